@@ -1,0 +1,34 @@
+#pragma once
+// The preference store: the game's one persistent key-value map.
+//
+// Contract: typed int / float / string values; an absent key reads as 0, 0.0f or "" unless the
+// caller passes another fallback. Reads come from memory. A write is visible at once to every
+// later read. Writes are made durable together when the frame ends (commitFrame), so one frame's
+// writes land all or none. Writing the value a key already holds (same type, same value) costs
+// nothing. Failures never throw: they are logged and retried at the next commit.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PrefStore {
+public:
+    virtual ~PrefStore() = default;
+
+    virtual int getInt(std::string_view key, int fallback = 0) const = 0;
+    virtual float getFloat(std::string_view key, float fallback = 0.0f) const = 0;
+    virtual std::string getString(std::string_view key, std::string_view fallback = {}) const = 0;
+
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void deleteAll() = 0;
+
+    // Called by the engine once at the end of every frame. Makes this frame's writes durable in
+    // one transaction; a frame that changed nothing touches no disk.
+    virtual void commitFrame() = 0;
+};
+
+}  // namespace engine
