@@ -1,0 +1,113 @@
+#pragma once
+// Components: every piece of game logic. A component lives on one scene object and dies with it.
+//
+// Lifecycle: onCreate() runs once, when the object is first active in the hierarchy (for a newly
+// loaded scene: for all components, before the scene's first frame; for a copy or an activation
+// during a frame: at once). The first update() is in the frame after creation. Hooks of inactive
+// objects and disabled components do not run. Delayed calls run on scaled time, whether the
+// object is active or not, and never after the object has been destroyed.
+//
+// Game classes derive from Behaviour<T> and declare
+//     static constexpr std::string_view kTypeName = "ClassName";
+// and may declare `static constexpr int kExecutionOrder = N;` (lower runs earlier; default 0).
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Fields.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class SceneObject;
+class World;
+
+struct Collision {
+    SceneObject* other = nullptr;  // nullptr when the other object has already been destroyed
+    std::string_view otherName;
+    std::string_view otherTag;
+};
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component& o) : enabled(o.enabled) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual std::string_view typeName() const = 0;
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+    // Hooks. Collision hooks name the other object; pointer hooks go to the pressed object.
+    virtual void onCreate() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onPointerDown() {}
+    virtual void onPointerDrag() {}
+    virtual void onPointerUp() {}
+    virtual void onCollisionBegin(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionEnd(const Collision&) {}
+
+    // The data-model fields, one line each: v.field("time", time);
+    virtual void describe(FieldVisitor&) {}
+
+    bool enabled = true;
+
+    SceneObject& object() const { return *object_; }
+    World& world() const;
+    bool isCreated() const { return created_; }
+
+    // Cancels every pending delayed call of this component.
+    void cancelInvokes();
+
+protected:
+    using Thunk = void (*)(Component*, const std::array<std::byte, 16>&);
+    void scheduleCall(float seconds, Thunk thunk, const std::array<std::byte, 16>& fn);
+    bool hasPendingCall(const std::array<std::byte, 16>& fn) const;
+
+private:
+    friend class World;
+    friend class SceneObject;
+    SceneObject* object_ = nullptr;
+    bool created_ = false;
+    uint64_t createdFrame_ = 0;
+    int executionOrder_ = 0;
+    uint64_t sequence_ = 0;  // creation order, the tie-breaker of the execution order
+};
+
+template <class T>
+class Behaviour : public Component {
+public:
+    static constexpr int kExecutionOrder = 0;
+
+    std::string_view typeName() const override { return T::kTypeName; }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+
+    // Runs this component's own operation `method` after `seconds` of scaled time.
+    void invoke(void (T::*method)(), float seconds) {
+        scheduleCall(seconds, &thunk, pack(method));
+    }
+    bool isInvoking(void (T::*method)()) const { return hasPendingCall(pack(method)); }
+
+private:
+    static std::array<std::byte, 16> pack(void (T::*method)()) {
+        static_assert(sizeof(method) <= 16);
+        std::array<std::byte, 16> fn{};
+        std::memcpy(fn.data(), &method, sizeof(method));
+        return fn;
+    }
+    static void thunk(Component* c, const std::array<std::byte, 16>& fn) {
+        void (T::*method)();
+        std::memcpy(&method, fn.data(), sizeof(method));
+        (static_cast<T*>(c)->*method)();
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The field registry: every component lists its data-model fields once, one line a field, in
+// describe(). The same list serves the automation console (obj PATH Component.field) and template
+// copies (references inside a copied tree are re-pointed into the copy).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+    virtual void field(std::string_view name, int& v) = 0;
+    virtual void field(std::string_view name, float& v) = 0;
+    virtual void field(std::string_view name, bool& v) = 0;
+    virtual void field(std::string_view name, std::string& v) = 0;
+    virtual void field(std::string_view name, Vec2& v) = 0;
+    virtual void field(std::string_view name, ObjectRef& v) = 0;
+    virtual void field(std::string_view name, RefBase& v) = 0;
+    virtual void field(std::string_view name, std::vector<int>& v) = 0;
+    virtual void field(std::string_view name, std::vector<std::string>& v) = 0;
+    virtual void field(std::string_view name, std::vector<ObjectRef>& v) = 0;
+};
+
+// A visitor that ignores every field kind it does not override.
+class FieldVisitorBase : public FieldVisitor {
+public:
+    void field(std::string_view, int&) override {}
+    void field(std::string_view, float&) override {}
+    void field(std::string_view, bool&) override {}
+    void field(std::string_view, std::string&) override {}
+    void field(std::string_view, Vec2&) override {}
+    void field(std::string_view, ObjectRef&) override {}
+    void field(std::string_view, RefBase&) override {}
+    void field(std::string_view, std::vector<int>&) override {}
+    void field(std::string_view, std::vector<std::string>&) override {}
+    void field(std::string_view, std::vector<ObjectRef>&) override {}
+};
+
+// Formats the named field of a describe() pass as the console prints it; empty optional if the
+// component has no such field.
+struct FieldReadResult {
+    bool found = false;
+    std::string text;
+};
+
+}  // namespace engine

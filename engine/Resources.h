@@ -1,0 +1,21 @@
+#pragma once
+// Sprite resource paths and the assets folder.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// "GUI/PauseMenu" -> "GUI/EnPauseMenu": "En" in front of the last path element.
+std::string englishVariant(std::string_view path);
+
+// The built assets folder (set by the host at start-up; defaults to the build tree's).
+void setAssetsDir(std::string dir);
+const std::string& assetsDir();
+// Absolute file of a sprite path: <assets>/<path>.png
+std::string spriteFile(std::string_view path);
+// Absolute file of a sound clip: <assets>/sounds/<clip>.wav
+std::string soundFile(std::string_view clip);
+// Absolute file of an assets-relative path ("fonts/DejaVuSans.ttf").
+std::string assetFile(std::string_view relative);
+
+}  // namespace engine

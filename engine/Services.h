@@ -1,0 +1,53 @@
+#pragma once
+// Platform services the World reaches through small interfaces, so that the headless host, the
+// window host and the tests can each plug in their own.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Text measuring for label layout (SDL_ttf behind it). Sizes are in world units.
+struct TextLine {
+    int start = 0;   // index of the line's first character, in UTF-16 units
+    int bytes = 0;   // byte offset of the line in the UTF-8 text
+    int length = 0;  // bytes in the line, without the break
+};
+class TextService {
+public:
+    virtual ~TextService() = default;
+    // Lays `utf8` out in lines no wider than `width` (0: no wrapping), breaking at spaces and
+    // line-feeds; a single word wider than the line stands alone on its line.
+    virtual std::vector<TextLine> layout(std::string_view font, float size, std::string_view utf8,
+                                         float width) = 0;
+    // True when every character of `utf8` has a glyph in `font`.
+    virtual bool hasGlyphs(std::string_view font, std::string_view utf8) = 0;
+};
+
+// Sound output. The null device plays nothing and reports a clip as playing for its length.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Returns a voice id (0 when nothing could be played).
+    virtual uint32_t play(std::string_view clip, bool loop, float volume) = 0;
+    virtual void stop(uint32_t voice) = 0;
+    virtual bool isPlaying(uint32_t voice) const = 0;
+    // Advances the device's own clock (null device); real devices ignore it.
+    virtual void advance(float seconds) {}
+};
+
+class NullAudioDevice : public AudioDevice {
+public:
+    uint32_t play(std::string_view clip, bool loop, float volume) override;
+    void stop(uint32_t voice) override;
+    bool isPlaying(uint32_t voice) const override;
+    void advance(float seconds) override;
+
+private:
+    struct Voice { uint32_t id; float remaining; bool loop; };
+    std::vector<Voice> voices_;
+    uint32_t next_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// A world-space sprite. `sprite` is a sprite resource path ("GUI/PauseMenu"); the picture is
+// drawn centred on the object, `size` world units large (0,0: the picture's own size at 100
+// pixels per unit), tinted by `color`, in the object's drawing order.
+#include <string>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class SpriteRenderer : public Behaviour<SpriteRenderer> {
+public:
+    static constexpr std::string_view kTypeName = "SpriteRenderer";
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(std::string path, Vec2 s = {}) : sprite(std::move(path)), size(s) {}
+
+    std::string sprite;
+    Vec2 size{};
+    Color color = Color::white();
+    bool flipX = false;
+
+    void describe(FieldVisitor& v) override {
+        v.field("sprite", sprite);
+        v.field("size", size);
+    }
+};
+
+}  // namespace engine

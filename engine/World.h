@@ -1,0 +1,227 @@
+#pragma once
+// The World: owner of the running scene's objects and the engine's per-process state (time,
+// pointer, contacts, delayed calls, scene registry, services). One World per process in the game;
+// tests make their own.
+//
+// frame() runs one frame in the fixed order documented in docs/ARCHITECTURE.md.
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Prefs.h"
+#include "engine/SceneObject.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class BoxCollider;
+class Button;
+
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+public:
+    World(PrefStore& prefs, TextService& text, AudioDevice& audio);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- objects -------------------------------------------------------------------------
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // A template: never updated, drawn, found or hit; only copied by instantiate().
+    SceneObject& createTemplate(std::string name, SceneObject* parent = nullptr);
+    // Copies `original` with its components and children; references inside the copied tree
+    // point into the copy. The copy's root is named "<name>(Clone)" and stands at `position`.
+    SceneObject& instantiate(const SceneObject& original, Vec2 position, float rotation = 0.0f,
+                             SceneObject* parent = nullptr);
+    // Marks the object and its subtree for destruction at the end of this frame.
+    void destroy(SceneObject& object);
+    SceneObject* get(const ObjectRef& ref) const;
+
+    // Active, non-template objects only. Name lookups are exact.
+    SceneObject* find(std::string_view name) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+    // Every live object, active or not, templates excluded, in creation order.
+    template <class F>
+    void forEachObject(F&& f) const {
+        for (const auto& slot : slots_)
+            if (slot.object && !slot.object->template_ && !slot.object->destroyed_) f(*slot.object);
+    }
+    // Like find() but also finds inactive objects (used by tests and the console's paths).
+    SceneObject* findAny(std::string_view name) const;
+
+    // ---- scenes --------------------------------------------------------------------------
+    void registerScene(int number, std::string name, SceneBuilder builder);
+    // Queued: the scene is replaced at the end of the current frame. False if unknown.
+    bool loadScene(int number);
+    bool loadScene(std::string_view name);
+    // Loads a scene built by `builder` under the given number and name.
+    void loadSceneWith(int number, std::string name, SceneBuilder builder);
+    // Replaces the scene now (outside a frame: start-up, tests, the console).
+    void flushSceneLoad();
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneNumber() const { return sceneNumber_; }
+    bool hasPendingLoad() const { return pendingLoad_.has; }
+    int sceneNumberOf(std::string_view name) const;  // -1 when unknown
+
+    // ---- time ----------------------------------------------------------------------------
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    float deltaTime() const { return time_.deltaTime; }
+    float timeScale() const { return time_.timeScale; }
+    void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+
+    // ---- pointer (world coordinates) -----------------------------------------------------
+    void pointerDown(Vec2 p);
+    void pointerMove(Vec2 p);
+    void pointerUp();
+    Vec2 pointerPosition() const { return pointer_.position; }
+    bool pointerHeld() const { return pointer_.held; }
+    SceneObject* pointerCapture() const { return pointer_.capture.get(); }
+    // Runs a button's click handlers as a release over it would; false (and why) if it can't.
+    bool click(SceneObject& object, std::string* why = nullptr);
+
+    // ---- execution order -----------------------------------------------------------------
+    // Overrides the per-class order (lower runs earlier) for every current and future component.
+    void setExecutionOrder(std::string_view typeName, int order);
+
+    // ---- the frame -----------------------------------------------------------------------
+    // Runs one frame of `unscaledSeconds` real time. `draw` (optional) is step 7.
+    void frame(float unscaledSeconds, const std::function<void()>& draw = {});
+
+    // ---- services ------------------------------------------------------------------------
+    PrefStore& prefs() { return prefs_; }
+    TextService& text() { return text_; }
+    AudioDevice& audio() { return audio_; }
+    // Uniform random int in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    int randomInt(int minInclusive, int maxExclusive);
+    void seed(uint32_t s) { rng_.seed(s); }
+
+    // ---- used by the engine's own components ---------------------------------------------
+    void registerCollider(BoxCollider* c);
+    void unregisterCollider(BoxCollider* c);
+    void registerButton(Button* b);
+    void unregisterButton(Button* b);
+    uint64_t nextSequence() { return ++sequence_; }
+    void scheduleCall(Component& c, float seconds, Component::Thunk thunk,
+                      const std::array<std::byte, 16>& fn);
+    void cancelCalls(const Component& c);
+    bool hasPendingCall(const Component& c, const std::array<std::byte, 16>& fn) const;
+    void componentAttached(Component& c, int defaultOrder);
+    void objectActivated(SceneObject& o);
+
+private:
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        uint32_t generation = 1;
+    };
+    struct DelayedCall {
+        ObjectRef owner;
+        Component* target;
+        double due;
+        uint64_t sequence;
+        Component::Thunk thunk;
+        std::array<std::byte, 16> fn;
+    };
+    struct Contact {
+        uint64_t key;  // (lower collider id << 32) | higher collider id
+        ObjectRef a, b;
+        std::string aName, aTag, bName, bTag;
+        bool seen;
+    };
+    struct PendingLoad {
+        bool has = false;
+        int number = -1;
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct PointerEvent {
+        enum Kind { Down, Move, Up } kind;
+        Vec2 position;
+    };
+    struct PointerState {
+        Vec2 position{};
+        bool held = false;
+        ObjectRef capture;       // the pressed collider object
+        ObjectRef pressedButton; // the pressed UI button
+        bool pressedThisFrame = false;
+    };
+    struct SceneEntry {
+        int number;
+        std::string name;
+        SceneBuilder builder;
+    };
+
+    SceneObject& makeObject(std::string name, SceneObject* parent, bool isTemplate);
+    SceneObject& cloneTree(const SceneObject& original, SceneObject* parent,
+                           std::vector<std::pair<const SceneObject*, SceneObject*>>& map);
+    void createComponents(SceneObject& o);
+    void destroyNow(SceneObject& o);
+    void clearScene();
+
+    // The frame's steps.
+    void readInput();
+    void runPhysicsSteps();
+    void physicsStep();
+    void updateContacts();
+    void routePointer();
+    void runUpdates();
+    void runDueDelayedCalls();
+    void runLateUpdates();
+    void endFrame();
+
+    void sortComponentsIfNeeded();
+    template <class F>
+    void forEachRunnable(F&& f);
+    template <class F>
+    void dispatch(SceneObject& o, F&& f);
+    void pressAt(Vec2 p);
+    void release();
+    Button* buttonAt(Vec2 p) const;
+    bool uiBlocksAt(Vec2 p, int& layerOrder) const;
+
+    PrefStore& prefs_;
+    TextService& text_;
+    AudioDevice& audio_;
+    std::mt19937 rng_{12345};
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Component*> components_;  // in execution order
+    bool componentsDirty_ = false;
+    std::unordered_map<std::string, int> orderOverrides_;
+    std::vector<ObjectRef> pendingDestroy_;
+    uint64_t sequence_ = 0;
+    bool building_ = false;  // during a scene build creation waits for the whole scene
+
+    std::vector<BoxCollider*> colliders_;
+    std::vector<Button*> buttons_;
+    std::vector<Contact> contacts_;
+    std::vector<uint64_t> touching_;  // scratch: this step's overlapping pairs
+    std::vector<DelayedCall> calls_;
+    uint64_t callSequence_ = 0;
+
+    std::vector<PointerEvent> pointerEvents_;
+    PointerState pointer_;
+
+    std::vector<SceneEntry> scenes_;
+    PendingLoad pendingLoad_;
+    std::string sceneName_;
+    int sceneNumber_ = -1;
+
+    Time time_;
+    bool inFrame_ = false;
+};
+
+inline SceneObject* ObjectRef::get() const { return world_ ? world_->get(*this) : nullptr; }
+
+}  // namespace engine
