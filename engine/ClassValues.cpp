@@ -1,0 +1,41 @@
+#include "engine/ClassValues.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Format.h"
+
+namespace engine {
+namespace {
+std::map<std::string, ClassValuePtr, std::less<>>& registry() {
+    static std::map<std::string, ClassValuePtr, std::less<>> r;
+    return r;
+}
+}  // namespace
+
+void registerClassValue(std::string name, ClassValuePtr value) {
+    registry()[std::move(name)] = value;
+}
+
+bool readClassValue(std::string_view name, std::string& out) {
+    auto it = registry().find(name);
+    if (it == registry().end()) return false;
+    std::visit(
+        [&](auto* p) {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, int>) out = formatInt(*p);
+            else if constexpr (std::is_same_v<T, float>) out = formatFloat(*p);
+            else if constexpr (std::is_same_v<T, bool>) out = *p ? "true" : "false";
+            else out = *p;
+        },
+        it->second);
+    return true;
+}
+
+std::vector<std::string> classValueNames() {
+    std::vector<std::string> names;
+    for (const auto& [k, v] : registry()) names.push_back(k);
+    return names;
+}
+
+}  // namespace engine
