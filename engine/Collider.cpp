@@ -57,35 +57,37 @@ void project(const Vec2 c[4], Vec2 axis, float& lo, float& hi) {
 }
 }  // namespace
 
-bool overlaps(const BoxCollider& a, const BoxCollider& b) {
-    Vec2 ca[4], cb[4];
-    a.corners(ca);
-    b.corners(cb);
-    // Cheap bounding-box rejection first; most pairs end here.
-    auto bounds = [](const Vec2 c[4], float& x0, float& y0, float& x1, float& y1) {
-        x0 = x1 = c[0].x;
-        y0 = y1 = c[0].y;
-        for (int i = 1; i < 4; ++i) {
-            x0 = std::min(x0, c[i].x), x1 = std::max(x1, c[i].x);
-            y0 = std::min(y0, c[i].y), y1 = std::max(y1, c[i].y);
-        }
-    };
-    float ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
-    bounds(ca, ax0, ay0, ax1, ay1);
-    bounds(cb, bx0, by0, bx1, by1);
-    if (ax1 < bx0 || bx1 < ax0 || ay1 < by0 || by1 < ay0) return false;
+void ColliderShape::build(BoxCollider& c) {
+    collider = &c;
+    c.corners(corners);
+    minX = maxX = corners[0].x;
+    minY = maxY = corners[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, corners[i].x), maxX = std::max(maxX, corners[i].x);
+        minY = std::min(minY, corners[i].y), maxY = std::max(maxY, corners[i].y);
+    }
+}
+
+bool overlaps(const ColliderShape& a, const ColliderShape& b) {
+    if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
     // Separating axes: the edge normals of both boxes.
-    const Vec2* boxes[2] = {ca, cb};
-    for (const Vec2* c : boxes)
+    for (const Vec2* c : {a.corners, b.corners})
         for (int i = 0; i < 2; ++i) {
             const Vec2 e = c[i + 1] - c[i];
             const Vec2 axis{-e.y, e.x};
             float alo, ahi, blo, bhi;
-            project(ca, axis, alo, ahi);
-            project(cb, axis, blo, bhi);
+            project(a.corners, axis, alo, ahi);
+            project(b.corners, axis, blo, bhi);
             if (ahi < blo || bhi < alo) return false;
         }
     return true;
+}
+
+bool overlaps(const BoxCollider& a, const BoxCollider& b) {
+    ColliderShape sa, sb;
+    sa.build(const_cast<BoxCollider&>(a));
+    sb.build(const_cast<BoxCollider&>(b));
+    return overlaps(sa, sb);
 }
 
 }  // namespace engine

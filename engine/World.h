@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -22,7 +23,6 @@
 
 namespace engine {
 
-class BoxCollider;
 class Button;
 
 using SceneBuilder = std::function<void(World&)>;
@@ -217,7 +217,7 @@ private:
     };
     std::vector<Touch> touching_;        // scratch: this step's overlapping pairs, by key
     std::vector<Contact> nextContacts_;  // scratch: the contacts after this step
-    std::vector<BoxCollider*> live_;     // scratch: this step's live colliders
+    std::vector<ColliderShape> live_;    // scratch: this step's live colliders, by min x
     std::vector<DelayedCall> calls_;
     std::vector<DelayedCall> dueCalls_;  // scratch: the calls run this frame
     uint64_t callSequence_ = 0;

@@ -19,14 +19,17 @@ void World::unregisterCollider(BoxCollider* c) { std::erase(colliders_, c); }
 void World::updateContacts() {
     live_.clear();
     for (BoxCollider* c : colliders_)
-        if (c->isLive()) live_.push_back(c);
+        if (c->isLive()) live_.emplace_back().build(*c);
 
+    // Sweep along x: only boxes whose x ranges meet are tested further.
+    std::sort(live_.begin(), live_.end(),
+              [](const ColliderShape& a, const ColliderShape& b) { return a.minX < b.minX; });
     touching_.clear();
     for (size_t i = 0; i < live_.size(); ++i)
-        for (size_t j = i + 1; j < live_.size(); ++j) {
-            BoxCollider* a = live_[i];
-            BoxCollider* b = live_[j];
-            if (&a->object() == &b->object() || !overlaps(*a, *b)) continue;
+        for (size_t j = i + 1; j < live_.size() && live_[j].minX <= live_[i].maxX; ++j) {
+            BoxCollider* a = live_[i].collider;
+            BoxCollider* b = live_[j].collider;
+            if (&a->object() == &b->object() || !overlaps(live_[i], live_[j])) continue;
             if (a->id() > b->id()) std::swap(a, b);
             touching_.push_back({pairKey(a, b), a, b});
         }
