@@ -37,6 +37,14 @@ private:
     bool registered_ = false;
 };
 
+// A collider's world-space box, worked out once per physics step.
+struct ColliderShape {
+    BoxCollider* collider = nullptr;
+    Vec2 corners[4];
+    float minX, minY, maxX, maxY;
+    void build(BoxCollider& c);
+};
+bool overlaps(const ColliderShape& a, const ColliderShape& b);
 bool overlaps(const BoxCollider& a, const BoxCollider& b);
 
 }  // namespace engine

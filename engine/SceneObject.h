@@ -33,7 +33,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     bool isTemplate() const { return template_; }
-    bool isDestroyed() const { return destroyed_; }
+    // True from destroy() on; the object goes at the end of that frame.
+    bool isDestroyed() const { return destroyQueued_ || destroyed_; }
 
     // Transform. World values compose the parent chain; local values are relative to the parent.
     Vec2 localPosition() const { return localPosition_; }
@@ -99,6 +100,7 @@ private:
     bool activeInHierarchy_ = true;
     bool template_ = false;
     bool destroyed_ = false;
+    bool destroyQueued_ = false;
     uint64_t sequence_ = 0;
 };
 

@@ -50,6 +50,9 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string t);
     void forceLayout();
+    void layoutIfNeeded() {
+        if (dirty_) forceLayout();
+    }
     int lineCount() const { return static_cast<int>(lines_.size()); }
     // Start of each wrapped line, in UTF-16 units of the text.
     std::vector<int> lineStarts() const;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -22,7 +23,6 @@
 
 namespace engine {
 
-class BoxCollider;
 class Button;
 
 using SceneBuilder = std::function<void(World&)>;
@@ -137,7 +137,9 @@ private:
         ObjectRef a, b;
         std::string aName, aTag, bName, bTag;
         bool seen;
+        bool fresh;
     };
+    enum class ContactEvent { Begin, Stay, End };
     struct PendingLoad {
         bool has = false;
         int number = -1;
@@ -153,7 +155,6 @@ private:
         bool held = false;
         ObjectRef capture;       // the pressed collider object
         ObjectRef pressedButton; // the pressed UI button
-        bool pressedThisFrame = false;
     };
     struct SceneEntry {
         int number;
@@ -173,11 +174,13 @@ private:
     void runPhysicsSteps();
     void physicsStep();
     void updateContacts();
+    void sendContact(const Contact& k, ContactEvent event);
     void routePointer();
     void runUpdates();
     void runDueDelayedCalls();
     void runLateUpdates();
     void endFrame();
+    void flushDestroys();
 
     void sortComponentsIfNeeded();
     template <class F>
@@ -186,8 +189,9 @@ private:
     void dispatch(SceneObject& o, F&& f);
     void pressAt(Vec2 p);
     void release();
-    Button* buttonAt(Vec2 p) const;
-    bool uiBlocksAt(Vec2 p, int& layerOrder) const;
+    // The topmost UI object under p that takes presses, and its button if it has one.
+    SceneObject* uiAt(Vec2 p, Button** button) const;
+    static bool isAbove(const SceneObject& a, const SceneObject* b);
 
     PrefStore& prefs_;
     TextService& text_;
@@ -206,11 +210,20 @@ private:
     std::vector<BoxCollider*> colliders_;
     std::vector<Button*> buttons_;
     std::vector<Contact> contacts_;
-    std::vector<uint64_t> touching_;  // scratch: this step's overlapping pairs
+    struct Touch {
+        uint64_t key;
+        BoxCollider* a;
+        BoxCollider* b;
+    };
+    std::vector<Touch> touching_;        // scratch: this step's overlapping pairs, by key
+    std::vector<Contact> nextContacts_;  // scratch: the contacts after this step
+    std::vector<ColliderShape> live_;    // scratch: this step's live colliders, by min x
     std::vector<DelayedCall> calls_;
+    std::vector<DelayedCall> dueCalls_;  // scratch: the calls run this frame
     uint64_t callSequence_ = 0;
 
-    std::vector<PointerEvent> pointerEvents_;
+    std::vector<PointerEvent> pointerEvents_;  // queued by the host
+    std::vector<PointerEvent> frameEvents_;    // this frame's, taken at step 1
     PointerState pointer_;
 
     std::vector<SceneEntry> scenes_;
@@ -221,6 +234,16 @@ private:
     Time time_;
     bool inFrame_ = false;
 };
+
+// Runs `f` on every created, enabled component of an active object, stopping if it goes
+// inactive midway (a handler may deactivate its own object).
+template <class F>
+void World::dispatch(SceneObject& o, F&& f) {
+    for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
+        Component& c = *o.components_[i];
+        if (c.created_ && c.enabled) f(c);
+    }
+}
 
 inline SceneObject* ObjectRef::get() const { return world_ ? world_->get(*this) : nullptr; }
 

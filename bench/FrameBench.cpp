@@ -1,0 +1,79 @@
+// Frame logic: 300 objects with components, 100 colliders (some touching, some moving), the
+// pointer held on one of them. Also counts heap allocations in a steady-state frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/Collider.h"
+#include "engine/World.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+using namespace engine;
+
+class Mover : public Behaviour<Mover> {
+public:
+    static constexpr std::string_view kTypeName = "Mover";
+    float phase = 0;
+    void update() override {
+        phase += world().deltaTime();
+        Vec2 p = object().position();
+        p.x += (phase - static_cast<int>(phase) < 0.5f ? 1.0f : -1.0f) * world().deltaTime();
+        object().setPosition(p);
+    }
+    void fixedUpdate() override { phase += 0.0f; }
+    void onCollisionStay(const Collision&) override { ++stays; }
+    int stays = 0;
+};
+
+void buildBusyScene(World& w) {
+    for (int i = 0; i < 300; ++i) {
+        SceneObject& o = w.createObject("Obj" + std::to_string(i));
+        o.setPosition({static_cast<float>(i % 30) - 15.0f, static_cast<float>(i / 30) - 5.0f});
+        o.addComponent<Mover>()->phase = static_cast<float>(i) * 0.1f;
+        if (i % 3 == 0) o.addComponent<BoxCollider>(Vec2{1.2f, 1.2f});
+    }
+}
+
+void BM_FrameLogic300Objects100Colliders(benchmark::State& state) {
+    fktest::TestPrefs prefs;
+    fktest::FixedTextService text;
+    NullAudioDevice audio;
+    World world(prefs, text, audio);
+    world.loadSceneWith(1, "Bench", buildBusyScene);
+    world.pointerDown({0, 0});
+    for (int i = 0; i < 120; ++i) world.frame(1.0f / 60.0f);  // reach the steady state
+    long long allocs = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        const long long before = gAllocations.load();
+        world.frame(1.0f / 60.0f);
+        allocs += gAllocations.load() - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+}
+BENCHMARK(BM_FrameLogic300Objects100Colliders)->Unit(benchmark::kMicrosecond);
+
+void BM_SceneLoad300Objects(benchmark::State& state) {
+    fktest::TestPrefs prefs;
+    fktest::FixedTextService text;
+    NullAudioDevice audio;
+    World world(prefs, text, audio);
+    for (auto _ : state) world.loadSceneWith(1, "Bench", buildBusyScene);
+}
+BENCHMARK(BM_SceneLoad300Objects)->Unit(benchmark::kMicrosecond);
+}  // namespace

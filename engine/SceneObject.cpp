@@ -1,0 +1,97 @@
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, ObjectRef self, std::string n)
+    : name(std::move(n)), world_(&world), self_(self) {}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::refreshActiveInHierarchy(bool parentActive) {
+    const bool now = activeSelf_ && parentActive;
+    const bool changed = now != activeInHierarchy_;
+    activeInHierarchy_ = now;
+    if (!changed) return;
+    // Parents are created before their children, as they appear in the scene.
+    if (now) world_->objectActivated(*this);
+    for (auto* ch : children_) ch->refreshActiveInHierarchy(activeInHierarchy_);
+}
+
+Vec2 SceneObject::position() const { return parent_ ? parent_->toWorld(localPosition_) : localPosition_; }
+
+void SceneObject::setPosition(Vec2 p) {
+    if (!parent_) {
+        localPosition_ = p;
+        return;
+    }
+    // Inverse of the parent's transform: undo its translation, rotation, then scale.
+    Vec2 d = rotated(p - parent_->position(), -parent_->rotation());
+    const Vec2 s = parent_->lossyScale();
+    localPosition_ = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
+}
+
+float SceneObject::rotation() const {
+    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+}
+
+void SceneObject::setRotation(float degrees) {
+    localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
+}
+
+Vec2 SceneObject::lossyScale() const {
+    if (!parent_) return localScale_;
+    const Vec2 p = parent_->lossyScale();
+    return {p.x * localScale_.x, p.y * localScale_.y};
+}
+
+Vec2 SceneObject::toWorld(Vec2 local) const {
+    const Vec2 s = lossyScale();
+    return position() + rotated({local.x * s.x, local.y * s.y}, rotation());
+}
+
+void SceneObject::setParent(SceneObject* parent) {
+    if (parent == parent_ || parent == this) return;
+    const Vec2 worldPos = position();
+    const float worldRot = rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    setPosition(worldPos);
+    setRotation(worldRot);
+    refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+SceneObject* SceneObject::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+int SceneObject::siblingIndex() const {
+    if (!parent_) return 0;
+    const auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+Component* SceneObject::componentByType(std::string_view typeName) const {
+    for (const auto& c : components_)
+        if (c->typeName() == typeName) return c.get();
+    return nullptr;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> c, int defaultOrder) {
+    c->object_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    world_->componentAttached(ref, defaultOrder);
+}
+
+}  // namespace engine

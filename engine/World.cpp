@@ -1,0 +1,454 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/Collider.h"
+#include "engine/Log.h"
+#include "engine/Ui.h"
+
+namespace engine {
+namespace {
+// A slow frame (a debugger, a hiccup) must not make the game run dozens of physics steps to
+// catch up; past this the simulation just runs slower than real time for that frame.
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+
+// Re-points references that name an object of the copied tree at its copy.
+class RemapVisitor : public FieldVisitorBase {
+public:
+    explicit RemapVisitor(const std::vector<std::pair<const SceneObject*, SceneObject*>>& map)
+        : map_(map) {}
+    void field(std::string_view, ObjectRef& v) override {
+        if (SceneObject* copy = lookup(v.get())) v = copy->ref();
+    }
+    void field(std::string_view, RefBase& v) override {
+        if (SceneObject* copy = lookup(v.object.get())) v.rebind(copy);
+    }
+    void field(std::string_view, std::vector<ObjectRef>& v) override {
+        for (auto& r : v) field({}, r);
+    }
+
+private:
+    SceneObject* lookup(const SceneObject* original) const {
+        if (!original) return nullptr;
+        for (const auto& [from, to] : map_)
+            if (from == original) return to;
+        return nullptr;
+    }
+    const std::vector<std::pair<const SceneObject*, SceneObject*>>& map_;
+};
+
+// Restores a flag when a scope ends, also when a scene builder throws.
+struct FlagGuard {
+    bool& flag;
+    bool saved;
+    FlagGuard(bool& f, bool value) : flag(f), saved(f) { flag = value; }
+    ~FlagGuard() { flag = saved; }
+};
+}  // namespace
+
+World::World(PrefStore& prefs, TextService& text, AudioDevice& audio)
+    : prefs_(prefs), text_(text), audio_(audio) {
+    components_.reserve(1024);
+    contacts_.reserve(256);
+    touching_.reserve(256);
+    calls_.reserve(256);
+    dueCalls_.reserve(64);
+    pointerEvents_.reserve(16);
+    frameEvents_.reserve(16);
+}
+
+World::~World() { clearScene(); }
+
+// ---- objects -------------------------------------------------------------------------------
+
+SceneObject& World::makeObject(std::string name, SceneObject* parent, bool isTemplate) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object = std::make_unique<SceneObject>(*this, ObjectRef(this, index, slot.generation),
+                                                std::move(name));
+    SceneObject& o = *slot.object;
+    o.sequence_ = nextSequence();
+    o.template_ = isTemplate || (parent && parent->template_);
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    return o;
+}
+
+SceneObject& World::createObject(std::string name, SceneObject* parent) {
+    return makeObject(std::move(name), parent, false);
+}
+
+SceneObject& World::createTemplate(std::string name, SceneObject* parent) {
+    return makeObject(std::move(name), parent, true);
+}
+
+SceneObject& World::cloneTree(const SceneObject& original, SceneObject* parent,
+                              std::vector<std::pair<const SceneObject*, SceneObject*>>& map) {
+    SceneObject& copy = makeObject(original.name, parent, false);
+    map.emplace_back(&original, &copy);
+    copy.tag = original.tag;
+    copy.order = original.order;
+    copy.localPosition_ = original.localPosition_;
+    copy.localRotation_ = original.localRotation_;
+    copy.localScale_ = original.localScale_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.activeInHierarchy_ = original.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    for (const auto& c : original.components_) copy.attach(c->clone(), c->executionOrder_);
+    for (const SceneObject* ch : original.children_) cloneTree(*ch, &copy, map);
+    return copy;
+}
+
+SceneObject& World::instantiate(const SceneObject& original, Vec2 position, float rotation,
+                                SceneObject* parent) {
+    std::vector<std::pair<const SceneObject*, SceneObject*>> map;
+    SceneObject* root;
+    {
+        FlagGuard guard(building_, true);
+        root = &cloneTree(original, parent, map);
+        root->name = original.name + "(Clone)";
+        root->setPosition(position);
+        root->setRotation(rotation);
+        RemapVisitor remap(map);
+        for (const auto& entry : map)
+            for (const auto& c : entry.second->components_) c->describe(remap);
+    }
+    if (!building_) createComponents(*root);
+    return *root;
+}
+
+void World::destroy(SceneObject& object) {
+    if (object.destroyQueued_ || object.destroyed_) return;
+    object.destroyQueued_ = true;
+    pendingDestroy_.push_back(object.ref());
+}
+
+SceneObject* World::get(const ObjectRef& ref) const {
+    if (ref.index() >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[ref.index()];
+    return slot.generation == ref.generation() ? slot.object.get() : nullptr;
+}
+
+SceneObject* World::find(std::string_view name) const {
+    for (const auto& slot : slots_) {
+        const SceneObject* o = slot.object.get();
+        if (o && !o->template_ && !o->destroyed_ && o->activeInHierarchy_ && o->name == name)
+            return slot.object.get();
+    }
+    return nullptr;
+}
+
+SceneObject* World::findAny(std::string_view name) const {
+    if (SceneObject* active = find(name)) return active;
+    for (const auto& slot : slots_) {
+        const SceneObject* o = slot.object.get();
+        if (o && !o->template_ && !o->destroyed_ && o->name == name) return slot.object.get();
+    }
+    return nullptr;
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+    for (const auto& slot : slots_) {
+        const SceneObject* o = slot.object.get();
+        if (o && !o->template_ && !o->destroyed_ && o->activeInHierarchy_ && o->tag == tag)
+            return slot.object.get();
+    }
+    return nullptr;
+}
+
+void World::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    out.clear();
+    for (const auto& slot : slots_) {
+        SceneObject* o = slot.object.get();
+        if (o && !o->template_ && !o->destroyed_ && o->activeInHierarchy_ && o->tag == tag)
+            out.push_back(o);
+    }
+}
+
+// ---- components ----------------------------------------------------------------------------
+
+void World::componentAttached(Component& c, int defaultOrder) {
+    c.sequence_ = nextSequence();
+    const auto it = orderOverrides_.find(std::string(c.typeName()));
+    c.executionOrder_ = it != orderOverrides_.end() ? it->second : defaultOrder;
+    if (c.object().template_) return;
+    components_.push_back(&c);
+    componentsDirty_ = true;
+    if (!building_ && c.object().activeInHierarchy_ && !c.created_) {
+        c.created_ = true;
+        c.createdFrame_ = time_.frameCount;
+        c.onCreate();
+    }
+}
+
+void World::createComponents(SceneObject& o) {
+    if (o.template_ || !o.activeInHierarchy_) return;
+    // Index loops: a creation hook may add components or children.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (c.created_) continue;
+        c.created_ = true;
+        c.createdFrame_ = time_.frameCount;
+        c.onCreate();
+    }
+    for (size_t i = 0; i < o.children_.size(); ++i) createComponents(*o.children_[i]);
+}
+
+void World::objectActivated(SceneObject& o) {
+    if (building_ || o.template_) return;
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (c.created_) continue;
+        c.created_ = true;
+        c.createdFrame_ = time_.frameCount;
+        c.onCreate();
+    }
+}
+
+void World::setExecutionOrder(std::string_view typeName, int order) {
+    orderOverrides_[std::string(typeName)] = order;
+    for (Component* c : components_)
+        if (c->typeName() == typeName) c->executionOrder_ = order;
+    componentsDirty_ = true;
+}
+
+void World::sortComponentsIfNeeded() {
+    if (!componentsDirty_) return;
+    std::stable_sort(components_.begin(), components_.end(), [](const Component* a, const Component* b) {
+        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        return a->sequence_ < b->sequence_;
+    });
+    componentsDirty_ = false;
+}
+
+template <class F>
+void World::forEachRunnable(F&& f) {
+    sortComponentsIfNeeded();
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->created_ && c->enabled && c->createdFrame_ < time_.frameCount &&
+            c->object_->activeInHierarchy_)
+            f(*c);
+    }
+}
+
+// ---- delayed calls -------------------------------------------------------------------------
+
+void World::scheduleCall(Component& c, float seconds, Component::Thunk thunk,
+                         const std::array<std::byte, 16>& fn) {
+    calls_.push_back({c.object().ref(), &c, time_.time + std::max(0.0f, seconds), ++callSequence_,
+                      thunk, fn});
+}
+
+void World::cancelCalls(const Component& c) {
+    std::erase_if(calls_, [&](const DelayedCall& d) { return d.target == &c; });
+    // Calls already taken out for this frame's run are cancelled too.
+    for (DelayedCall& d : dueCalls_)
+        if (d.target == &c) d.target = nullptr;
+}
+
+bool World::hasPendingCall(const Component& c, const std::array<std::byte, 16>& fn) const {
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const DelayedCall& d) { return d.target == &c && d.fn == fn; });
+}
+
+void Component::cancelInvokes() { world().cancelCalls(*this); }
+void Component::scheduleCall(float seconds, Thunk thunk, const std::array<std::byte, 16>& fn) {
+    world().scheduleCall(*this, seconds, thunk, fn);
+}
+bool Component::hasPendingCall(const std::array<std::byte, 16>& fn) const {
+    return world().hasPendingCall(*this, fn);
+}
+World& Component::world() const { return object_->world(); }
+
+// ---- scenes --------------------------------------------------------------------------------
+
+void World::registerScene(int number, std::string name, SceneBuilder builder) {
+    std::erase_if(scenes_, [&](const SceneEntry& e) { return e.number == number || e.name == name; });
+    scenes_.push_back({number, std::move(name), std::move(builder)});
+}
+
+int World::sceneNumberOf(std::string_view name) const {
+    for (const auto& e : scenes_)
+        if (e.name == name) return e.number;
+    return -1;
+}
+
+bool World::loadScene(int number) {
+    for (const auto& e : scenes_) {
+        if (e.number != number) continue;
+        loadSceneWith(e.number, e.name, e.builder);
+        return true;
+    }
+    logLine("scene: no scene number " + std::to_string(number));
+    return false;
+}
+
+bool World::loadScene(std::string_view name) {
+    for (const auto& e : scenes_) {
+        if (e.name != name) continue;
+        loadSceneWith(e.number, e.name, e.builder);
+        return true;
+    }
+    logLine("scene: no scene named " + std::string(name));
+    return false;
+}
+
+void World::loadSceneWith(int number, std::string name, SceneBuilder builder) {
+    pendingLoad_ = {true, number, std::move(name), std::move(builder)};
+    if (!inFrame_) flushSceneLoad();
+}
+
+void World::flushSceneLoad() {
+    if (!pendingLoad_.has) return;
+    PendingLoad load = std::move(pendingLoad_);
+    pendingLoad_ = {};
+    clearScene();
+    sceneName_ = load.name;
+    sceneNumber_ = load.number;
+    {
+        FlagGuard guard(building_, true);
+        load.builder(*this);
+    }
+    // Every component of the new scene is created before its first frame.
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        SceneObject* o = slots_[i].object.get();
+        if (o && !o->parent_) createComponents(*o);
+    }
+}
+
+void World::clearScene() {
+    contacts_.clear();
+    calls_.clear();
+    pointer_ = {};
+    pointerEvents_.clear();
+    pendingDestroy_.clear();
+    components_.clear();
+    for (auto& slot : slots_)
+        if (slot.object) slot.object->destroyed_ = true;
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        if (!slots_[i].object) continue;
+        slots_[i].object.reset();
+        ++slots_[i].generation;
+        freeSlots_.push_back(i);
+    }
+}
+
+// ---- the frame -----------------------------------------------------------------------------
+
+void World::frame(float unscaledSeconds, const std::function<void()>& draw) {
+    inFrame_ = true;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = unscaledSeconds;
+    time_.unscaledTime += unscaledSeconds;
+    time_.deltaTime = unscaledSeconds * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    readInput();           // 1. platform pointer events of this frame
+    runPhysicsSteps();     // 2. fixed steps on scaled time, then contacts and their callbacks
+    routePointer();        // 3. UI buttons first, else the topmost collider; drag and release
+    runUpdates();          // 4. per-frame updates in the per-class execution order
+    runDueDelayedCalls();  // 5. delayed calls due on scaled time
+    runLateUpdates();      // 6. late updates
+    if (draw) draw();      // 7. drawing
+    endFrame();            // 8. destructions, store commit, then a requested scene load
+    inFrame_ = false;
+}
+
+void World::readInput() {
+    frameEvents_.clear();
+    frameEvents_.swap(pointerEvents_);
+}
+
+void World::runPhysicsSteps() {
+    time_.fixedAccumulator += time_.deltaTime;
+    // A hair of tolerance so that 0.02 s of frames always makes a step despite rounding.
+    constexpr double kEpsilon = 1e-7;
+    int steps = 0;
+    while (time_.fixedAccumulator + kEpsilon >= Time::kFixedDeltaTime) {
+        time_.fixedAccumulator -= Time::kFixedDeltaTime;
+        if (++steps > kMaxPhysicsStepsPerFrame) {
+            time_.fixedAccumulator = 0;
+            break;
+        }
+        physicsStep();
+    }
+}
+
+void World::physicsStep() {
+    forEachRunnable([](Component& c) { c.fixedUpdate(); });
+    updateContacts();
+}
+
+void World::runUpdates() {
+    forEachRunnable([](Component& c) { c.update(); });
+}
+
+void World::runLateUpdates() {
+    forEachRunnable([](Component& c) { c.lateUpdate(); });
+}
+
+void World::runDueDelayedCalls() {
+    dueCalls_.clear();
+    for (const DelayedCall& d : calls_)
+        if (d.due <= time_.time) dueCalls_.push_back(d);
+    if (dueCalls_.empty()) return;
+    std::erase_if(calls_, [&](const DelayedCall& d) { return d.due <= time_.time; });
+    std::sort(dueCalls_.begin(), dueCalls_.end(), [](const DelayedCall& a, const DelayedCall& b) {
+        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+    });
+    // Index loop: a call may schedule or cancel others. A call aimed at a destroyed object
+    // does nothing.
+    for (size_t i = 0; i < dueCalls_.size(); ++i) {
+        const DelayedCall d = dueCalls_[i];
+        if (d.target && d.owner.get()) d.thunk(d.target, d.fn);
+    }
+    dueCalls_.clear();
+}
+
+void World::endFrame() {
+    flushDestroys();
+    audio_.advance(time_.unscaledDeltaTime);
+    prefs_.commitFrame();
+    if (pendingLoad_.has) flushSceneLoad();
+}
+
+void World::flushDestroys() {
+    if (pendingDestroy_.empty()) return;
+    // Gather whole subtrees first, so that one pass removes their components from the run list.
+    std::vector<SceneObject*> dying;
+    for (const ObjectRef& r : pendingDestroy_) {
+        SceneObject* root = r.get();
+        if (!root || root->destroyed_) continue;
+        const size_t first = dying.size();
+        dying.push_back(root);
+        for (size_t i = first; i < dying.size(); ++i) {
+            dying[i]->destroyed_ = true;
+            for (SceneObject* ch : dying[i]->children_) dying.push_back(ch);
+        }
+        if (root->parent_ && !root->parent_->destroyed_) std::erase(root->parent_->children_, root);
+    }
+    pendingDestroy_.clear();
+    std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });
+    std::erase_if(calls_, [](const DelayedCall& d) { return d.target->object_->destroyed_; });
+    if (pointer_.capture.get() && pointer_.capture.get()->destroyed_) pointer_.capture = {};
+    for (SceneObject* o : dying) {
+        const uint32_t index = o->ref().index();
+        slots_[index].object.reset();
+        ++slots_[index].generation;
+        freeSlots_.push_back(index);
+    }
+}
+
+}  // namespace engine

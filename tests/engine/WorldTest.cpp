@@ -1,0 +1,366 @@
+// The engine behaviours the game relies on: frame order, per-class order, delayed calls and
+// time scale, end-of-frame destruction, template copies, contacts, pointer capture, scene loads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Collider.h"
+#include "engine/Ui.h"
+#include "tests/support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> events;
+
+// Records every hook it receives as "<label>:<hook>".
+class Recorder : public Behaviour<Recorder> {
+public:
+    static constexpr std::string_view kTypeName = "Recorder";
+    std::string label;
+    explicit Recorder(std::string l = "r") : label(std::move(l)) {}
+    void note(const std::string& what) { events.push_back(label + ":" + what); }
+    void onCreate() override { note("create"); }
+    void update() override { note("update"); }
+    void fixedUpdate() override { note("fixed"); }
+    void lateUpdate() override { note("late"); }
+    void onPointerDown() override { note("down"); }
+    void onPointerDrag() override { note("drag"); }
+    void onPointerUp() override { note("up"); }
+    void onCollisionBegin(const Collision& c) override { note("begin " + std::string(c.otherName)); }
+    void onCollisionStay(const Collision& c) override { note("stay " + std::string(c.otherName)); }
+    void onCollisionEnd(const Collision& c) override {
+        note("end " + std::string(c.otherName) + (c.other ? "" : " (gone)"));
+    }
+    void later() { note("later"); }
+};
+
+class Early : public Behaviour<Early> {
+public:
+    static constexpr std::string_view kTypeName = "Early";
+    static constexpr int kExecutionOrder = -10;
+    void update() override { events.push_back("early"); }
+};
+class Late : public Behaviour<Late> {
+public:
+    static constexpr std::string_view kTypeName = "Late";
+    void update() override { events.push_back("late"); }
+};
+
+// A component holding references into its own tree, to check that copies re-point them.
+class Holder : public Behaviour<Holder> {
+public:
+    static constexpr std::string_view kTypeName = "Holder";
+    ObjectRef child;
+    ObjectRef outside;
+    Ref<Recorder> recorder;
+    void describe(FieldVisitor& v) override {
+        v.field("child", child);
+        v.field("outside", outside);
+        v.field("recorder", recorder);
+    }
+};
+
+int survivingValue = 0;  // a class-wide value: survives scene loads
+
+class Loader : public Behaviour<Loader> {
+public:
+    static constexpr std::string_view kTypeName = "Loader";
+    void update() override { world().loadScene(2); }
+};
+
+class WorldBehaviour : public fktest::WorldTest {
+protected:
+    void SetUp() override { events.clear(); }
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(events);
+        return out;
+    }
+    static bool has(const std::vector<std::string>& v, const std::string& e) {
+        return std::find(v.begin(), v.end(), e) != v.end();
+    }
+    static int count(const std::vector<std::string>& v, const std::string& e) {
+        return static_cast<int>(std::count(v.begin(), v.end(), e));
+    }
+};
+
+}  // namespace
+
+TEST_F(WorldBehaviour, CreatesTheWholeSceneBeforeItsFirstFrameAndRunsTheStepsInOrder) {
+    scene([](World& w) {
+        w.createObject("a").addComponent<Recorder>("a");
+        w.createObject("b").addComponent<Recorder>("b");
+    });
+    EXPECT_EQ(take(), (std::vector<std::string>{"a:create", "b:create"}));
+    // 0.02 s of scaled time in one frame: exactly one physics step, before the updates.
+    world.frame(0.02f);
+    EXPECT_EQ(take(), (std::vector<std::string>{"a:fixed", "b:fixed", "a:update", "b:update",
+                                                "a:late", "b:late"}));
+}
+
+TEST_F(WorldBehaviour, PerClassOrderDecidesUpdateOrderAndCanBeOverridden) {
+    scene([](World& w) {
+        w.createObject("late").addComponent<Late>();
+        w.createObject("early").addComponent<Early>();
+    });
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"early", "late"}));
+    world.setExecutionOrder("Early", 10);
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"late", "early"}));
+}
+
+TEST_F(WorldBehaviour, ObjectsMadeDuringAFrameAreCreatedAtOnceAndUpdateFromTheNext) {
+    scene([](World&) {});
+    frames(1);
+    world.createObject("n").addComponent<Recorder>("n");
+    EXPECT_EQ(take(), (std::vector<std::string>{"n:create"}));
+    SceneObject& hidden = world.createObject("h");
+    hidden.setActive(false);
+    hidden.addComponent<Recorder>("h");
+    frames(1);
+    EXPECT_FALSE(has(take(), "h:create"));
+    hidden.setActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"h:create"}));
+    hidden.setActive(false);
+    hidden.setActive(true);
+    EXPECT_TRUE(take().empty()) << "creation runs once";
+}
+
+TEST_F(WorldBehaviour, DelayedCallsStandStillAtTimeScaleZeroWhileUpdatesAndPointerGoOn) {
+    Recorder* r = nullptr;
+    scene([&](World& w) {
+        SceneObject& o = w.createObject("o");
+        r = o.addComponent<Recorder>("o");
+        o.addComponent<BoxCollider>(Vec2{2, 2});
+    });
+    r->invoke(&Recorder::later, 0.5f);
+    frames(20);  // 0.33 s
+    EXPECT_FALSE(has(take(), "o:later"));
+    world.setTimeScale(0);
+    frames(120);
+    auto e = take();
+    EXPECT_FALSE(has(e, "o:later"));
+    EXPECT_FALSE(has(e, "o:fixed"));
+    EXPECT_EQ(count(e, "o:update"), 120);
+    world.pointerDown({0, 0});
+    frames(1);
+    world.pointerUp();
+    frames(1);
+    e = take();
+    EXPECT_TRUE(has(e, "o:down"));
+    EXPECT_TRUE(has(e, "o:up"));
+    EXPECT_NEAR(world.time().time, 20.0 / 60.0, 1e-6) << "scaled time stood still";
+    world.setTimeScale(1);
+    frames(11);
+    EXPECT_EQ(count(take(), "o:later"), 1);
+}
+
+TEST_F(WorldBehaviour, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadGone) {
+    scene([](World& w) {
+        SceneObject& p = w.createObject("parent");
+        w.createObject("child", &p).addComponent<Recorder>("child");
+    });
+    SceneObject* parent = world.find("parent");
+    ObjectRef parentRef = parent->ref();
+    ObjectRef childRef = parent->child(0)->ref();
+    Ref<Recorder> rec(parent->child(0)->getComponent<Recorder>());
+    rec->invoke(&Recorder::later, 0.01f);
+    world.destroy(*parent);
+    EXPECT_TRUE(parentRef.get()) << "still there until the frame ends";
+    EXPECT_TRUE(world.find("parent"));
+    frames(1);
+    EXPECT_FALSE(parentRef.get());
+    EXPECT_FALSE(childRef.get());
+    EXPECT_FALSE(rec.get());
+    EXPECT_FALSE(world.find("child"));
+    // A reused slot does not revive an old handle.
+    world.createObject("fresh");
+    world.createObject("fresh2");
+    EXPECT_FALSE(parentRef.get());
+    take();
+    frames(5);
+    EXPECT_FALSE(has(take(), "child:later")) << "a delayed call of a destroyed object never runs";
+}
+
+TEST_F(WorldBehaviour, CopiesCarryChildrenAndComponentsWithInnerReferencesPointingIntoTheCopy) {
+    SceneObject* tmpl = nullptr;
+    SceneObject* outside = nullptr;
+    scene([&](World& w) {
+        outside = &w.createObject("outside");
+        tmpl = &w.createTemplate("Plate");
+        tmpl->tag = "BG";
+        SceneObject& ch = w.createObject("Bubble", tmpl);
+        ch.setLocalPosition({1, 2});
+        ch.addComponent<Recorder>("copy");
+        auto* h = tmpl->addComponent<Holder>();
+        h->child = ch.ref();
+        h->outside = outside->ref();
+        h->recorder = Ref<Recorder>(ch.getComponent<Recorder>());
+    });
+    EXPECT_TRUE(take().empty()) << "templates are never created";
+    EXPECT_FALSE(world.find("Plate"));
+    SceneObject& copy = world.instantiate(*tmpl, {5, 5}, 90);
+    EXPECT_EQ(copy.name, "Plate(Clone)");
+    EXPECT_EQ(copy.tag, "BG");
+    ASSERT_EQ(copy.childCount(), 1);
+    SceneObject* bubble = copy.child(0);
+    EXPECT_NEAR(bubble->position().x, 5 - 2, 1e-4);  // (1,2) turned by 90 degrees
+    EXPECT_NEAR(bubble->position().y, 5 + 1, 1e-4);
+    auto* h = copy.getComponent<Holder>();
+    EXPECT_EQ(h->child.get(), bubble);
+    EXPECT_EQ(h->outside.get(), outside);
+    EXPECT_EQ(h->recorder.get(), bubble->getComponent<Recorder>());
+    EXPECT_EQ(take(), (std::vector<std::string>{"copy:create"}));
+}
+
+TEST_F(WorldBehaviour, ContactsBeginAndEndOncePerContactWhateverEndsThem) {
+    scene([](World& w) {
+        w.createObject("A").addComponent<BoxCollider>(Vec2{1, 1});
+        w.find("A")->addComponent<Recorder>("A");
+        SceneObject& b = w.createObject("B");
+        b.setPosition({5, 0});
+        b.addComponent<BoxCollider>(Vec2{1, 1});
+    });
+    SceneObject* a = world.find("A");
+    SceneObject* b = world.find("B");
+    auto stepUntilPhysics = [&] { frames(3); };
+    auto contactEvents = [&] {
+        std::vector<std::string> out;
+        for (auto& e : take())
+            if (e.rfind("A:begin", 0) == 0 || e.rfind("A:end", 0) == 0) out.push_back(e);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> part;
+        std::vector<std::string> ends;
+    };
+    std::vector<Case> cases = {
+        {"move apart", [&] { b->setPosition({5, 0}); }, {"A:end B"}},
+        {"disable", [&] { b->getComponent<BoxCollider>()->enabled = false; }, {"A:end B"}},
+        {"deactivate", [&] { b->setActive(false); }, {"A:end B"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        b->setActive(true);
+        b->getComponent<BoxCollider>()->enabled = true;
+        b->setPosition({0.8f, 0.3f});  // overlapping, turned below
+        b->setRotation(30);
+        stepUntilPhysics();
+        EXPECT_EQ(contactEvents(), (std::vector<std::string>{"A:begin B"}));
+        stepUntilPhysics();
+        EXPECT_TRUE(contactEvents().empty()) << "stays, no second begin";
+        c.part();
+        stepUntilPhysics();
+        EXPECT_EQ(contactEvents(), c.ends);
+        stepUntilPhysics();
+        EXPECT_TRUE(contactEvents().empty());
+    }
+    // Destroyed mid-contact: the survivor hears of it once, with the name it knew.
+    b->setActive(true);
+    b->getComponent<BoxCollider>()->enabled = true;
+    b->setPosition({0, 0});
+    stepUntilPhysics();
+    EXPECT_EQ(contactEvents(), (std::vector<std::string>{"A:begin B"}));
+    world.destroy(*b);
+    stepUntilPhysics();
+    EXPECT_EQ(contactEvents(), (std::vector<std::string>{"A:end B (gone)"}));
+    stepUntilPhysics();
+    EXPECT_TRUE(contactEvents().empty());
+    (void)a;
+}
+
+TEST_F(WorldBehaviour, ThePressedObjectKeepsThePointerUntilRelease) {
+    scene([](World& w) {
+        SceneObject& low = w.createObject("low");
+        low.addComponent<BoxCollider>(Vec2{4, 4});
+        low.addComponent<Recorder>("low");
+        SceneObject& high = w.createObject("high");
+        high.order = 5;
+        high.setPosition({1, 0});
+        high.addComponent<BoxCollider>(Vec2{1, 1});
+        high.addComponent<Recorder>("high");
+        SceneObject& ui = w.createObject("ui");
+        ui.setPosition({-1.5f, 1.5f});
+        ui.addComponent<Button>(Vec2{1, 1});
+    });
+    int clicks = 0;
+    world.find("ui")->getComponent<Button>()->addClick([&] { ++clicks; });
+    auto pointerEvents = [&] {
+        std::vector<std::string> out;
+        for (auto& e : take())
+            if (e.ends_with(":down") || e.ends_with(":drag") || e.ends_with(":up"))
+                out.push_back(e);
+        return out;
+    };
+    // Frame by frame: what the host sends, then what the objects hear in that frame.
+    struct Step {
+        std::function<void()> input;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Step> steps = {
+        {[&] { world.pointerDown({1, 0}); }, {"high:down"}},        // topmost collider wins
+        {[&] { world.pointerMove({-1, -1}); }, {"high:drag"}},      // drag goes to the pressed one
+        {[&] { world.pointerMove({30, 30}); }, {"high:drag"}},      // even off every collider
+        {[] {}, {"high:drag"}},                                     // every frame while held
+        {[&] { world.pointerUp(); }, {"high:up"}},                  // release wherever it is
+        {[] {}, {}},
+        {[&] { world.pointerDown({-1, -1}); }, {"low:down"}},
+        {[&] { world.pointerUp(); }, {"low:up"}},
+        {[&] { world.pointerDown({-1, -1}); world.pointerUp(); }, {"low:down", "low:up"}},
+        {[&] { world.pointerDown({-1.5f, 1.5f}); }, {}},            // UI first: no collider hears
+        {[&] { world.pointerUp(); }, {}},
+        {[&] { world.pointerDown({20, 20}); }, {}},                 // nothing there
+        {[&] { world.pointerUp(); }, {}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        steps[i].input();
+        frames(1);
+        EXPECT_EQ(pointerEvents(), steps[i].heard);
+    }
+    EXPECT_EQ(clicks, 1);
+    // A press on the button released elsewhere is no click; a disabled one never clicks.
+    world.pointerDown({-1.5f, 1.5f});
+    frames(1);
+    world.pointerMove({10, 10});
+    world.pointerUp();
+    frames(1);
+    world.find("ui")->getComponent<Button>()->interactable = false;
+    world.pointerDown({-1.5f, 1.5f});
+    world.pointerUp();
+    frames(1);
+    std::string why;
+    EXPECT_FALSE(world.click(*world.find("ui"), &why));
+    EXPECT_EQ(why, "not interactable");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WorldBehaviour, SceneLoadsReplaceObjectsAtTheEndOfTheFrameAndClassValuesSurvive) {
+    world.registerScene(1, "One", [](World& w) { w.createObject("one").addComponent<Recorder>("one"); });
+    world.registerScene(2, "Two", [](World& w) { w.createObject("two").addComponent<Recorder>("two"); });
+    ASSERT_TRUE(world.loadScene("One"));
+    ObjectRef one = world.find("one")->ref();
+    survivingValue = 7;
+    take();
+    world.find("one")->addComponent<Loader>();
+    frames(1);
+    EXPECT_FALSE(one.get());
+    EXPECT_EQ(world.sceneName(), "Two");
+    EXPECT_EQ(world.sceneNumber(), 2);
+    EXPECT_TRUE(world.find("two"));
+    EXPECT_EQ(survivingValue, 7);
+    EXPECT_FALSE(world.loadScene("Nowhere"));
+    EXPECT_EQ(world.sceneName(), "Two");
+}
+
+TEST_F(WorldBehaviour, TheStoreCommitsOncePerFrame) {
+    scene([](World&) {});
+    const int before = prefs.commits;
+    frames(3);
+    EXPECT_EQ(prefs.commits - before, 3);
+}
