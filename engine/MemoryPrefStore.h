@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class MemoryPrefStore final : public CachedPrefStore {
+class MemoryPrefStore : public CachedPrefStore {
 public:
     void commitFrame() override { markSaved(); }
 };

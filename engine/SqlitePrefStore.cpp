@@ -163,12 +163,12 @@ SqlitePrefStore::~SqlitePrefStore() {
 // milliseconds, so the whole open is tried again.
 SqlitePrefStore::OpenResult SqlitePrefStore::openWhenFree(const std::string& path,
                                                           std::string& reason) {
-    constexpr auto kRetryPause = std::chrono::milliseconds(20);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kOpenBusyMs);
     OpenResult result = open(path, reason);
-    for (int waited = 0; result == OpenResult::Busy && waited < kOpenBusyMs;
-         waited += static_cast<int>(kRetryPause.count())) {
+    while (result == OpenResult::Busy && Clock::now() < giveUp) {
         closeDb();
-        std::this_thread::sleep_for(kRetryPause);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         result = open(path, reason);
     }
     return result;

@@ -398,6 +398,8 @@ struct Damage {
     void (*apply)(const std::string& path);
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 void garbage(const std::string& path) { writeFile(path, std::string(5000, '\x5a') + "not a database"); }
 
 void foreignTable(const std::string& path) {
