@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/Log.h"
+#include "engine/SqlitePrefStore.h"
 #include "engine/World.h"
 #include "engine/host/DataDir.h"
 #include "engine/host/HeadlessStandIns.h"
@@ -17,7 +18,7 @@ namespace engine {
 struct HeadlessHost::Services {
     Services(const std::string& dataDir, ConsoleHost& host)
         : prefs(prefsFile(dataDir)), world(prefs, text, audio), console(world, host) {}
-    standin::Prefs prefs;
+    SqlitePrefStore prefs;
     standin::Text text;
     NullAudioDevice audio;
     World world;
