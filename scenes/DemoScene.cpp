@@ -43,8 +43,7 @@ SceneObject& button(World& world, std::string name, std::string caption, Vec2 at
 
 void addBackground(World& world) {
     SceneObject& o = world.createObject("DemoBackground");
-    auto* sprite = o.addComponent<engine::SpriteRenderer>("", kScreen);
-    sprite->color = Color{0.96f, 0.88f, 0.72f, 1};
+    o.addComponent<engine::SpriteRenderer>("Menu/Background", kScreen);
     o.order = -100;
 }
 
