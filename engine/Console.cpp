@@ -1,8 +1,8 @@
 #include "engine/Console.h"
 
-#include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "engine/ConsoleParse.h"
@@ -158,7 +158,8 @@ void Console::cmdFrames(const Args& a) {
 void Console::cmdWait(const Args& a) {
     needArgs(a, 1, 1, "wait SECONDS");
     const auto seconds = parseFloat(a[0]);
-    if (!seconds || *seconds < 0 || !std::isfinite(*seconds))
+    constexpr double kLongest = std::numeric_limits<int>::max() / double(kFramesPerSecond);
+    if (!seconds || !(*seconds >= 0 && *seconds <= kLongest))
         throw ConsoleError("not a number of seconds: " + a[0]);
     // The tolerance keeps 0.1 s at 6 frames despite 0.1 * 60 rounding up past 6.
     runFrames(static_cast<int>(std::ceil(*seconds * kFramesPerSecond - 1e-6)));

@@ -144,6 +144,7 @@ TEST_F(ConsoleTest, BadLinesAreErrorsWithExitCodeTwoAndTheScriptGoesOn) {
         {"drag Box 0,0 0", "at least one move"},
         {"frames -3", "not a frame count"},
         {"wait soon", "not a number of seconds"},
+        {"wait 1e30", "not a number of seconds"},
         {"load Nowhere", "no scene Nowhere"},
         {"load 7", "scene 7 failed to build: no art"},
         {"pref set bool K 1", "unknown pref type bool"},
