@@ -36,7 +36,7 @@ std::vector<std::string> tokenizeConsoleLine(std::string_view line) {
         while (i < line.size() && blank(line[i])) ++i;
         if (i == line.size() || line[i] == '#') return words;
         std::string word;
-        while (i < line.size() && !blank(line[i])) {
+        while (i < line.size() && !blank(line[i]) && line[i] != '#') {
             if (line[i] != '"') {
                 word += line[i++];
                 continue;
@@ -241,15 +241,14 @@ void Console::cmdPref(const Args& a) {
 
 void Console::cmdPrint(const Args& a) {
     size_t used = 0;
-    const Query q = query(a, 0, used);
+    const Query q = query(a, used);
     if (used != a.size()) throw ConsoleError("usage: print QUERY");
-    std::string text = console::joinWords(a);
-    say(text + " = " + q.text);
+    say(console::joinWords(a) + " = " + q.text);
 }
 
 void Console::cmdExpect(const Args& a) {
     size_t used = 0;
-    const Query q = query(a, 0, used);
+    const Query q = query(a, used);
     if (used + 2 != a.size()) throw ConsoleError("usage: expect QUERY OP VALUE");
     const std::string& op = a[used];
     const std::string& expected = a[used + 1];

@@ -91,8 +91,8 @@ private:
     void cmdScreenshot(const Args& a);
     void cmdLog(const Args& a);
 
-    // Splits the query at the front of `a` (from `first`); sets `used` to its token count.
-    Query query(const Args& a, size_t first, size_t& used) const;
+    // Reads the query at the front of `a`; sets `used` to its word count.
+    Query query(const Args& a, size_t& used) const;
     std::string prefValue(const std::string& key, bool& absent) const;
     std::string objectValue(const std::string& path, const std::string& prop) const;
     SceneObject* objectAt(const std::string& path) const;

@@ -98,12 +98,12 @@ std::string scaleText(const SceneObject& o) {
 
 }  // namespace
 
-Console::Query Console::query(const Args& a, size_t first, size_t& used) const {
-    if (first >= a.size()) throw ConsoleError("missing query");
-    const std::string& kind = a[first];
+Console::Query Console::query(const Args& a, size_t& used) const {
+    if (a.empty()) throw ConsoleError("missing query");
+    const std::string& kind = a[0];
     const auto arg = [&](size_t i) -> const std::string& {
-        if (first + i >= a.size()) throw ConsoleError("query " + kind + " is missing an argument");
-        return a[first + i];
+        if (i >= a.size()) throw ConsoleError("query " + kind + " is missing an argument");
+        return a[i];
     };
     Query q;
     used = 1;

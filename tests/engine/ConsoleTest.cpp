@@ -124,6 +124,7 @@ TEST(ConsoleTokenizer, SplitsQuotesAndComments) {
         {"press  Box\t", {"press", "Box"}},
         {"expect obj Caption text == \"Play now\"", {"expect", "obj", "Caption", "text", "==", "Play now"}},
         {"print pref \"\" # a comment", {"print", "pref", ""}},
+        {"tap Box# right after a word", {"tap", "Box"}},
         {"pref set string K \"a # b\"", {"pref", "set", "string", "K", "a # b"}},
         {R"(pref set string K "say \"hi\" \\o/")", {"pref", "set", "string", "K", R"(say "hi" \o/)"}},
         {"   # only a comment", {}},
