@@ -67,6 +67,10 @@ void addSparkles(World& world) {
     SceneObject& o = world.createObject("DemoSparkles");
     auto* sparkles = o.addComponent<engine::ParticleSystem>();
     sparkles->color = {1.0f, 0.8f, 0.2f, 0.9f};
+    sparkles->rate = 40.0f;
+    sparkles->speed = 3.0f;
+    sparkles->size = 0.6f;
+    sparkles->spread = 60.0f;
     sparkles->play();
     o.setPosition({0.0f, -6.0f});
     o.order = 5;
