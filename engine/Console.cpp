@@ -83,6 +83,8 @@ int Console::run(std::istream& in, std::ostream& out, bool interactive) {
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
+        // Editors on some systems start a text file with a byte-order mark.
+        if (number == 0 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         runLine(line, ++number, out);
         if (interactive) out.flush();
     }

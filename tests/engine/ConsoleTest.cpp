@@ -81,7 +81,10 @@ protected:
         gClicks = 0;
         engine::registerClassValue("ConsoleTest.clicks", &gClicks);
         world.registerScene(0, "Menu", [this](engine::World& w) { build(w); });
-        world.registerScene(7, "Broken", [](engine::World&) { throw std::runtime_error("no art"); });
+        world.registerScene(7, "Broken", [](engine::World& w) {
+            w.createObject("HalfBuilt").addComponent<Grabber>();
+            throw std::runtime_error("no art");
+        });
         world.loadScene(0);
         engine::takeRecentLogLines();
     }
@@ -181,7 +184,7 @@ TEST_F(ConsoleTest, BadLinesAreErrorsWithExitCodeTwoAndTheScriptGoesOn) {
 
 TEST_F(ConsoleTest, ExitCodeIsZeroOneOrTwoAndAnErrorWins) {
     int code = -1;
-    EXPECT_EQ(run("expect scene == Menu\nexpect scenenumber == 0\n", &code), "");
+    EXPECT_EQ(run("\xEF\xBB\xBF" "expect scene == Menu\r\nexpect scenenumber == 0\r\n", &code), "");
     EXPECT_EQ(code, 0);
     EXPECT_EQ(run("  expect scenenumber > 3  \nexpect scene == Menu\n", &code),
               "FAIL line 1: expect scenenumber > 3 (got 0)\n");
@@ -304,6 +307,9 @@ TEST_F(ConsoleTest, AThrowingHandlerIsAnErrorNotACrash) {
         throw std::out_of_range("index 9");
     });
     EXPECT_EQ(run("boom\nprint scene\n"), "error line 1: failed: index 9\nscene = Menu\n");
+    // A scene that throws halfway through its build leaves a scene the console can still run.
+    EXPECT_EQ(run("load Broken\nframes 3\ntap 0,0\nprint obj HalfBuilt exists\n"),
+              "error line 1: scene Broken failed to build: no art\nobj HalfBuilt exists = true\n");
 }
 
 // ---- the real binary -------------------------------------------------------------------------
