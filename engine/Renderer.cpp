@@ -169,7 +169,12 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
     if (src.w <= 0 || src.h <= 0) return;
     applyTint(sprite->texture, tint);
     const int flip = (box.flipH ? SDL_FLIP_HORIZONTAL : 0) | (box.flipV ? SDL_FLIP_VERTICAL : 0);
-    if (box.rotation == 0.0f && flip == 0) {
+    const bool straight = box.rotation == 0.0f && flip == 0;
+    // Blending is most of a software frame's cost; opaque pictures (backgrounds) skip it.
+    SDL_SetTextureBlendMode(sprite->texture, straight && sprite->opaque && tint.a >= 1.0f
+                                                 ? SDL_BLENDMODE_NONE
+                                                 : SDL_BLENDMODE_BLEND);
+    if (straight) {
         SDL_RenderCopyF(target_, sprite->texture, &src, &dst);
         return;
     }
@@ -261,19 +266,21 @@ void Renderer::drawText(const SceneObject& o, Text& t) {
     const float left = cx - boxWidth * 0.5f, right = cx + boxWidth * 0.5f;
     const float top = toPixelY(pos.y) - lineHeight * static_cast<float>(lines.size()) * 0.5f;
     const std::string& text = t.text();
+    const SDL_Color ink = toSdl(t.color);
     for (size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];
         if (line.bytes < 0 || line.length <= 0 ||
             static_cast<size_t>(line.bytes) + static_cast<size_t>(line.length) > text.size())
             continue;
-        const auto* tex = lines_.get(font, std::string_view(text).substr(line.bytes, line.length));
+        const auto* tex =
+            lines_.get(font, std::string_view(text).substr(line.bytes, line.length), ink);
         if (!tex) continue;
         const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
         float x = cx - w * 0.5f;
         if (t.align == TextAlign::Left) x = left;
         if (t.align == TextAlign::Right) x = right - w;
         const float y = top + lineHeight * (static_cast<float>(i) + 0.5f) - h * 0.5f;
-        applyTint(tex->texture, t.color);
+        SDL_SetTextureAlphaMod(tex->texture, ink.a);
         const SDL_FRect dst{x, y, w, h};
         SDL_RenderCopyF(target_, tex->texture, nullptr, &dst);
     }

@@ -16,7 +16,20 @@ SpriteCache::~SpriteCache() {
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
 }
 
-SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+namespace {
+bool allOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+    }
+    return true;
+}
+}  // namespace
+
+SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque) {
     SDL_RendererInfo info{};
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0 &&
@@ -24,7 +37,9 @@ SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surfa
         SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0]))
         format = info.texture_formats[0];
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, converted ? converted : surface);
+    SDL_Surface* source = converted ? converted : surface;
+    if (opaque) *opaque = source->format->BytesPerPixel == 4 && allOpaque(source);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, source);
     if (converted) SDL_FreeSurface(converted);
     if (!t) {
         logLine(std::string("sprite: cannot make a texture: ") + SDL_GetError());
@@ -43,7 +58,8 @@ const SpriteTexture& SpriteCache::get(std::string_view path) {
 
 SpriteTexture SpriteCache::load(const std::string& path) {
     if (SDL_Surface* surface = IMG_Load(spriteFile(path).c_str())) {
-        SpriteTexture s{makeTexture(renderer_, surface), surface->w, surface->h, false};
+        SpriteTexture s{nullptr, surface->w, surface->h, false, false};
+        s.texture = makeTexture(renderer_, surface, &s.opaque);
         SDL_FreeSurface(surface);
         if (s.texture) return s;
     }
@@ -63,7 +79,7 @@ const SpriteTexture& SpriteCache::placeholder() {
             SDL_Rect cell{cx * kCell, cy * kCell, kCell, kCell};
             SDL_FillRect(surface, &cell, (cx + cy) % 2 ? black : magenta);
         }
-    placeholder_ = {makeTexture(renderer_, surface), kSize, kSize, true};
+    placeholder_ = {makeTexture(renderer_, surface), kSize, kSize, true, true};
     SDL_FreeSurface(surface);
     return placeholder_;
 }

@@ -20,6 +20,7 @@ struct SpriteTexture {
     SDL_Texture* texture = nullptr;  // nullptr only if the renderer cannot make textures at all
     int width = 0, height = 0;       // pixels
     bool missing = false;
+    bool opaque = false;  // no translucent pixel: may be copied without blending
     // The picture's own size in world units (100 pixels a unit).
     Vec2 naturalSize() const { return {width / 100.0f, height / 100.0f}; }
 };
@@ -37,8 +38,10 @@ public:
     size_t size() const { return sprites_.size(); }
 
     // A texture for `surface` in the renderer's own pixel format (the fast path of the software
-    // renderer); nullptr, logged, on failure. The surface stays the caller's.
-    static SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+    // renderer); nullptr, logged, on failure. The surface stays the caller's. `opaque` (if
+    // given) tells whether every pixel is fully opaque.
+    static SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface,
+                                    bool* opaque = nullptr);
 
 private:
     struct Hash {

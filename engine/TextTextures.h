@@ -1,9 +1,10 @@
 #pragma once
-// Rendered label lines: one texture per (font at a pixel size, line text), drawn in white and
-// tinted when drawn, so a colour change costs nothing. The most recently used lines are kept
+// Rendered label lines: one texture per (font at a pixel size, colour, line text), in the label's
+// colour (tinting at draw time is the software renderer's slowest path). The most recently used lines are kept
 // (a bounded LRU): a label whose text changes every frame renders only its new lines and pushes
 // the stale ones out, and a steady label is a lookup.
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct _TTF_Font;
+struct SDL_Color;
 
 namespace engine {
 
@@ -28,28 +30,34 @@ public:
     TextTextures& operator=(const TextTextures&) = delete;
 
     // nullptr for an empty line or when the line cannot be rendered.
-    const LineTexture* get(_TTF_Font* font, std::string_view line);
+    // The colour's alpha is not part of the picture: apply it as the texture's alpha mod.
+    const LineTexture* get(_TTF_Font* font, std::string_view line, SDL_Color color);
     size_t size() const { return entries_.size(); }
 
 private:
     struct KeyView {
         const _TTF_Font* font;
+        uint32_t rgb;
         std::string_view text;
     };
     struct Key {
         const _TTF_Font* font;
+        uint32_t rgb;
         std::string text;
-        operator KeyView() const { return {font, text}; }
+        operator KeyView() const { return {font, rgb, text}; }
     };
     struct Hash {
         using is_transparent = void;
         size_t operator()(KeyView k) const {
-            return std::hash<std::string_view>{}(k.text) ^ (std::hash<const void*>{}(k.font) << 1);
+            return std::hash<std::string_view>{}(k.text) ^ (std::hash<const void*>{}(k.font) << 1) ^
+                   (static_cast<size_t>(k.rgb) << 7);
         }
     };
     struct Equal {
         using is_transparent = void;
-        bool operator()(KeyView a, KeyView b) const { return a.font == b.font && a.text == b.text; }
+        bool operator()(KeyView a, KeyView b) const {
+            return a.font == b.font && a.rgb == b.rgb && a.text == b.text;
+        }
     };
     struct Entry {
         Key key;
