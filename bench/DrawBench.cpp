@@ -89,6 +89,9 @@ void BM_DrawBusyFrame1920x1080(benchmark::State& state) {
         Renderer renderer(canvas.renderer(), text);
         renderer.draw(world);  // loads the sprites and renders the labels once
         for (auto _ : state) {
+            state.PauseTiming();
+            world.frame(1.0f / 60.0f);  // the particles move on, as they would in play
+            state.ResumeTiming();
             renderer.draw(world);
             canvas.pixel(0, 0);  // waits for the batched drawing to land
         }

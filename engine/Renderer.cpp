@@ -40,9 +40,24 @@ SpriteTexture makeSoftDot(SDL_Renderer* r) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
             row[x] = SDL_MapRGBA(s->format, 255, 255, 255, channel(a));
         }
-    SpriteTexture dot{SpriteCache::makeTexture(r, s), kSize, kSize, false};
-    SDL_FreeSurface(s);
-    return dot;
+    return SpriteCache::makeSprite(r, s);
+}
+
+SpriteTexture makeWhite(SDL_Renderer* r) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
+    return SpriteCache::makeSprite(r, s);
+}
+
+uint32_t packed(SDL_Color c) {
+    return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a;
+}
+
+// Whole pixels, edge by edge, so that neighbouring pictures neither gap nor overlap.
+SDL_Rect pixelRect(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+            static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
 
 // The tint a button gives its picture: dimmed while disabled, darker while held.
@@ -55,12 +70,14 @@ Color buttonTint(const Button* b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, TtfTextService& fonts)
-    : target_(target), fonts_(fonts), sprites_(target), lines_(target), softDot_(makeSoftDot(target)) {
+    : target_(target), fonts_(fonts), sprites_(target), lines_(target), prepared_(target),
+      softDot_(makeSoftDot(target)), white_(makeWhite(target)) {
     items_.reserve(512);
 }
 
 Renderer::~Renderer() {
-    if (softDot_.texture) SDL_DestroyTexture(softDot_.texture);
+    SpriteCache::release(softDot_);
+    SpriteCache::release(white_);
 }
 
 void Renderer::draw(World& world) { draw(world, Viewport{}, Color{0, 0, 0, 1}); }
@@ -81,6 +98,7 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     SDL_RenderFillRect(target_, &clip);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
+    prepared_.nextFrame();
     collect(world);
     for (const DrawItem& item : items_) drawObject(*item.object);
     SDL_RenderSetClipRect(target_, nullptr);
@@ -157,9 +175,13 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
                                            Vec2{l.x, l.y}};
             return drawFan(box, nullptr, tint, quad.data(), 6);
         }
+        if (tint.a < 1.0f) return blit(white_, {0, 0, white_.width, white_.height}, dst, tint, false, false);
         const SDL_Color c = toSdl(tint);
-        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(target_, &dst);
+        const SDL_Rect px = pixelRect(dst);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(target_, &px);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         return;
     }
     const int tw = sprite->width, th = sprite->height;
@@ -167,20 +189,44 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
                        box.flipV ? 0 : static_cast<int>(std::lround(th * (1 - fy))),
                        static_cast<int>(std::lround(tw * fx)), static_cast<int>(std::lround(th * fy))};
     if (src.w <= 0 || src.h <= 0) return;
+    if (box.rotation == 0.0f) return blit(*sprite, src, dst, tint, box.flipH, box.flipV);
     applyTint(sprite->texture, tint);
+    SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
     const int flip = (box.flipH ? SDL_FLIP_HORIZONTAL : 0) | (box.flipV ? SDL_FLIP_VERTICAL : 0);
-    const bool straight = box.rotation == 0.0f && flip == 0;
-    // Blending is most of a software frame's cost; opaque pictures (backgrounds) skip it.
-    SDL_SetTextureBlendMode(sprite->texture, straight && sprite->opaque && tint.a >= 1.0f
-                                                 ? SDL_BLENDMODE_NONE
-                                                 : SDL_BLENDMODE_BLEND);
-    if (straight) {
-        SDL_RenderCopyF(target_, sprite->texture, &src, &dst);
-        return;
-    }
     const SDL_FPoint pivot{cx - dst.x, cy - dst.y};
     SDL_RenderCopyExF(target_, sprite->texture, &src, &dst, -box.rotation, &pivot,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst,
+                    Color tint, bool flipH, bool flipV) {
+    const SDL_Rect px = pixelRect(dst);
+    if (px.w <= 0 || px.h <= 0 || !sprite.texture) return;
+    const SDL_Color c = toSdl(tint);
+    const bool blend = !sprite.opaque || c.a < 255;
+    const bool tinted = packed(c) != 0xFFFFFFFFu;
+    const bool scaled = px.w != src.w || px.h != src.h;
+    // Blending is most of a software frame's cost: opaque pictures (backgrounds) skip it, and
+    // whatever SDL would scale, tint or mirror on every frame is drawn from a prepared copy.
+    if (tinted || flipH || flipV || (blend && scaled)) {
+        const PreparedTextures::Request request{
+            sprite.pixels, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y),
+            static_cast<int16_t>(src.w), static_cast<int16_t>(src.h), static_cast<int16_t>(px.w),
+            static_cast<int16_t>(px.h), packed(c), flipH, flipV};
+        if (SDL_Texture* t = prepared_.get(request)) {
+            SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(target_, t, nullptr, &px);
+            return;
+        }
+    }
+    applyTint(sprite.texture, tint);
+    SDL_SetTextureBlendMode(sprite.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+        SDL_RenderCopy(target_, sprite.texture, &src, &px);
+    else
+        SDL_RenderCopyEx(target_, sprite.texture, &src, &px, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
 }
 
 // Clockwise from the top: the fan runs from the top edge's middle through the box's corners
@@ -209,6 +255,7 @@ void Renderer::drawFan(const Box& box, const SpriteTexture* sprite, Color tint, 
                        int count) {
     if (count < 3) return;
     const SDL_Color c = toSdl(tint);
+    if (sprite && sprite->texture) SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
     std::array<SDL_Vertex, 8> v{};
     count = std::min(count, static_cast<int>(v.size()));
     for (int i = 0; i < count; ++i) {
@@ -241,12 +288,13 @@ void Renderer::drawParticles(const SceneObject& o, const ParticleSystem& ps) {
         const float t = p.life > 0 ? std::clamp(p.age / p.life, 0.0f, 1.0f) : 1.0f;
         const float size = ps.size * scale * (1.0f - 0.5f * t);
         Color c = ps.color;
-        c.a *= 1.0f - t;
+        // Sixteen steps of fading: the prepared dots then repeat from frame to frame.
+        c.a = std::round(c.a * (1.0f - t) * 16.0f) / 16.0f;
         if (c.a <= 0.0f || size <= 0.0f) continue;
-        applyTint(tex.texture, c);
-        const float w = size * pixelsPerUnitX_, h = size * pixelsPerUnitY_;
-        const SDL_FRect dst{toPixelX(p.position.x) - w * 0.5f, toPixelY(p.position.y) - h * 0.5f, w, h};
-        SDL_RenderCopyF(target_, tex.texture, nullptr, &dst);
+        const float w = std::round(size * pixelsPerUnitX_), h = std::round(size * pixelsPerUnitY_);
+        const SDL_FRect dst{std::round(toPixelX(p.position.x) - w * 0.5f),
+                            std::round(toPixelY(p.position.y) - h * 0.5f), w, h};
+        blit(tex, {0, 0, tex.width, tex.height}, dst, c, false, false);
     }
 }
 

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/PreparedTextures.h"
 #include "engine/SpriteCache.h"
 #include "engine/TextTextures.h"
 #include "engine/Ui.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -71,6 +74,10 @@ private:
     // Triangles (centre, p[i], p[i+1]) of local points of `box`.
     void drawFan(const Box& box, const SpriteTexture* sprite, Color tint, const Vec2* points,
                  int count);
+    // Copies `src` of the picture into the pixel rectangle, unrotated; through a prepared copy
+    // when the software renderer would scale, tint or mirror it slowly.
+    void blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst, Color tint,
+              bool flipH, bool flipV);
     void drawParticles(const SceneObject& o, const ParticleSystem& p);
     void drawText(const SceneObject& o, Text& t);
     Box boxOf(const SceneObject& o, Vec2 size, bool flipX) const;
@@ -82,7 +89,9 @@ private:
     TtfTextService& fonts_;
     SpriteCache sprites_;
     TextTextures lines_;
+    PreparedTextures prepared_;
     SpriteTexture softDot_;
+    SpriteTexture white_;  // flat rectangles that need blending
     std::vector<DrawItem> items_;
     Viewport view_;
     float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;

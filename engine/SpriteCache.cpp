@@ -12,14 +12,12 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SpriteCache::~SpriteCache() {
     for (auto& [path, s] : sprites_)
-        if (s.texture && s.texture != placeholder_.texture) SDL_DestroyTexture(s.texture);
-    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+        if (!s.missing) release(s);
+    release(placeholder_);
 }
 
 namespace {
-bool allOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (SDL_MUSTLOCK(s)) return false;
+bool allOpaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
@@ -29,24 +27,35 @@ bool allOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
-SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque) {
-    SDL_RendererInfo info{};
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0 &&
-        !SDL_ISPIXELFORMAT_INDEXED(info.texture_formats[0]) &&
-        SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0]))
-        format = info.texture_formats[0];
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
-    SDL_Surface* source = converted ? converted : surface;
-    if (opaque) *opaque = source->format->BytesPerPixel == 4 && allOpaque(source);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, source);
-    if (converted) SDL_FreeSurface(converted);
+SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
     if (!t) {
         logLine(std::string("sprite: cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SpriteTexture s;
+    if (!surface) return s;
+    s.pixels = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                   ? surface
+                   : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (s.pixels != surface) SDL_FreeSurface(surface);
+    if (!s.pixels) return s;
+    s.width = s.pixels->w;
+    s.height = s.pixels->h;
+    s.opaque = allOpaque(s.pixels);
+    s.texture = makeTexture(renderer, s.pixels);
+    return s;
+}
+
+void SpriteCache::release(SpriteTexture& s) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.pixels) SDL_FreeSurface(s.pixels);
+    s = {};
 }
 
 const SpriteTexture& SpriteCache::get(std::string_view path) {
@@ -57,12 +66,9 @@ const SpriteTexture& SpriteCache::get(std::string_view path) {
 }
 
 SpriteTexture SpriteCache::load(const std::string& path) {
-    if (SDL_Surface* surface = IMG_Load(spriteFile(path).c_str())) {
-        SpriteTexture s{nullptr, surface->w, surface->h, false, false};
-        s.texture = makeTexture(renderer_, surface, &s.opaque);
-        SDL_FreeSurface(surface);
-        if (s.texture) return s;
-    }
+    SpriteTexture s = makeSprite(renderer_, IMG_Load(spriteFile(path).c_str()));
+    if (s.texture) return s;
+    release(s);
     logLine("sprite: missing " + path);
     return placeholder();
 }
@@ -79,8 +85,8 @@ const SpriteTexture& SpriteCache::placeholder() {
             SDL_Rect cell{cx * kCell, cy * kCell, kCell, kCell};
             SDL_FillRect(surface, &cell, (cx + cy) % 2 ? black : magenta);
         }
-    placeholder_ = {makeTexture(renderer_, surface), kSize, kSize, true, true};
-    SDL_FreeSurface(surface);
+    placeholder_ = makeSprite(renderer_, surface);
+    placeholder_.missing = true;
     return placeholder_;
 }
 

@@ -21,6 +21,7 @@ struct SpriteTexture {
     int width = 0, height = 0;       // pixels
     bool missing = false;
     bool opaque = false;  // no translucent pixel: may be copied without blending
+    SDL_Surface* pixels = nullptr;  // the picture in ARGB8888, for preparing scaled copies
     // The picture's own size in world units (100 pixels a unit).
     Vec2 naturalSize() const { return {width / 100.0f, height / 100.0f}; }
 };
@@ -37,11 +38,13 @@ public:
     const SpriteTexture& get(std::string_view path);
     size_t size() const { return sprites_.size(); }
 
-    // A texture for `surface` in the renderer's own pixel format (the fast path of the software
-    // renderer); nullptr, logged, on failure. The surface stays the caller's. `opaque` (if
-    // given) tells whether every pixel is fully opaque.
-    static SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface,
-                                    bool* opaque = nullptr);
+    // A texture for `surface` in ARGB8888, the software renderer's fast path; nullptr, logged,
+    // on failure. The surface stays the caller's.
+    static SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Takes `surface` (freed here) and makes the picture: texture, size, opacity, pixels.
+    // Release it with release().
+    static SpriteTexture makeSprite(SDL_Renderer* renderer, SDL_Surface* surface);
+    static void release(SpriteTexture& sprite);
 
 private:
     struct Hash {
