@@ -1,0 +1,11 @@
+#include "Art.h"
+namespace art {
+void addFood(Registry&) {}
+void addKitchen(Registry&) {}
+void addScenery(Registry&) {}
+void addHud(Registry&) {}
+void addPanels(Registry&) {}
+void addButtons(Registry&) {}
+void addUpgrades(Registry&) {}
+void addTutorials(Registry&) {}
+}
