@@ -1,7 +1,5 @@
 #include "Art.h"
 namespace art {
-void addFood(Registry&) {}
-void addKitchen(Registry&) {}
 void addScenery(Registry&) {}
 void addHud(Registry&) {}
 void addPanels(Registry&) {}
