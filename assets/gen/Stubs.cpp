@@ -1,6 +1,5 @@
 #include "Art.h"
 namespace art {
-void addScenery(Registry&) {}
 void addHud(Registry&) {}
 void addPanels(Registry&) {}
 void addButtons(Registry&) {}
