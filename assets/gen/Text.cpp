@@ -34,7 +34,8 @@ double text(cairo_t* cr, const char* utf8, double cx, double cy, const TextStyle
     for (;;) {
         layout = makeLayout(cr, utf8, px, st.maxWidth, st.bold);
         pango_layout_get_pixel_extents(layout, &ink, &logical);
-        const bool fits = (fitW <= 0 || logical.width <= fitW) && (fitH <= 0 || logical.height <= fitH);
+        // Fit on the ink: Arabic fonts have tall line boxes that would shrink words for nothing.
+        const bool fits = (fitW <= 0 || ink.width <= fitW) && (fitH <= 0 || ink.height <= fitH);
         if (fits || px < 8) break;
         g_object_unref(layout);
         px *= 0.92;
