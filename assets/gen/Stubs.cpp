@@ -1,5 +1,4 @@
 #include "Art.h"
 namespace art {
-void addUpgrades(Registry&) {}
 void addTutorials(Registry&) {}
 }
