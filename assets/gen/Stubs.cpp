@@ -1,4 +1,0 @@
-#include "Art.h"
-namespace art {
-void addTutorials(Registry&) {}
-}
