@@ -164,7 +164,7 @@ void breadPile(cairo_t* cr, Base base) {
         drawProduct(cr, Base::Container, plain, cx, 54, 0.58);
         return;
     }
-    for (int i = 0; i < 4; ++i) drawProduct(cr, base, plain, cx + (i % 2 ? 4 : -4), 136 - i * 17, 0.98);
+    for (int i = 0; i < 4; ++i) drawProduct(cr, base, plain, cx + (i % 2 ? 4 : -4), 138 - i * 16, 0.86);
 }
 
 void fryer(cairo_t* cr, bool cooking) {

@@ -62,7 +62,7 @@ Buffer frying() {
         pop *= 0.985;
         return hiss + pop * n.white() * 0.9;
     });
-    fadeEdges(b, 0.05, 0.05);
+    fadeEdges(b, 0.005, 0.005);
     normalize(b, 0.6);
     return b;
 }
@@ -160,7 +160,7 @@ Buffer burning() {
         pop *= 0.96;
         return roar + pop * bp(n.white()) * 2.5;
     });
-    fadeEdges(b, 0.05, 0.05);
+    fadeEdges(b, 0.005, 0.005);
     normalize(b, 0.6);
     return b;
 }
