@@ -272,7 +272,7 @@ void building(cairo_t* cr, Rgb awning, bool grill) {
             ellipse(cr, 430 + i * 18, 90 - i * 34, 26 + i * 6, 20 + i * 4);
             fillOnly(cr, hex(0xd9d4cf), 0.85 - i * 0.2);
         }
-    for (int side : {-1, 1}) tree(cr, cx + side * 240, 420, 0.8);
+    for (int side : {-1, 1}) tree(cr, cx + side * 212, 420, 0.8);
 }
 
 void menuBackground(cairo_t* cr) {
