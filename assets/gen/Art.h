@@ -111,6 +111,7 @@ void addPanels(Registry&);
 void addButtons(Registry&);
 void addUpgrades(Registry&);
 void addTutorials(Registry&);
+void addEffects(Registry&);
 
 // --- shape helpers (paths; fill them with the painters below) ---
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);

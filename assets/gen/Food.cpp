@@ -168,20 +168,28 @@ void regularBread(cairo_t* cr, const Toppings& t, double cx, double cy) {
 }
 
 void hamamBread(cairo_t* cr, const Toppings& t, double cx, double cy) {
-    // A long soft bun, split along the top so the filling shows.
-    softShadow(cr, cx, cy + 44, 112, 20);
+    // A long soft roll, split along its length: the filling sits in the split, behind the
+    // roll's front lip.
+    const Rgb crust = hex(0xe2a35e);
+    softShadow(cr, cx, cy + 46, 112, 18);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 114, cy + 8);
-    cairo_curve_to(cr, cx - 106, cy - 74, cx + 106, cy - 74, cx + 114, cy + 8);
+    cairo_curve_to(cr, cx - 106, cy - 70, cx + 106, cy - 70, cx + 114, cy + 8);
     cairo_curve_to(cr, cx + 104, cy + 62, cx - 104, cy + 62, cx - 114, cy + 8);
     cairo_close_path(cr);
-    fillShaded(cr, hex(0xe2a35e), cy - 60, cy + 56);
-    const Rgb inside = hex(0xf6dcaa);
-    ellipse(cr, cx, cy - 12, 92, t.any() ? 34 : 12);
-    fillOutlined(cr, inside, 3);
-    if (t.any()) drawToppings(cr, t, cx, cy - 16, 80, 30, false);
-    speckles(cr, cx, cy + 32, 76, 10, hex(0xfff3d0), 12, 3, 29);
-    shine(cr, cx - 56, cy - 44, 24, 8, 0.35);
+    fillShaded(cr, crust, cy - 56, cy + 56);
+    ellipse(cr, cx, cy - 8, 92, t.any() ? 30 : 14);
+    fillOutlined(cr, hex(0xf6dcaa), 3);
+    if (t.any()) drawToppings(cr, t, cx, cy - 14, 78, 24, false);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 112, cy + 2);
+    cairo_curve_to(cr, cx - 60, cy + 26, cx + 60, cy + 26, cx + 112, cy + 2);
+    cairo_curve_to(cr, cx + 104, cy + 62, cx - 104, cy + 62, cx - 112, cy + 2);
+    cairo_close_path(cr);
+    fillShaded(cr, crust, cy, cy + 56);
+    speckles(cr, cx, cy + 34, 70, 8, hex(0xfff3d0), 10, 3, 29);
+    speckles(cr, cx, cy - 42, 60, 6, hex(0xfff3d0), 8, 3, 31);
+    shine(cr, cx - 56, cy - 40, 22, 7, 0.35);
 }
 
 void container(cairo_t* cr, const Toppings& t, double cx, double cy) {
