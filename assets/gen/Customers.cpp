@@ -397,7 +397,7 @@ void face(cairo_t* cr, const Look& l, Mood m) {
             ellipse(cr, x + 3, ey - 4, 3, 3);
             fillOnly(cr, {1, 1, 1});
             if (m == Mood::Sad) {
-                cairo_move_to(cr, x - 12, ey - 8 - side * 0);
+                cairo_move_to(cr, x - 12, ey - 8);
                 cairo_line_to(cr, x + 12, ey - 8);
                 strokeOnly(cr, darker(l.skin, 0.3), 4);
             }

@@ -89,10 +89,7 @@ void drawToppings(cairo_t* cr, const Toppings& t, double cx, double cy, double r
     if (t.hummus) {
         ellipse(cr, cx, cy, rx, ry);
         fillShaded(cr, pal::hummus, cy - ry, cy + ry, inBowl ? 0 : 4);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, rx * 0.55, 0.3, M_PI * 1.7);
-        cairo_save(cr);
-        cairo_restore(cr);
+        // The swirl a spoon leaves in the spread.
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, cx, cy);

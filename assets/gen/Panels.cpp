@@ -99,8 +99,8 @@ void wordPicture(cairo_t* cr, const Words& w, Lang l, Rgb c) {
 
 void shopPanel(cairo_t* cr, Lang l, bool gold) {
     card(cr, 0, 40, 1400, 900, pal::panel, gold ? pal::goldDark : hex(0x2f6f9f));
-    ribbon(cr, 700, 70, 720, 120, gold ? pal::orange : pal::blue,
-           pick(gold ? Words{"متجر الذهب", "Gold shop"} : Words{"متجر الألماس", "Diamond shop"}, l), 62);
+    ribbon(cr, 700, 84, 860, 150, gold ? pal::orange : pal::blue,
+           pick(gold ? Words{"متجر الذهب", "Gold shop"} : Words{"متجر الألماس", "Diamond shop"}, l), 84);
 }
 
 void pack(cairo_t* cr, bool gold, int count, const char* amount) {
@@ -161,7 +161,7 @@ void restaurantWindow(cairo_t* cr, Lang l, bool grill) {
 
 void pagePanel(cairo_t* cr, Lang l, const Words& title, Rgb c) {
     card(cr, 0, 40, 1600, 960);
-    ribbon(cr, 800, 70, 700, 120, c, pick(title, l), 62);
+    ribbon(cr, 800, 84, 900, 150, c, pick(title, l), 84);
 }
 
 void tab(cairo_t* cr, bool selected) {
