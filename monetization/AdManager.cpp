@@ -6,3 +6,4 @@ void AdManager::ShowBannerAD() {}
 void AdManager::RequestInterstitial() {}
 void AdManager::ShowInterstitialAd() {}
 void AdManager::ShowPartnerVideo() {}
+void AdManager::GetRewardedAds() {}

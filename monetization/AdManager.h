@@ -16,4 +16,13 @@ public:
     void ShowInterstitialAd();
     // Shows the second network's video if it has one ready.
     void ShowPartnerVideo();
+
+    // Reward buttons: pick what the next rewarded video pays (1 a diamond, 2 100 gold, 3 one
+    // grill-unlock step), then fetch and show the video.
+    int requestID = 0;
+    void DiamondID() { requestID = 1; }
+    void GoldID() { requestID = 2; }
+    void MashawiID() { requestID = 3; }
+    void GetRewardedAds();
+    void describe(engine::FieldVisitor& v) override { v.field("requestID", requestID); }
 };

@@ -1,0 +1,27 @@
+#pragma once
+// One button of a restaurant's level list: its number and caption labels, its lock state and
+// its three stars (inactive until the level list shows the best result).
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Ui.h"
+
+class LevelButtonNew : public engine::Behaviour<LevelButtonNew> {
+public:
+    static constexpr std::string_view kTypeName = "LevelButtonNew";
+
+    engine::Ref<engine::Text> LevelText;
+    engine::Ref<engine::Text> JustText;
+    int unlocked = 0;
+    engine::ObjectRef Star1;
+    engine::ObjectRef Star2;
+    engine::ObjectRef Star3;
+
+    void describe(engine::FieldVisitor& v) override {
+        v.field("LevelText", LevelText);
+        v.field("JustText", JustText);
+        v.field("unlocked", unlocked);
+        v.field("Star1", Star1);
+        v.field("Star2", Star2);
+        v.field("Star3", Star3);
+    }
+};

@@ -1,0 +1,14 @@
+#include "map/MainMenuDiamondsText.h"
+
+#include "core/ProgressKeys.h"
+#include "engine/World.h"
+#include "results/NumberLabel.h"
+
+void MainMenuDiamondsText::onCreate() {
+    if (!DiamondsNum) DiamondsNum = ownLabel(*this);
+}
+
+void MainMenuDiamondsText::update() {
+    showNumber(DiamondsNum.get(), Diamonds, keys::read(world().prefs(), keys::TotalDiamonds),
+               fresh_);
+}

@@ -1,0 +1,14 @@
+#include "map/MainMenuMoney.h"
+
+#include "core/ProgressKeys.h"
+#include "engine/World.h"
+#include "results/NumberLabel.h"
+
+void MainMenuMoney::onCreate() {
+    if (!totalGameIncomeNum) totalGameIncomeNum = ownLabel(*this);
+}
+
+void MainMenuMoney::update() {
+    showNumber(totalGameIncomeNum.get(), totalGameMoney,
+               keys::read(world().prefs(), keys::TotalGameMoney), fresh_);
+}

@@ -1,0 +1,46 @@
+#include "map/OpenFalafelRest.h"
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace {
+void play(const engine::Ref<engine::AudioSource>& sound) {
+    if (auto* s = sound.get()) s->play();
+}
+}  // namespace
+
+engine::SceneObject* OpenFalafelRest::otherRestaurant() const {
+    if (object().name == kHummusName) return rest2Panel.get();
+    if (object().name == kGrillName) return rest1Panel.get();
+    return nullptr;
+}
+
+void OpenFalafelRest::onPointerDown() {
+    play(button1sound);
+    if (engine::SceneObject* window = object().child(0)) window->setActive(true);
+    if (engine::SceneObject* other = otherRestaurant()) other->setActive(false);
+}
+
+void OpenFalafelRest::CloseUIWindow() {
+    play(button1sound);
+    if (auto* window = CloseWindow.get()) window->setActive(false);
+    if (engine::SceneObject* other = otherRestaurant()) other->setActive(true);
+}
+
+void OpenFalafelRest::GoToRest() {
+    play(button2sound);
+    world().loadScene(kHummusMenuScene);
+}
+
+void OpenFalafelRest::GoToMashawiRest() {
+    play(button2sound);
+    world().loadScene(kGrillMenuScene);
+}
+
+void OpenFalafelRest::describe(engine::FieldVisitor& v) {
+    v.field("CloseWindow", CloseWindow);
+    v.field("button1sound", button1sound);
+    v.field("button2sound", button2sound);
+    v.field("rest1Panel", rest1Panel);
+    v.field("rest2Panel", rest2Panel);
+}

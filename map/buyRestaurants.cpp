@@ -1,0 +1,32 @@
+#include "map/buyRestaurants.h"
+
+#include "core/ProgressKeys.h"
+#include "engine/World.h"
+
+void buyRestaurants::update() {
+    refresh();
+    refreshed_ = true;
+}
+
+void buyRestaurants::refresh() {
+    const engine::PrefStore& prefs = world().prefs();
+    mashawiRestAdsRemaining = keys::read(prefs, keys::MashawiRestUnlocked);
+    totalMoney = keys::read(prefs, keys::TotalGameMoney);
+    totalDiamonds = keys::read(prefs, keys::TotalDiamonds);
+}
+
+void buyRestaurants::buyMashawiRestaurant() {
+    // A reward or a pack credited since the last refresh must survive the purchase, so the
+    // balances are read again; before the first refresh the button does nothing.
+    if (!refreshed_) return;
+    refresh();
+    if (mashawiRestAdsRemaining <= 0) return;
+    if (totalMoney < kGoldPrice || totalDiamonds < kDiamondPrice) return;
+    engine::PrefStore& prefs = world().prefs();
+    totalMoney -= kGoldPrice;
+    keys::write(prefs, keys::TotalGameMoney, totalMoney);
+    totalDiamonds -= kDiamondPrice;
+    keys::write(prefs, keys::TotalDiamonds, totalDiamonds);
+    mashawiRestAdsRemaining = 0;
+    keys::write(prefs, keys::MashawiRestUnlocked, 0);
+}

@@ -1,0 +1,14 @@
+#include "text/openSettings.h"
+
+#include "core/ProgressKeys.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+void openSettings::onCreate() {
+    if (world().prefs().hasKey(keys::Language.name)) return;
+    if (auto* panel = SettPanel.get()) panel->setActive(true);
+}
+
+void openSettings::onPointerDown() {
+    if (auto* panel = SettPanel.get()) panel->setActive(true);
+}

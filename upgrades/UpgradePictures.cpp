@@ -1,0 +1,128 @@
+#include "upgrades/UpgradePictures.h"
+
+#include <algorithm>
+#include <array>
+
+#include "text/Language.h"
+
+namespace upgrades {
+namespace {
+
+struct Row {
+    std::string_view upgrade;
+    std::string_view path;
+};
+
+template <size_t N>
+const Row* findRow(const std::array<Row, N>& table, std::string_view upgrade) {
+    auto it = std::find_if(table.begin(), table.end(),
+                           [upgrade](const Row& r) { return r.upgrade == upgrade; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+// "ChickPeaPrice", "MintPrice" and "SourPrice" have none: the scene sets theirs.
+constexpr std::array<Row, 38> kIcons{{
+    {"RegSlots", "HummusSprites/GUIRegSandNumber"},
+    {"RegPrice", "HummusSprites/GUIRegSandPrice"},
+    {"FalafelPlace", "HummusSprites/GUIFalafelPlace"},
+    {"FalafelPrice", "HummusSprites/GUIFalafelPrice"},
+    {"TeaCups", "HummusSprites/GUIStove"},
+    {"TeaPrice", "HummusSprites/GUITeaPrice"},
+    {"HummusPrice", "HummusSprites/GUIHummusPrice"},
+    {"HamamSlots", "HummusSprites/GUIHamamBreadPortions"},
+    {"HamamPrice", "HummusSprites/GUIHamamBreadPrice"},
+    {"FoolPrice", "HummusSprites/GUIFoolPrice"},
+    {"SaladRegPrice", "HummusSprites/GUIRegSaladPrice"},
+    {"SaladTahPrice", "HummusSprites/GUITahiniSaladPrice"},
+    {"HotSauce", "HummusSprites/GUIHotSauce"},
+    {"ContPortions", "HummusSprites/GUIContPortions"},
+    {"ContPrice", "HummusSprites/GUIContPrice"},
+    {"HummusLights", "Shared/Lights"},
+    {"MashawiLights", "Shared/Lights"},
+    {"HummusPlants", "Shared/Plants"},
+    {"MashawiPlants", "Shared/Plants"},
+    {"HummusChairs", "Shared/Chairs"},
+    {"MashawiChairs", "Shared/Chairs"},
+    {"HummusSpeakers", "Shared/Speakers"},
+    {"MashawiSpeakers", "Shared/Speakers"},
+    {"HummusTV", "Shared/TV"},
+    {"MashawiTV", "Shared/TV"},
+    {"HummusTables", "Shared/Tables"},
+    {"MashawiTables", "Shared/Tables"},
+    {"MangalMLevel", "MashawiSprites/MangalM"},
+    {"MangalVLevel", "MashawiSprites/MangalV"},
+    {"PlateLevel", "MashawiSprites/PlatePortions"},
+    {"PlatePriceLevel", "MashawiSprites/PlatePrice"},
+    {"ColaPriceLevel", "MashawiSprites/ColaPrice"},
+    {"KababPriceLevel", "MashawiSprites/KababPrice"},
+    {"OnionsPriceLevel", "MashawiSprites/OnionPrice"},
+    {"KoftahPriceLevel", "MashawiSprites/KoftahPrice"},
+    {"PeppersPriceLevel", "MashawiSprites/PepperPrice"},
+    {"SheeshPriceLevel", "MashawiSprites/SheeshPrice"},
+    {"TomatoPriceLevel", "MashawiSprites/TomatoPrice"},
+}};
+
+// The level-0 picture; its last digit, 1, becomes 2, 3 and 4 for levels 1 to 3.
+constexpr std::array<Row, 21> kSidePictures{{
+    {"RegPrice", "HummusSprites/PitaBreadPrice1"},
+    {"FalafelPrice", "HummusSprites/FalafelPrice1"},
+    {"FalafelPlace", "HummusSprites/FalafelPortions1"},
+    {"TeaCups", "HummusSprites/TeaStove1"},
+    {"TeaPrice", "HummusSprites/TeaPrice1"},
+    {"HamamPrice", "HummusSprites/HamamBreadPrice1"},
+    {"HummusPrice", "HummusSprites/HummusPrice1"},
+    {"FoolPrice", "HummusSprites/FoolPrice1"},
+    {"SaladRegPrice", "HummusSprites/RegSaladPrice1"},
+    {"SaladTahPrice", "HummusSprites/TahSaladPrice1"},
+    {"HotSauce", "HummusSprites/HotSauce1"},
+    {"ContPrice", "HummusSprites/ContPrice1"},
+    {"ChickPeaPrice", "HummusSprites/ChickPeaPrice1"},
+    {"MintPrice", "HummusSprites/MintPrice1"},
+    {"SourPrice", "HummusSprites/SourPrice1"},
+    {"HummusLights", "Shared/Lights1"},
+    {"HummusPlants", "Shared/Plants1"},
+    {"HummusChairs", "Shared/Chair1"},
+    {"HummusSpeakers", "Shared/Speakers1"},
+    {"HummusTV", "Shared/TV1"},
+    {"HummusTables", "Shared/Table1"},
+}};
+
+// The three place upgrades show their own pictures, levels 0 to 3.
+struct OwnRow {
+    std::string_view upgrade;
+    std::array<std::string_view, 4> paths;
+};
+constexpr std::array<OwnRow, 3> kOwnRows{{
+    {"RegSlots",
+     {"HummusSprites/PitaBread1to2", "HummusSprites/PitaBread1to2", "HummusSprites/PitaBread2to3",
+      "HummusSprites/PitaBread3"}},
+    {"HamamSlots",
+     {"HummusSprites/HamamBread1to2", "HummusSprites/HamamBread1to2",
+      "HummusSprites/HamamBread2to3", "HummusSprites/HamamBread3"}},
+    {"ContPortions",
+     {"HummusSprites/ContPortion1", "HummusSprites/ContPortion1", "HummusSprites/ContPortion2",
+      "HummusSprites/ContPortion3"}},
+}};
+
+}  // namespace
+
+std::optional<std::string> upgradeIcon(std::string_view upgrade, std::string_view language) {
+    const Row* row = findRow(kIcons, upgrade);
+    if (!row) return std::nullopt;
+    return text::localized(row->path, language);
+}
+
+std::optional<std::string> sidePanelPicture(std::string_view upgrade, int level,
+                                            std::string_view language) {
+    if (level < 0 || level > 3) return std::nullopt;
+    auto own = std::find_if(kOwnRows.begin(), kOwnRows.end(),
+                            [upgrade](const OwnRow& r) { return r.upgrade == upgrade; });
+    if (own != kOwnRows.end()) return text::localized(own->paths[static_cast<size_t>(level)], language);
+    const Row* row = findRow(kSidePictures, upgrade);
+    if (!row) return std::nullopt;
+    std::string path(row->path);
+    path.back() = static_cast<char>('1' + level);
+    return text::localized(path, language);
+}
+
+}  // namespace upgrades
