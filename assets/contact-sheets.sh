@@ -5,7 +5,7 @@ set -e
 src=${1:-build/assets}
 out=${2:-/tmp/fk-sheets}
 mkdir -p "$out"
-montage -background '#7aa391' -geometry 200x200+4+4 -tile 12x "$src"/*.png "$out/Customers.png"
+montage -background '#7aa391' -geometry 200x200+4+4 -tile 12x "$src"/*.png "$out/Looks.png"
 for dir in "$src"/*/; do
     name=$(basename "$dir")
     ls "$dir"*.png >/dev/null 2>&1 || continue
