@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build/tests/fk_tests[1]_tests.cmake")
-  include("/work/main/build/tests/fk_tests[1]_tests.cmake")
-else()
-  add_test(fk_tests_NOT_BUILT fk_tests_NOT_BUILT)
-endif()
