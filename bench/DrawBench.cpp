@@ -15,7 +15,7 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
-#include "tests/support/TestWorld.h"
+#include "engine/MemoryPrefStore.h"
 
 namespace {
 using namespace engine;
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // Pictures of one colour (the alpha too) written into a scratch assets folder.
 void writePicture(TtfTextService& text, const std::string& path, int w, int h, Color c) {
-    fktest::TestPrefs prefs;
+    MemoryPrefStore prefs;
     NullAudioDevice audio;
     World world(prefs, text, audio);
     Canvas canvas(w, h);
@@ -76,7 +76,7 @@ void BM_DrawBusyFrame1920x1080(benchmark::State& state) {
     setAssetsDir(dir.string());
     {
         TtfTextService text;
-        fktest::TestPrefs prefs;
+        MemoryPrefStore prefs;
         NullAudioDevice audio;
         writePicture(text, "bench/bg", 1920, 1080, {0.4f, 0.5f, 0.6f, 1});
         writePicture(text, "bench/item", 160, 160, {0.8f, 0.3f, 0.2f, 0.8f});

@@ -17,7 +17,7 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
-#include "tests/support/TestWorld.h"
+#include "engine/MemoryPrefStore.h"
 
 namespace {
 using namespace engine;
@@ -30,7 +30,7 @@ constexpr Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}
 // A scene drawn into 320x180 pixels: 9 pixels a world unit.
 struct Scene {
     explicit Scene(TtfTextService& t) : text(t), renderer(canvas.renderer(), t) {}
-    fktest::TestPrefs prefs;
+    MemoryPrefStore prefs;
     TtfTextService& text;
     NullAudioDevice audio;
     World world{prefs, text, audio};
