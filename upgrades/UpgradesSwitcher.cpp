@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/World.h"
 
 namespace {
 

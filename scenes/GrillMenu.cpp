@@ -1,0 +1,13 @@
+#include "scenes/GrillMenu.h"
+
+#include "core/ProgressKeys.h"
+#include "scenes/RestaurantMenu.h"
+
+namespace scenes {
+
+void buildGrillMenu(engine::World& world) {
+    MenuPages pages = buildMenuFrame(world, /*withUpgrades=*/false);
+    buildLevelList(world, *pages.levelsPage, keys::MashawiRestaurant);
+}
+
+}  // namespace scenes

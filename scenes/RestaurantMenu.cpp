@@ -1,0 +1,90 @@
+#include "scenes/RestaurantMenu.h"
+
+#include "engine/Sprite.h"
+#include "map/LevelButtonNew.h"
+#include "map/LevelManagerNew.h"
+#include "map/LevelSelectionPanel.h"
+#include "map/SpacerGrid.h"
+#include "scenes/MenuArt.h"
+#include "scenes/MenuUi.h"
+#include "text/Language.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::World;
+using namespace menuui;
+
+constexpr int kLevelCount = 40;
+constexpr Vec2 kPageAt{0.0f, -0.8f};
+constexpr Vec2 kPageSize{28.8f, 18.0f};  // 1600 x 1000 pictures
+constexpr float kTopBarY = 9.05f;
+constexpr Vec2 kLevelButtonSize{2.2f, 2.3f};
+constexpr Vec2 kLevelStarSize{0.62f, 0.62f};
+
+// The level button template: number, caption, three stars shown by the list.
+SceneObject& levelButtonTemplate(World& world, SceneObject& page) {
+    SceneObject& t = world.createTemplate("LevelButton", &page);
+    t.tag = std::string(LevelManagerNew::kButtonTag);
+    t.order = kPageOrder + 2;
+    t.addComponent<engine::Image>(std::string(menuart::kLevelButton), kLevelButtonSize);
+    t.addComponent<engine::Button>(kLevelButtonSize);
+    auto* button = t.addComponent<LevelButtonNew>();
+    button->LevelText = &label(world, "LevelText", &t, {0.0f, 0.2f}, kPageOrder + 3, 0.95f, kLightInk);
+    button->JustText = &label(world, "JustText", &t, {0.0f, -0.72f}, kPageOrder + 3, 0.38f, kLightInk);
+    engine::ObjectRef* stars[3] = {&button->Star1, &button->Star2, &button->Star3};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& star = image(world, "Star" + std::to_string(i + 1), &t,
+                                  {0.65f * static_cast<float>(i - 1), -1.4f}, kPageOrder + 4,
+                                  menuart::kLevelStar, kLevelStarSize);
+        star.setActive(false);
+        *stars[i] = star.ref();
+    }
+    return t;
+}
+
+}  // namespace
+
+MenuPages buildMenuFrame(World& world, bool withUpgrades) {
+    MenuPages pages;
+    pages.language = text::storedLanguage(world.prefs());
+    node(world, "BG", nullptr, {}, kBackOrder)
+        .addComponent<engine::SpriteRenderer>(std::string(menuart::kMenuBackground), kScreen);
+
+    SceneObject& root = node(world, "LevelSelectionPanel", nullptr, {}, kPageOrder);
+    pages.selection = root.addComponent<LevelSelectionPanel>();
+    pages.selection->button2sound = &sound(world, "button2sound", menuart::kClick);
+    pages.levelsPage = &panel(world, "LevelsPage", &root, kPageAt, kPageOrder,
+                              text::localized(menuart::kLevelsPanel, pages.language), kPageSize);
+    pages.upgradesPage = &panel(world, "UpgradesPage", &root, kPageAt, kPageOrder,
+                                text::localized(menuart::kUpgradesPanel, pages.language), kPageSize);
+    pages.upgradesPage->setActive(false);
+
+    button(world, "GoToMap", nullptr, {-16.4f, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
+           kIconButton, pages.selection, &LevelSelectionPanel::GoToMap);
+    button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,
+           text::localized(menuart::kButtonLevels, pages.language), kWordButton, pages.selection,
+           &LevelSelectionPanel::ShowLevels);
+    if (withUpgrades)
+        button(world, "ShowUpgrades", nullptr, {2.9f, kTopBarY}, kPageOrder + 10,
+               text::localized(menuart::kButtonUpgrades, pages.language), kWordButton,
+               pages.selection, &LevelSelectionPanel::ShowUpgrades);
+    return pages;
+}
+
+void buildLevelList(World& world, SceneObject& page, std::string_view restaurant) {
+    SceneObject& spacer = node(world, "Spacer", &page, {0.0f, 4.6f}, kPageOrder + 1);
+    spacer.addComponent<SpacerGrid>();
+    auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();
+    list->RestaurantName = std::string(restaurant);
+    list->levelButton = levelButtonTemplate(world, page).ref();
+    list->Spacer = spacer.ref();
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const bool first = level == 1;
+        list->LevelList2.push_back({std::to_string(level), "", first ? 1 : 0, first});
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,176 @@
+#include "scenes/WorldMap.h"
+
+#include "engine/Collider.h"
+#include "engine/Sprite.h"
+#include "map/MainMenuDiamondsText.h"
+#include "map/MainMenuMoney.h"
+#include "map/OpenFalafelRest.h"
+#include "map/UnlockRest.h"
+#include "map/UnlockRestAdsWatched.h"
+#include "map/buyRestaurants.h"
+#include "monetization/AdManager.h"
+#include "scenes/MenuArt.h"
+#include "scenes/MenuUi.h"
+#include "text/ChangeLang.h"
+#include "text/Language.h"
+#include "text/openSettings.h"
+#include "text/settingsPanel.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::World;
+using namespace menuui;
+
+constexpr Vec2 kRestaurantSize{7.8f, 6.6f};  // 520 x 440 pictures
+constexpr Vec2 kWindowSize{15.6f, 11.86f};   // 1000 x 760 pictures
+constexpr Vec2 kBadgeSize{4.8f, 1.5f};       // 320 x 100; the number's slot right of centre
+constexpr float kBadgeSlotX = 0.78f;
+
+struct Sounds {
+    engine::AudioSource* open;   // a window opens or closes
+    engine::AudioSource* click;  // entering a restaurant, the buttons
+};
+
+// A restaurant on the map: a picture with a collider that opens its window (its first child,
+// shut until then) in the middle of the screen.
+OpenFalafelRest& restaurant(World& world, std::string name, Vec2 at, std::string_view picture,
+                            const Sounds& sounds) {
+    SceneObject& o = node(world, std::move(name), nullptr, at, kBackOrder + 10);
+    o.addComponent<engine::SpriteRenderer>(std::string(picture), kRestaurantSize);
+    o.addComponent<engine::BoxCollider>(kRestaurantSize);
+    auto* rest = o.addComponent<OpenFalafelRest>();
+    rest->button1sound = sounds.open;
+    rest->button2sound = sounds.click;
+    return *rest;
+}
+
+SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::string_view picture,
+                    const std::string& language) {
+    SceneObject& w = panel(world, std::move(name), &rest.object(), {}, kWindowOrder,
+                           text::localized(picture, language), kWindowSize);
+    w.setPosition({0.0f, 0.0f});
+    rest.CloseWindow = w.ref();
+    button(world, std::string(rest.object().name) + "Close", &w, {6.9f, 5.0f}, kWindowOrder + 2,
+           menuart::kButtonClose, kIconButton, &rest, &OpenFalafelRest::CloseUIWindow);
+    return w;
+}
+
+void buildFalafelWindow(World& world, OpenFalafelRest& rest, const std::string& language) {
+    SceneObject& w = window(world, "FalafelWindow", rest, menuart::kFalafelWindow, language);
+    button(world, "GoToRest", &w, {0.0f, -4.4f}, kWindowOrder + 2,
+           text::localized(menuart::kButtonEnter, language), kWordButton, &rest,
+           &OpenFalafelRest::GoToRest);
+    w.setActive(false);
+}
+
+// The grill's window: enter once open; while locked, buy it or watch a video, with the videos
+// still needed in the picture's slot.
+void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads,
+                        const std::string& language) {
+    SceneObject& w = window(world, "MashawiWindow", rest, menuart::kMashawiWindow, language);
+    auto* unlock = w.addComponent<UnlockRest>();
+    unlock->LevelsButton = button(world, "GoToMashawiRest", &w, {0.0f, -4.4f}, kWindowOrder + 2,
+                                  text::localized(menuart::kButtonEnter, language), kWordButton,
+                                  &rest, &OpenFalafelRest::GoToMashawiRest)
+                               .ref();
+    SceneObject& buy = image(world, "buyRestaurants", &w, {-3.2f, -4.4f}, kWindowOrder + 2,
+                             text::localized(menuart::kButtonBuy, language), kWordButton);
+    auto* buyer = buy.addComponent<buyRestaurants>();
+    buy.addComponent<engine::Button>(kWordButton)->addClick(buyer, &buyRestaurants::buyMashawiRestaurant);
+    unlock->BuyButton = buy.ref();
+    SceneObject& watch = image(world, "MashawiAds", &w, {3.2f, -4.4f}, kWindowOrder + 2,
+                               text::localized(menuart::kButtonWatch, language), kWordButton);
+    auto* watchButton = watch.addComponent<engine::Button>(kWordButton);
+    watchButton->addClick(&ads, &AdManager::MashawiID);
+    watchButton->addClick(&ads, &AdManager::GetRewardedAds);
+    unlock->AdsButton = watch.ref();
+    // The picture's slot for the count sits at (830, 580) of its 1000 x 760 pixels.
+    engine::Text& count = label(world, "UnlockRestAdsWatched", &w,
+                                {kWindowSize.x * 0.33f, -kWindowSize.y * 0.263f},
+                                kWindowOrder + 3, 0.9f, kLightInk);
+    count.object().addComponent<UnlockRestAdsWatched>()->Numbers = &count;
+    unlock->AdsRemainingText = count.object().ref();
+    w.setActive(false);
+}
+
+// Top left: gold and diamonds, each with its word and its free-reward button.
+void buildTotals(World& world, AdManager& ads) {
+    SceneObject& gold = image(world, "MoneyBadge", nullptr, {-14.4f, 8.9f}, kPageOrder,
+                              menuart::kMoneyBadge, kBadgeSize);
+    engine::Text& goldText = label(world, "MainMenuMoney", &gold, {kBadgeSlotX, 0.0f},
+                                   kPageOrder + 1, 0.7f, kLightInk);
+    goldText.object().addComponent<MainMenuMoney>()->totalGameIncomeNum = &goldText;
+    image(world, "GText", &gold, {0.0f, -1.35f}, kPageOrder + 1, menuart::kGoldWord, {3.4f, 1.1f})
+        .addComponent<ChangeLang>();
+
+    SceneObject& dia = image(world, "DiamondBadge", nullptr, {-8.6f, 8.9f}, kPageOrder,
+                             menuart::kDiamondBadge, kBadgeSize);
+    engine::Text& diaText = label(world, "MainMenuDiamondsText", &dia, {kBadgeSlotX, 0.0f},
+                                  kPageOrder + 1, 0.7f, kLightInk);
+    diaText.object().addComponent<MainMenuDiamondsText>()->DiamondsNum = &diaText;
+    image(world, "DText", &dia, {0.0f, -1.35f}, kPageOrder + 1, menuart::kDiamondsWord,
+          {3.4f, 1.1f})
+        .addComponent<ChangeLang>();
+
+    SceneObject& coins = image(world, "FreeCoins", nullptr, {-14.4f, -8.6f}, kPageOrder,
+                               menuart::kFreeCoins, kWordButton);
+    coins.addComponent<ChangeLang>();
+    auto* coinsButton = coins.addComponent<engine::Button>(kWordButton);
+    coinsButton->addClick(&ads, &AdManager::GoldID);
+    coinsButton->addClick(&ads, &AdManager::GetRewardedAds);
+    SceneObject& gem = image(world, "FreeDiamond", nullptr, {-8.6f, -8.6f}, kPageOrder,
+                             menuart::kFreeDiamond, kWordButton);
+    gem.addComponent<ChangeLang>();
+    auto* gemButton = gem.addComponent<engine::Button>(kWordButton);
+    gemButton->addClick(&ads, &AdManager::DiamondID);
+    gemButton->addClick(&ads, &AdManager::GetRewardedAds);
+}
+
+// The language panel over everything, and the settings object (top right) that reopens it.
+void buildLanguageChoice(World& world) {
+    SceneObject& shade = panel(world, "settingsPanel", nullptr, {}, kPanelOrder, "", kScreen);
+    shade.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
+    auto* settings = shade.addComponent<settingsPanel>();
+    settings->SettPanel = shade.ref();
+    SceneObject& card = panel(world, "LanguagePanel", &shade, {}, kPanelOrder + 1,
+                              menuart::kLanguagePanel, {14.4f, 10.9f});
+    button(world, "SetArabicLanguage", &card, {-3.3f, -2.6f}, kPanelOrder + 2,
+           menuart::kButtonArabic, kWordButton, settings, &settingsPanel::SetArabicLanguage);
+    button(world, "SetEnglishLanguage", &card, {3.3f, -2.6f}, kPanelOrder + 2,
+           menuart::kButtonEnglish, kWordButton, settings, &settingsPanel::SetEnglishLanguage);
+    button(world, "CloseLangWin", &card, {6.3f, 4.5f}, kPanelOrder + 2, menuart::kButtonClose,
+           kIconButton, settings, &settingsPanel::CloseLangWin);
+
+    SceneObject& gear = node(world, "openSettings", nullptr, {16.3f, 8.5f}, kPageOrder);
+    gear.addComponent<engine::SpriteRenderer>(std::string(menuart::kButtonSettings), kIconButton);
+    gear.addComponent<engine::BoxCollider>(kIconButton);
+    gear.addComponent<openSettings>()->SettPanel = shade.ref();
+}
+
+}  // namespace
+
+void buildWorldMap(World& world) {
+    const std::string language = text::storedLanguage(world.prefs());
+    node(world, "BG", nullptr, {}, kBackOrder)
+        .addComponent<engine::SpriteRenderer>(std::string(menuart::kMapBackground), kScreen);
+    auto* ads = world.createObject("AdManager").addComponent<AdManager>();
+    const Sounds sounds{&sound(world, "button1sound", menuart::kWhoosh),
+                        &sound(world, "button2sound", menuart::kClick)};
+
+    OpenFalafelRest& falafel = restaurant(world, "FalafelRest", {-7.5f, -1.0f},
+                                          menuart::kFalafelRest, sounds);
+    OpenFalafelRest& mashawi = restaurant(world, "MashawiRest", {7.5f, -1.0f},
+                                          menuart::kMashawiRest, sounds);
+    falafel.rest2Panel = mashawi.object().ref();
+    mashawi.rest1Panel = falafel.object().ref();
+    buildFalafelWindow(world, falafel, language);
+    buildMashawiWindow(world, mashawi, *ads, language);
+
+    buildTotals(world, *ads);
+    buildLanguageChoice(world);
+}
+
+}  // namespace scenes
