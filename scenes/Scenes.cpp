@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
+#include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/Console.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GrillMenu.h"
 #include "scenes/HummusLevels.h"
@@ -10,9 +12,21 @@
 void registerGameScenes(engine::World& world, engine::Console* console) {
     world.registerScene(scenes::kWorldMapScene, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scenes::kHummusMenuScene, scenes::kHummusMenuName, scenes::buildHummusMenu);
-    scenes::registerHummusLevels(world);
     world.registerScene(scenes::kGrillMenuScene, scenes::kGrillMenuName, scenes::buildGrillMenu);
     // The engine's demo, kept for its console script.
     world.registerScene(99, "Demo", buildDemoScene);
     registerDemoClassValues();
+    scenes::registerHummusLevels(world);
+    if (!console) return;
+    console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
+        if (a.size() != 1) throw engine::ConsoleError("usage: design FILE");
+        std::string error;
+        if (!scenes::loadDesignScene(c.world(), a[0], error)) throw engine::ConsoleError(error);
+        c.runFrames(1);
+    });
+}
+
+void onFocusLost(engine::World& world) {
+    if (world.timeScale() == 0) return;  // already stopped (paused, or the results are up)
+    if (engine::SceneObject* pause = world.find("PauseButton")) world.click(*pause);
 }

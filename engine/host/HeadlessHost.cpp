@@ -1,28 +1,30 @@
 #include "engine/host/HeadlessHost.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <fstream>
 #include <iostream>
 
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/SqlitePrefStore.h"
+#include "engine/TtfTextService.h"
 #include "engine/World.h"
+#include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
-#include "engine/host/HeadlessStandIns.h"
 
 namespace engine {
 
-// Declaration order is construction order: the World needs its services, the console its World.
+// Declaration order is construction order: the World needs its services, the console its World,
+// the renderer its canvas and fonts.
 struct HeadlessHost::Services {
     Services(const std::string& dataDir, ConsoleHost& host)
         : prefs(prefsFile(dataDir)), world(prefs, text, audio), console(world, host) {}
     SqlitePrefStore prefs;
-    standin::Text text;
+    TtfTextService text;
     NullAudioDevice audio;
     World world;
     Console console;
+    Canvas canvas{kWidth, kHeight};
+    Renderer renderer{canvas.renderer(), text};
 };
 
 HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& registerGame) {
@@ -55,18 +57,22 @@ int HeadlessHost::runScript(std::istream& in, std::ostream& out, bool interactiv
 
 void HeadlessHost::runFrame() { services_->world.frame(1.0f / Console::kFramesPerSecond); }
 
+void HeadlessHost::sendPointer(PointerAction action, Vec2 p) {
+    World& w = services_->world;
+    if (action == PointerAction::Down) w.pointerDown(p);
+    else if (action == PointerAction::Move) w.pointerMove(p);
+    else w.pointerUp();
+}
+
 bool HeadlessHost::saveScreenshot(const std::string& path, std::string& why) {
-    // Stand-in until the software renderer lands: a blank frame of the right size.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        why = SDL_GetError();
+    if (!services_->canvas.ok()) {
+        why = "no drawing canvas";
         return false;
     }
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 40, 40, 255));
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) why = SDL_GetError();
-    SDL_FreeSurface(s);
-    return ok;
+    services_->renderer.draw(services_->world);
+    if (services_->canvas.savePng(path)) return true;
+    why = "the PNG could not be written";
+    return false;
 }
 
 int runHeadless(const HostOptions& options, const std::string& script, const GameRegistrar& registerGame) {
