@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
+#include "results/Credit.h"
 #include "results/ExpCollected.h"
 #include "results/MoneyCollected.h"
 #include "results/finisScreenNumbers.h"
@@ -88,8 +89,8 @@ void CusomerManager::recordBestScore(int next) {
 void CusomerManager::payLevelUpGift() {
     if (!ExpCollected::LvlUpgraded) return;
     if (SceneObject* panel = upgradedScreen.get()) panel->setActive(true);
-    moneygift += ExpCollected::moneyGift;
-    diamondsgift += ExpCollected::diamondsGift;
+    moneygift = creditedBalance(moneygift, ExpCollected::moneyGift);
+    diamondsgift = creditedBalance(diamondsgift, ExpCollected::diamondsGift);
     engine::PrefStore& store = world().prefs();
     keys::write(store, keys::TotalGameMoney, moneygift);
     keys::write(store, keys::TotalDiamonds, diamondsgift);
