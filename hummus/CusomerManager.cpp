@@ -71,8 +71,11 @@ void CusomerManager::update() {
 void CusomerManager::endLevel(int next) {
     recordBestScore(next);
     CheckMoney::levelComplete = true;
-    if (SceneObject* screen = FinishScreen.get(); screen && !screen->activeSelf()) screen->setActive(true);
+    // The gift is paid before the results screen appears: the screen credits the day's earnings
+    // to the saved gold as it is created, and the gift written after it, from the gold read at
+    // the start of the frame, would wipe that credit out.
     payLevelUpGift();
+    if (SceneObject* screen = FinishScreen.get(); screen && !screen->activeSelf()) screen->setActive(true);
     schedulePause();
 }
 

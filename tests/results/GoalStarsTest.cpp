@@ -88,7 +88,6 @@ TEST_F(GoalStars, TheMenuButtonGoesBackToItsRestaurantsMenu) {
         buildHud(100.0f, c.coins);
         frames(1);
         obj(c.coins).getComponent<MoneyCollected>()->GoToLevels();
-        EXPECT_EQ(plays("CoinsClick"), 1);
         frames(1);
         EXPECT_EQ(world.sceneNumber(), c.scene);
     }

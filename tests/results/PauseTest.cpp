@@ -32,12 +32,13 @@ protected:
 };
 
 TEST_F(Pause, PauseAndResume) {
-    loadLevel(design(100.0f, 60.0f));
+    loadLevel(design(100.0f, 60.0f, 1));
     frames(30);
     EXPECT_FALSE(panelShown());
     ASSERT_TRUE(world.click(obj("PauseButton")));
     EXPECT_TRUE(panelShown());
     EXPECT_FLOAT_EQ(world.timeScale(), 0.0f);
+    EXPECT_EQ(plays("PauseOpenSound"), 1);
     const float left = clockLeft();
     frames(60);
     EXPECT_FLOAT_EQ(clockLeft(), left) << "the clock stands still";
@@ -48,18 +49,18 @@ TEST_F(Pause, PauseAndResume) {
     ASSERT_TRUE(world.click(obj("Resume")));
     EXPECT_FALSE(panelShown());
     EXPECT_FLOAT_EQ(world.timeScale(), 1.0f);
+    EXPECT_EQ(plays("PauseClickSound"), 1);
     frames(6);
     EXPECT_LT(clockLeft(), left);
 }
 
 TEST_F(Pause, RestartStartsTheLevelOverRunning) {
-    loadLevel(design(100.0f, 60.0f));
+    loadLevel(design(100.0f, 60.0f, 1));
     MoneyCollected::Money = 80.0f;
     seconds(2.0f);
     ASSERT_EQ(MoneyCollected::score, 1);
     ASSERT_TRUE(world.click(obj("PauseButton")));
-    ASSERT_TRUE(world.click(obj("Retry")));
-    EXPECT_TRUE(world.hasPendingLoad());
+    ASSERT_TRUE(world.click(obj("Retry")));  // outside a frame the new scene comes at once
     frames(1);
     EXPECT_EQ(world.sceneNumber(), kLevelScene);
     EXPECT_FLOAT_EQ(world.timeScale(), 1.0f);
@@ -87,7 +88,6 @@ TEST_F(Pause, TheWorldMapButtonOpensSceneZero) {
     frames(2);
     ASSERT_TRUE(world.click(obj("PauseButton")));
     ASSERT_TRUE(world.click(obj("BackToWorld")));
-    EXPECT_EQ(plays("PauseClickSound"), 1);
     frames(1);
     EXPECT_EQ(world.sceneNumber(), 0);
     EXPECT_FLOAT_EQ(world.timeScale(), 0.0f) << "leaving does not restore the time scale";

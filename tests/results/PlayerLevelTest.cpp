@@ -18,19 +18,18 @@ protected:
         prefs.setFloat("UserLevel", level);
         prefs.setFloat("XPPoints", xp);
     }
+    // The watcher on its own, without the HUD label that repairs a level of 0 to 1.
+    void watcher() {
+        scene([](engine::World& w) { w.createObject("ExpCollected").addComponent<ExpCollected>(); });
+    }
 };
 
-TEST_F(PlayerLevel, ANewPlayerNeedsFiftyFromTheFirstFrameAndItsFirstLevelUpPaysNothing) {
+TEST_F(PlayerLevel, ANewPlayerNeedsFiftyFromTheFirstFrame) {
     buildHud();
     frames(1);
     EXPECT_FLOAT_EQ(prefs.getFloat("PointsToLevelUp"), 50.0f);
     EXPECT_FLOAT_EQ(ExpCollected::ExpLvl, 1.0f);
-    prefs.setFloat("XPPoints", 50.0f);
-    frames(1);
-    EXPECT_FLOAT_EQ(prefs.getFloat("UserLevel"), 2.0f);
-    EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), 0.0f);
-    EXPECT_FALSE(ExpCollected::LvlUpgraded);
-    EXPECT_EQ(ExpCollected::moneyGift, 0);
+    EXPECT_FLOAT_EQ(prefs.getFloat("UserLevel"), 1.0f) << "repaired by the level label";
 }
 
 TEST_F(PlayerLevel, TheLevelTableAtItsEdges) {
@@ -41,7 +40,8 @@ TEST_F(PlayerLevel, TheLevelTableAtItsEdges) {
         int gold, diamonds;  // 0, 0: no level-up
     };
     const Case cases[] = {
-        {1, 49, 50, 1, 0, 0},           {1, 50, 50, 2, 100, 3},         {2, 100, 100, 3, 150, 3},
+        {0, 49, 50, 0, 0, 0},           {0, 50, 50, 2, 0, 0},  // a new player: no gift
+        {2.5f, 60, 50, 2, 0, 0},        {1, 49, 50, 1, 0, 0},           {1, 50, 50, 2, 100, 3},         {2, 100, 100, 3, 150, 3},
         {9, 1000, 1000, 10, 450, 3},    {10, 1150, 1150, 11, 500, 5},   {16, 2399, 2400, 16, 0, 0},
         {29, 9400, 9400, 30, 1250, 5},  {30, 9999, 10000, 30, 0, 0},    {30, 10000, 10000, 31, 1500, 7},
         {57, 12000, 10000, 58, 1500, 7},
@@ -49,12 +49,12 @@ TEST_F(PlayerLevel, TheLevelTableAtItsEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " xp " << c.xp);
         player(c.level, c.xp);
-        buildHud();
+        watcher();
         frames(1);
         EXPECT_FLOAT_EQ(prefs.getFloat("PointsToLevelUp"), c.needs);
         EXPECT_FLOAT_EQ(prefs.getFloat("UserLevel"), c.newLevel);
-        const bool up = c.gold > 0;
-        EXPECT_EQ(ExpCollected::LvlUpgraded, up);
+        const bool up = c.newLevel != c.level;
+        EXPECT_EQ(ExpCollected::LvlUpgraded, c.gold > 0);
         EXPECT_EQ(ExpCollected::moneyGift, c.gold);
         EXPECT_EQ(ExpCollected::diamondsGift, c.diamonds);
         EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), up ? 0.0f : c.xp);
@@ -65,9 +65,10 @@ TEST_F(PlayerLevel, AFivePointPileAtFortyNineLevelsUpOnTheNextFrame) {
     player(1, 49);
     buildHud();
     frames(1);
-    engine::SceneObject& pile = world.createObject("Pile");
-    pile.addComponent<CheckMoney>()->totalExp = 5;
-    pile.getComponent<CheckMoney>()->onPointerUp();  // a tap with no collider counts anywhere
+    auto* pile = world.createObject("Pile").addComponent<CheckMoney>();
+    pile->totalExp = 5;
+    frames(1);
+    pile->onPointerUp();  // a tap (the pile has no collider to miss)
     EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), 54.0f);
     frames(1);
     EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), 0.0f);
@@ -114,9 +115,7 @@ TEST_F(LevelUpGift, TheDriverPaysTheGiftOnceHoweverLongTheEndRepeats) {
 
 TEST_F(LevelUpGift, ASecondLevelUpReplacesTheFirstGift) {
     player(1, 50);
-    levels::LevelDesign d = design(100.0f, 30.0f);
-    d.customers.resize(1);  // keeps the level running until the clock ends it
-    loadLevel(d);
+    loadLevel(design(100.0f, 30.0f, 1));
     frames(1);
     ASSERT_EQ(ExpCollected::moneyGift, 100);
     prefs.setFloat("XPPoints", 100.0f);

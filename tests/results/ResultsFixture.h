@@ -24,8 +24,7 @@ protected:
         scene([&](engine::World& w) { hud = scenes::buildLevelHud(w, {coins, restaurant, goal}); });
     }
 
-    // Hummus level 1 from `design`, registered so that a restart by number rebuilds it. With no
-    // customers it ends in its first frame.
+    // Hummus level 1 from `design`, registered so that a restart by number rebuilds it.
     void loadLevel(levels::LevelDesign design) {
         design.restaurant = "HummusRestLevel";
         design.level = 1;
@@ -34,10 +33,17 @@ protected:
         });
         world.loadScene(kLevelScene);
     }
-    static levels::LevelDesign design(float goal = 100.0f, float clockSeconds = 60.0f) {
+    // With no customers a level ends in its first frame; a waiting customer (ordering a plain
+    // bread nobody makes, with endless patience) keeps it running until the clock runs out.
+    static levels::LevelDesign design(float goal = 100.0f, float clockSeconds = 60.0f,
+                                      int waitingCustomers = 0) {
         levels::LevelDesign d;
         d.moneyGoal = goal;
         d.clockSeconds = clockSeconds;
+        levels::CustomerDesign waiting;
+        waiting.order = {1, -2, -3};
+        waiting.patience = 10000.0f;
+        d.customers.assign(waitingCustomers, waiting);
         return d;
     }
 

@@ -68,8 +68,7 @@ TEST_F(ResultsScreen, CreditsTheDayOncePerPlay) {
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 140);
     // A restart is a new play, finished again: its own total is credited.
     seconds(5.1f);
-    ASSERT_TRUE(world.click(obj("FinishRetryButton")));
-    frames(1);
+    ASSERT_TRUE(world.click(obj("FinishRetryButton")));  // outside a frame: reloaded at once
     EXPECT_EQ(finisScreenNumbers::todayTotalIncome, 0);
     customersPaid(25, 5);
     frames(2);
@@ -91,9 +90,7 @@ TEST_F(ResultsScreen, ALevelUpGiftIsInTheTotalShown) {
     prefs.setInt("TotalGameMoney", 10);
     prefs.setFloat("UserLevel", 1.0f);
     prefs.setFloat("XPPoints", 50.0f);
-    levels::LevelDesign d = design(100.0f, 1.0f);
-    d.customers.resize(1);
-    loadLevel(d);
+    loadLevel(design(100.0f, 1.0f, 1));
     customersPaid(30, 0);
     seconds(1.5f);  // the level-up comes long before the clock ends the level
     EXPECT_EQ(text("FinishScreenTotalMoney"), "140");
