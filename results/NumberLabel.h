@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Format.h"
 #include "engine/Ui.h"
+#include "engine/World.h"  // the handles' inline definitions
 
 // The label on the component's own object; logs once (the scene is wrong) when there is none.
 engine::Text* ownLabel(engine::Component& owner);

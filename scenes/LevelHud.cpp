@@ -33,11 +33,12 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::World;
 
+namespace scenes {
 namespace {
 
 // Every picture and sound of the HUD and the end-of-level screens. The results screen's
 // background and free-diamond pictures are chosen by StarsPopulater, by language.
-namespace art {
+namespace sprite {
 constexpr const char* GoalBarBack = "GUI/GoalBarBack";
 constexpr const char* GoalBarFill = "GUI/GoalBarFill";
 constexpr const char* StarEmpty = "GUI/StarEmpty";
@@ -59,7 +60,7 @@ constexpr const char* PauseMenu = "GUI/PauseMenu";
 constexpr const char* MenuResume = "GUI/MenuResume";
 constexpr const char* MenuRetry = "GUI/MenuRetry";
 constexpr const char* WorldMap = "GUI/WorldMap";
-}  // namespace art
+}  // namespace sprite
 namespace clip {
 constexpr const char* Coins = "Coins";
 constexpr const char* Click = "Click";
@@ -78,9 +79,12 @@ constexpr int kPauseOrder = 400;
 
 constexpr Vec2 kScreen{35.6f, 20.0f};
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kLightInk{1.0f, 0.97f, 0.88f, 1.0f};
-constexpr Color kDarkInk{0.3f, 0.18f, 0.1f, 1.0f};
+// Numbers stand on the dark slots and bars of the pictures.
+constexpr Color kInk{1.0f, 0.97f, 0.88f, 1.0f};
 constexpr Vec2 kWordButton{5.25f, 1.75f};
+// The counters stand on the front of the counter, between the customers (whose speech bubbles
+// fill the top of the screen) and the kitchen; the pause button keeps the free top-right corner.
+constexpr float kHudRowY = 2.25f;
 
 SceneObject& node(World& world, std::string name, SceneObject* parent, Vec2 at, int order) {
     SceneObject& o = world.createObject(std::move(name), parent);
@@ -108,9 +112,9 @@ SceneObject& shade(World& world, std::string name, SceneObject* parent, int orde
 
 template <class Counter>
 Counter* label(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
-               float size, Color ink) {
+               float size) {
     SceneObject& o = node(world, std::move(name), parent, at, order);
-    o.addComponent<engine::Text>("", size)->color = ink;
+    o.addComponent<engine::Text>("", size)->color = kInk;
     return o.addComponent<Counter>();
 }
 
@@ -126,58 +130,58 @@ engine::AudioSource* sound(World& world, std::string name, SceneObject& parent, 
     return node(world, std::move(name), &parent, {}, 0).addComponent<engine::AudioSource>(c);
 }
 
-// Top left: the goal bar, its three stars at their shares of the bar, and the money picked up.
+// The goal bar, its three stars at their shares of the bar, and the money picked up.
 MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
     constexpr Vec2 kBar{9.1f, 1.17f};
     constexpr float kInnerLeft = 14.0f / 700.0f;  // the fill's margin in the bar picture
-    SceneObject& coins = image(world, config.coinsName, nullptr, {-11.6f, 9.15f}, kHudOrder,
-                               art::GoalBarBack, kBar);
+    SceneObject& coins = image(world, config.coinsName, nullptr, {-11.5f, kHudRowY}, kHudOrder,
+                               sprite::GoalBarBack, kBar);
     auto* goal = coins.addComponent<MoneyCollected>();
     goal->LevelMoneyNeeded = config.moneyGoal;
-    SceneObject& fill = image(world, "GoalBarFill", &coins, {}, kHudOrder + 1, art::GoalBarFill, kBar);
+    SceneObject& fill = image(world, "GoalBarFill", &coins, {}, kHudOrder + 1, sprite::GoalBarFill, kBar);
     goal->moneyBar = fill.getComponent<engine::Image>();
-    goal->Star1 = goal->Star2 = goal->Star3 = art::StarFull;
+    goal->Star1 = goal->Star2 = goal->Star3 = sprite::StarFull;
     engine::ObjectRef* stars[3] = {&goal->Star1Object, &goal->Star2Object, &goal->Star3Object};
     for (int i = 0; i < 3; ++i) {
         const float share = MoneyCollected::kStarShares[i];
         const float x = (kInnerLeft + (1.0f - 2.0f * kInnerLeft) * share - 0.5f) * kBar.x;
         *stars[i] = image(world, "GoalStar" + std::to_string(i + 1), &coins, {x, 0.05f},
-                          kHudOrder + 3, art::StarEmpty, {1.15f, 1.15f})
+                          kHudOrder + 3, sprite::StarEmpty, {1.15f, 1.15f})
                         .ref();
     }
-    label<MoneyText>(world, "MoneyText", &coins, {-1.6f, 0.0f}, kHudOrder + 2, 0.7f, kLightInk);
+    label<MoneyText>(world, "MoneyText", &coins, {-1.6f, 0.0f}, kHudOrder + 2, 0.7f);
     goal->totalMoneyCollected = sound(world, "CoinsSound", coins, clip::Coins);
     goal->button2sound = sound(world, "CoinsClick", coins, clip::Click);
     return *goal;
 }
 
 void buildCustomersCounter(World& world, const LevelHudConfig& config) {
-    SceneObject& badge = image(world, "CustomersBadge", nullptr, {-4.3f, 9.15f}, kHudOrder,
-                               art::CustomersBadge, {3.2f, 1.0f});
+    SceneObject& badge = image(world, "CustomersBadge", nullptr, {-3.3f, kHudRowY}, kHudOrder,
+                               sprite::CustomersBadge, {3.2f, 1.0f});
     label<CustomersNumberCountDown>(world, "CustomersNumberCountDown", &badge, {0.45f, 0.0f},
-                                    kHudOrder + 1, 0.6f, kLightInk)
+                                    kHudOrder + 1, 0.6f)
         ->Restaurant = config.restaurant;
 }
 
-// Top right, left of the pause button: the player level badge and the experience bar.
+// The player level badge and the experience bar.
 void buildExperienceBar(World& world) {
     constexpr Vec2 kBar{6.5f, 0.91f};
-    SceneObject& bar = image(world, "ExpCollected", nullptr, {10.6f, 9.15f}, kHudOrder,
-                             art::ExpBarBack, kBar);
+    SceneObject& bar = image(world, "ExpCollected", nullptr, {11.0f, kHudRowY}, kHudOrder,
+                             sprite::ExpBarBack, kBar);
     auto* exp = bar.addComponent<ExpCollected>();
-    exp->ExpBar = image(world, "ExpBarFill", &bar, {}, kHudOrder + 1, art::ExpBarFill, kBar)
+    exp->ExpBar = image(world, "ExpBarFill", &bar, {}, kHudOrder + 1, sprite::ExpBarFill, kBar)
                       .getComponent<engine::Image>();
-    label<ExpText>(world, "ExpText", &bar, {0.3f, 0.0f}, kHudOrder + 2, 0.55f, kLightInk);
+    label<ExpText>(world, "ExpText", &bar, {0.3f, 0.0f}, kHudOrder + 2, 0.55f);
     SceneObject& badge = image(world, "ExpBadge", &bar, {-kBar.x / 2 - 0.3f, 0.0f}, kHudOrder + 3,
-                               art::ExpBadge, {1.4f, 1.4f});
-    label<EXPLevelsText>(world, "EXPLevelsText", &badge, {}, kHudOrder + 4, 0.6f, kLightInk);
+                               sprite::ExpBadge, {1.4f, 1.4f});
+    label<EXPLevelsText>(world, "EXPLevelsText", &badge, {}, kHudOrder + 4, 0.6f);
 }
 
 void buildGoalBanner(World& world) {
-    SceneObject& banner = image(world, "GoalGUI", nullptr, {0.0f, 2.5f}, kBannerOrder,
-                                art::GoalBanner, {8.4f, 2.7f});
+    SceneObject& banner = image(world, "GoalGUI", nullptr, {0.0f, -2.5f}, kBannerOrder,
+                                sprite::GoalBanner, {8.4f, 2.7f});
     banner.addComponent<GoalGUI>();
-    label<showGoal>(world, "showGoal", &banner, {1.95f, 0.0f}, kBannerOrder + 1, 0.8f, kDarkInk);
+    label<showGoal>(world, "showGoal", &banner, {1.95f, 0.0f}, kBannerOrder + 1, 0.8f);
 }
 
 // The results screen. Its children by index are what StarsPopulater relies on: 0 to 2 the stars,
@@ -186,25 +190,24 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
                                 PauseScreen& pause, AdManager& ads) {
     constexpr int o = kResultsOrder;
     SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, 1.0f}, o + 1,
-                                art::ResultsBackground, {19.5f, 13.5f});
+                                sprite::ResultsBackground, {19.5f, 13.5f});
     screen.getComponent<engine::Image>()->raycastTarget = true;
     for (int i = 0; i < 3; ++i)
         image(world, "FinishStar" + std::to_string(i + 1), &screen, {-3.0f + 3.0f * i, 3.45f}, o + 2,
-              art::StarBig, {2.6f, 2.6f})
+              sprite::StarBig, {2.6f, 2.6f})
             .setActive(false);
     // The rows of the background picture: income, tips, total, happy, sad, the saved gold.
     const auto row = [](int i) { return Vec2{4.65f, 1.2f - 1.2f * i}; };
-    label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.6f, kDarkInk);
-    label<finishTips>(world, "finishTips", &screen, row(1), o + 2, 0.6f, kDarkInk);
-    label<finishTotalIncome>(world, "finishTotalIncome", &screen, row(2), o + 2, 0.6f, kDarkInk);
-    label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.6f, kDarkInk);
-    label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f, kDarkInk);
-    label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f,
-                                  kDarkInk);
-    image(world, "FreeDiamond", &screen, {0.0f, -8.4f}, o + 2, art::FreeDiamond, kWordButton);
-    button(world, "FinishMenuButton", &screen, {-6.2f, -8.4f}, o + 2, art::ButtonMenu, kWordButton,
+    label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.6f);
+    label<finishTips>(world, "finishTips", &screen, row(1), o + 2, 0.6f);
+    label<finishTotalIncome>(world, "finishTotalIncome", &screen, row(2), o + 2, 0.6f);
+    label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.6f);
+    label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f);
+    label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f);
+    image(world, "FreeDiamond", &screen, {0.0f, -8.4f}, o + 2, sprite::FreeDiamond, kWordButton);
+    button(world, "FinishMenuButton", &screen, {-6.2f, -8.4f}, o + 2, sprite::ButtonMenu, kWordButton,
            &goal, &MoneyCollected::GoToLevels);
-    button(world, "FinishRetryButton", &screen, {6.2f, -8.4f}, o + 2, art::ButtonRetry, kWordButton,
+    button(world, "FinishRetryButton", &screen, {6.2f, -8.4f}, o + 2, sprite::ButtonRetry, kWordButton,
            &pause, &PauseScreen::RestartLevel);
 
     auto* stars = screen.addComponent<StarsPopulater>();
@@ -238,11 +241,11 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
 SceneObject& buildLevelUpPanel(World& world, SceneObject& root, finisScreenNumbers& numbers) {
     constexpr int o = kLevelUpOrder;
     SceneObject& panel = shade(world, "LevelUpPanel", &root, o);
-    SceneObject& picture = image(world, "LvlUpgraded", &panel, {0.0f, 0.5f}, o + 1, art::LevelUp,
+    SceneObject& picture = image(world, "LvlUpgraded", &panel, {0.0f, 0.5f}, o + 1, sprite::LevelUp,
                                  {12.0f, 9.6f});
-    label<MoneyLvlUp>(world, "MoneyLvlUp", &picture, {0.6f, -1.65f}, o + 2, 0.7f, kDarkInk);
-    label<DiamondsLvlUp>(world, "DiamondsLvlUp", &picture, {0.6f, -3.0f}, o + 2, 0.7f, kDarkInk);
-    button(world, "CloseLvlUp", &picture, {5.4f, 3.7f}, o + 2, art::ButtonClose, {1.4f, 1.4f},
+    label<MoneyLvlUp>(world, "MoneyLvlUp", &picture, {0.6f, -1.65f}, o + 2, 0.7f);
+    label<DiamondsLvlUp>(world, "DiamondsLvlUp", &picture, {0.6f, -3.0f}, o + 2, 0.7f);
+    button(world, "CloseLvlUp", &picture, {5.4f, 3.7f}, o + 2, sprite::ButtonClose, {1.4f, 1.4f},
            &numbers, &finisScreenNumbers::CloseLvlUpScreen);
     panel.setActive(false);
     return panel;
@@ -253,17 +256,17 @@ PauseScreen& buildPauseScreen(World& world) {
     constexpr int o = kPauseOrder;
     SceneObject& root = node(world, "PauseScreen", nullptr, {}, o);
     auto* pause = root.addComponent<PauseScreen>();
-    button(world, "PauseButton", &root, {16.6f, 9.0f}, kHudOrder, art::ButtonPause, {1.5f, 1.5f},
+    button(world, "PauseButton", &root, {16.6f, 9.0f}, kHudOrder, sprite::ButtonPause, {1.5f, 1.5f},
            pause, &PauseScreen::ShowPauseScreen);
-    SceneObject& panel = image(world, "Panel", &root, {0.0f, 0.0f}, o + 1, art::PauseMenu,
+    SceneObject& panel = image(world, "Panel", &root, {0.0f, 0.0f}, o + 1, sprite::PauseMenu,
                                {13.5f, 11.4f});
     panel.getComponent<engine::Image>()->raycastTarget = true;
     constexpr Vec2 kMenuButton{6.3f, 2.1f};
-    button(world, "Resume", &panel, {0.0f, 1.2f}, o + 2, art::MenuResume, kMenuButton, pause,
+    button(world, "Resume", &panel, {0.0f, 1.2f}, o + 2, sprite::MenuResume, kMenuButton, pause,
            &PauseScreen::BackToGame);
-    button(world, "Retry", &panel, {0.0f, -1.2f}, o + 2, art::MenuRetry, kMenuButton, pause,
+    button(world, "Retry", &panel, {0.0f, -1.2f}, o + 2, sprite::MenuRetry, kMenuButton, pause,
            &PauseScreen::RestartLevel);
-    button(world, "BackToWorld", &panel, {0.0f, -3.6f}, o + 2, art::WorldMap, kMenuButton, pause,
+    button(world, "BackToWorld", &panel, {0.0f, -3.6f}, o + 2, sprite::WorldMap, kMenuButton, pause,
            &PauseScreen::GoToMap);
     shade(world, "PauseShade", &panel, o);
     panel.setActive(false);
@@ -290,3 +293,5 @@ LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
     pause.FinishLevelCan = results.ref();
     return {results.ref(), levelUp.ref()};
 }
+
+}  // namespace scenes

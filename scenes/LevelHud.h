@@ -10,6 +10,8 @@ namespace engine {
 class World;
 }
 
+namespace scenes {
+
 struct LevelHudConfig {
     // The goal bar's object; its name tells GoToLevels which menu scene to return to.
     std::string coinsName = "Coins";  // "MashawiCoins" at the grill
@@ -25,3 +27,5 @@ struct LevelHud {
 };
 
 LevelHud buildLevelHud(engine::World& world, const LevelHudConfig& config);
+
+}  // namespace scenes
