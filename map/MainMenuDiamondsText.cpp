@@ -6,6 +6,7 @@
 
 void MainMenuDiamondsText::onCreate() {
     if (!DiamondsNum) DiamondsNum = ownLabel(*this);
+    update();  // so the first drawn frame already shows the number
 }
 
 void MainMenuDiamondsText::update() {

@@ -6,6 +6,7 @@
 
 void MainMenuMoney::onCreate() {
     if (!totalGameIncomeNum) totalGameIncomeNum = ownLabel(*this);
+    update();  // so the first drawn frame already shows the number
 }
 
 void MainMenuMoney::update() {

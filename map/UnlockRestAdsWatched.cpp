@@ -6,6 +6,7 @@
 
 void UnlockRestAdsWatched::onCreate() {
     if (!Numbers) Numbers = ownLabel(*this);
+    update();  // so the first drawn frame already shows the number
 }
 
 void UnlockRestAdsWatched::update() {

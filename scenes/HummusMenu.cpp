@@ -29,7 +29,7 @@ constexpr int kUpgradeColumns = 6;
 constexpr size_t kKitchenButtons = 18;  // the rest of the 24 stand on the restaurant panel
 constexpr Vec2 kSideAt{-9.9f, -0.6f};
 constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
-constexpr Vec2 kPanelsAt{4.1f, 4.0f};   // centre of the top row of upgrade buttons
+constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of upgrade buttons
 constexpr Vec2 kTabSize{4.0f, 1.6f};
 
 // The icons that the icon table leaves to the scene.
@@ -114,7 +114,7 @@ void buildUpgradeMenu(World& world, SceneObject& page, const std::string& langua
     }
     rest.setActive(false);
 
-    SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, {4.1f, 7.1f}, kPageOrder + 2);
+    SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, {4.1f, 5.1f}, kPageOrder + 2);
     auto* switcher = switcherObject.addComponent<UpgradesSwitcher>();
     switcher->KitchenPanel = kitchen.ref();
     switcher->RestPanel = rest.ref();

@@ -75,8 +75,8 @@ MenuPages buildMenuFrame(World& world, bool withUpgrades) {
 }
 
 void buildLevelList(World& world, SceneObject& page, std::string_view restaurant) {
-    SceneObject& spacer = node(world, "Spacer", &page, {0.0f, 4.6f}, kPageOrder + 1);
-    spacer.addComponent<SpacerGrid>();
+    SceneObject& spacer = node(world, "Spacer", &page, {0.0f, 3.6f}, kPageOrder + 1);
+    spacer.addComponent<SpacerGrid>()->cell = {2.6f, 2.9f};
     auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();
     list->RestaurantName = std::string(restaurant);
     list->levelButton = levelButtonTemplate(world, page).ref();
