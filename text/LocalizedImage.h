@@ -47,6 +47,7 @@ void LocalizedImage<T>::onCreate() {
     language = storedLanguage(this->world().prefs());
     const TranslatedImage* row = findRow(T::kTable, Myname);
     path_ = !row ? std::string_view{} : isEnglish(language) ? row->english : row->arabic;
+    update();  // an image shown in the middle of a frame is drawn right at once
 }
 
 template <class T>

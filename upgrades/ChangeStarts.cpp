@@ -16,6 +16,7 @@ void ChangeStarts::onCreate() {
     language = text::storedLanguage(world().prefs());
     icon_ = upgrades::upgradeIcon(Myname, language);
     for (int star = 0; star < 3; ++star) setChildSprite(star, unPopulated);
+    update();  // a button shown in the middle of a frame is drawn right at once
 }
 
 void ChangeStarts::update() {

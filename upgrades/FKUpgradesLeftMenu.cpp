@@ -7,7 +7,10 @@
 #include "text/Language.h"
 #include "upgrades/UpgradePictures.h"
 
-void FKUpgradesLeftMenu::onCreate() { language = text::storedLanguage(world().prefs()); }
+void FKUpgradesLeftMenu::onCreate() {
+    language = text::storedLanguage(world().prefs());
+    update();  // the page is opened in the middle of a frame: drawn right at once
+}
 
 void FKUpgradesLeftMenu::update() {
     const engine::PrefStore& prefs = world().prefs();

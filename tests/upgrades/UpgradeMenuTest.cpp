@@ -1,0 +1,233 @@
+// The hummus upgrade menu, built as the game builds scene 1: which buttons the unlocked levels
+// make usable, the stars and icons, the side picture by level and language, the tabs.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "scenes/HummusMenu.h"
+#include "tests/support/TestWorld.h"
+#include "upgrades/FalafelRestKitchenUpdates.h"
+#include "upgrades/UpgradePictures.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class UpgradeMenuTest : public fktest::WorldTest {
+protected:
+    void open() {
+        scene(scenes::buildHummusMenu);
+        frames(1);
+        ASSERT_TRUE(world.click(*world.find("ShowUpgrades")));
+        frames(1);
+    }
+    SceneObject& obj(const std::string& name) {
+        SceneObject* o = world.findAny(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+    bool usable(const std::string& upgrade) {
+        return obj(upgrade).getComponent<engine::Button>()->interactable;
+    }
+    std::string sprite(const std::string& name, int child = -1) {
+        SceneObject* o = &obj(name);
+        if (child >= 0) o = o->child(child);
+        return o->getComponent<engine::Image>()->sprite;
+    }
+};
+
+TEST_F(UpgradeMenuTest, ButtonsBecomeUsableAsLevelsUnlock) {
+    // The elements usable at each "HummusRestLevelLastUnlocked", from the selection table.
+    const std::set<std::string> always{"RegSlots",     "RegPrice",      "TeaCups",   "TeaPrice",
+                                       "FalafelPlace", "FalafelPrice",  "HummusPrice", "ChickPeaPrice",
+                                       "MintPrice",    "SourPrice",     "HummusLights", "HummusPlants",
+                                       "HummusChairs"};
+    struct Step {
+        int lastUnlocked;
+        std::set<std::string> added;
+    } steps[] = {
+        {0, {}},
+        {3, {}},
+        {4, {"HamamSlots", "HamamPrice", "FoolPrice"}},
+        {7, {}},
+        {8, {"SaladRegPrice"}},
+        {11, {"SaladTahPrice"}},
+        {12, {"HotSauce"}},
+        {17, {}},
+        {18, {"ContPortions", "ContPrice"}},
+    };
+    open();
+    std::set<std::string> want = always;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("LastUnlocked " + std::to_string(s.lastUnlocked));
+        prefs.setInt("HummusRestLevelLastUnlocked", s.lastUnlocked);
+        frames(1);
+        want.insert(s.added.begin(), s.added.end());
+        const auto selections = FalafelRestKitchenUpdates::selections();
+        for (size_t i = 0; i < FalafelRestKitchenUpdates::kGoverned; ++i) {
+            const std::string name(selections[i].upgrade);
+            EXPECT_EQ(usable(name), want.count(name) == 1) << name;
+        }
+    }
+    // Outside the rule: usable from the start. And the rule never switches a button off.
+    for (const char* name : {"HummusSpeakers", "HummusTV", "HummusTables"}) EXPECT_TRUE(usable(name));
+    prefs.setInt("HummusRestLevelLastUnlocked", 0);
+    frames(1);
+    EXPECT_TRUE(usable("ContPrice"));
+}
+
+TEST_F(UpgradeMenuTest, EachButtonSelectsItsUpgrade) {
+    using K = FalafelRestKitchenUpdates;
+    const std::pair<void (K::*)(), const char*> ops[] = {
+        {&K::RegSlotsUpdater, "RegSlots"},         {&K::RegBredPrice, "RegPrice"},
+        {&K::TeaCupsUpdater, "TeaCups"},           {&K::TeaPriceUpdater, "TeaPrice"},
+        {&K::FalafelPlaceUpdater, "FalafelPlace"}, {&K::FalafelPriceUpdater, "FalafelPrice"},
+        {&K::HamamSlotsUpdater, "HamamSlots"},     {&K::HamamPriceUpdater, "HamamPrice"},
+        {&K::HummusPriceUpdater, "HummusPrice"},   {&K::FoolPriceUpdater, "FoolPrice"},
+        {&K::SaladRegPriceUpdater, "SaladRegPrice"}, {&K::SaladTahPriceUpdater, "SaladTahPrice"},
+        {&K::HotSaucePriceUpdater, "HotSauce"},    {&K::ContPortionsUpdater, "ContPortions"},
+        {&K::ContPriceUpdater, "ContPrice"},       {&K::ChickPeaPriceUpdater, "ChickPeaPrice"},
+        {&K::MintPriceUpdater, "MintPrice"},       {&K::SourPriceUpdater, "SourPrice"},
+        {&K::LightsUpdater, "HummusLights"},       {&K::PlantsUpdater, "HummusPlants"},
+        {&K::ChairsUpdater, "HummusChairs"},       {&K::SpeakersUpdater, "HummusSpeakers"},
+        {&K::TVUpdater, "HummusTV"},               {&K::TablesUpdater, "HummusTables"},
+    };
+    open();
+    auto* selector = obj("FalafelRestKitchenUpdates").getComponent<K>();
+    for (const auto& [op, key] : ops) {
+        (selector->*op)();
+        EXPECT_EQ(prefs.getString("SelectedKUpgrade"), key);
+    }
+    EXPECT_EQ(selector->button2sound->playCount(), 24);
+    // The scene's buttons carry the same handlers, one per upgrade, named after its key.
+    prefs.setInt("HummusRestLevelLastUnlocked", 18);
+    frames(1);
+    ASSERT_TRUE(world.click(obj("HotSauce")));
+    EXPECT_EQ(prefs.getString("SelectedKUpgrade"), "HotSauce");
+    EXPECT_EQ(selector->button.size(), 24u);
+}
+
+TEST_F(UpgradeMenuTest, StarsFollowTheLevelAndTheIconTheLanguage) {
+    open();
+    struct Case {
+        int level;
+        const char* stars;  // F filled, E empty, children 0 to 2
+    } cases[] = {{1, "FEE"}, {2, "FFE"}, {3, "FFF"}, {7, "FFF"}, {0, "EEE"}, {-1, "EEE"}, {2, "FFE"}};
+    ASSERT_TRUE(world.click(obj("RestTab")));  // the restaurant's buttons update while shown
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        prefs.setInt("HummusTV", c.level);
+        frames(1);
+        for (int star = 0; star < 3; ++star)
+            EXPECT_EQ(sprite("HummusTV", star), c.stars[star] == 'F' ? "GUI/StarFull" : "GUI/StarEmpty");
+    }
+    EXPECT_EQ(sprite("HummusTV", 3), "Shared/TV");
+    EXPECT_EQ(sprite("ChickPeaPrice", 3), "HummusSprites/GUIChickPeaPrice");  // the scene's own
+
+    // The language is read when the menu is built: English shows from the next load on.
+    prefs.setString("Language", "English");
+    frames(1);
+    EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/GUIRegSandPrice");
+    open();
+    EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/EnGUIRegSandPrice");
+    EXPECT_EQ(sprite("HummusLights", 3), "Shared/EnLights");
+    EXPECT_EQ(sprite("MintPrice", 3), "HummusSprites/EnGUIMintPrice");
+}
+
+TEST(UpgradePictures, IconAndSidePanelPaths) {
+    using upgrades::sidePanelPicture;
+    using upgrades::upgradeIcon;
+    struct Case {
+        const char* upgrade;
+        int level;
+        const char* language;
+        const char* side;  // "" for none
+    } cases[] = {
+        {"RegPrice", 0, "", "HummusSprites/PitaBreadPrice1"},
+        {"RegPrice", 3, "English", "HummusSprites/EnPitaBreadPrice4"},
+        {"TeaCups", 2, "English", "HummusSprites/EnTeaStove3"},
+        {"TeaCups", 2, "Arabic", "HummusSprites/TeaStove3"},
+        {"TeaCups", 2, "french", "HummusSprites/TeaStove3"},
+        {"HummusChairs", 1, "", "Shared/Chair2"},
+        {"HummusTables", 3, "English", "Shared/EnTable4"},
+        {"HummusLights", 0, "English", "Shared/EnLights1"},
+        {"SourPrice", 2, "", "HummusSprites/SourPrice3"},
+        {"RegSlots", 0, "", "HummusSprites/PitaBread1to2"},
+        {"RegSlots", 1, "", "HummusSprites/PitaBread1to2"},
+        {"RegSlots", 2, "", "HummusSprites/PitaBread2to3"},
+        {"RegSlots", 3, "English", "HummusSprites/EnPitaBread3"},
+        {"HamamSlots", 1, "", "HummusSprites/HamamBread1to2"},
+        {"HamamSlots", 2, "English", "HummusSprites/EnHamamBread2to3"},
+        {"HamamSlots", 3, "", "HummusSprites/HamamBread3"},
+        {"ContPortions", 0, "", "HummusSprites/ContPortion1"},
+        {"ContPortions", 1, "", "HummusSprites/ContPortion1"},
+        {"ContPortions", 2, "", "HummusSprites/ContPortion2"},
+        {"ContPortions", 3, "English", "HummusSprites/EnContPortion3"},
+        {"RegPrice", 4, "", ""},
+        {"RegPrice", -1, "", ""},
+        {"MangalMLevel", 0, "", ""},
+        {"", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.upgrade) + " " + std::to_string(c.level) + " " + c.language);
+        EXPECT_EQ(sidePanelPicture(c.upgrade, c.level, c.language).value_or(""), c.side);
+    }
+    EXPECT_EQ(upgradeIcon("RegSlots", ""), "HummusSprites/GUIRegSandNumber");
+    EXPECT_EQ(upgradeIcon("HummusChairs", "English"), "Shared/EnChairs");
+    EXPECT_EQ(upgradeIcon("MashawiTables", ""), "Shared/Tables");
+    EXPECT_EQ(upgradeIcon("TomatoPriceLevel", "English"), "MashawiSprites/EnTomatoPrice");
+    for (const char* none : {"ChickPeaPrice", "MintPrice", "SourPrice", "Nothing"})
+        EXPECT_EQ(upgradeIcon(none, ""), std::nullopt) << none;
+}
+
+TEST_F(UpgradeMenuTest, APurchaseShowsAtOnceInTheStarsThePictureAndTheTotals) {
+    prefs.setInt("TotalGameMoney", 1000);
+    open();
+    EXPECT_EQ(prefs.getInt("RegSlots"), 1);  // the buy button's starting place
+    EXPECT_EQ(sprite("FKUpgradesLeftMenu"), "Menu/SidePanel");  // nothing selected yet
+    ASSERT_TRUE(world.click(obj("RegSlots")));
+    frames(1);
+    EXPECT_EQ(sprite("FKUpgradesLeftMenu"), "HummusSprites/PitaBread1to2");
+    EXPECT_EQ(sprite("RegSlots", 0), "GUI/StarFull");
+    ASSERT_TRUE(world.click(obj("KitButton")));
+    frames(1);
+    EXPECT_EQ(prefs.getInt("RegSlots"), 2);
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 700);
+    EXPECT_EQ(sprite("FKUpgradesLeftMenu"), "HummusSprites/PitaBread2to3");
+    EXPECT_EQ(sprite("RegSlots", 1), "GUI/StarFull");
+    EXPECT_EQ(sprite("RegSlots", 2), "GUI/StarEmpty");
+
+    // An unknown selection keeps the picture; the selection survives a reload.
+    prefs.setString("SelectedKUpgrade", "Nothing");
+    frames(1);
+    EXPECT_EQ(sprite("FKUpgradesLeftMenu"), "HummusSprites/PitaBread2to3");
+    prefs.setString("SelectedKUpgrade", "RegSlots");
+    open();
+    EXPECT_EQ(sprite("FKUpgradesLeftMenu"), "HummusSprites/PitaBread2to3");
+}
+
+TEST_F(UpgradeMenuTest, TabsSwitchPanelsTabLooksAndBuyButtons) {
+    open();
+    auto active = [&](const char* name) { return obj(name).activeSelf(); };
+    EXPECT_TRUE(active("KitchenPanel"));
+    EXPECT_FALSE(active("RestPanel"));
+    EXPECT_TRUE(active("KitButton"));
+    EXPECT_FALSE(active("RestButton"));
+    ASSERT_TRUE(world.click(obj("RestTab")));
+    EXPECT_FALSE(active("KitchenPanel"));
+    EXPECT_TRUE(active("RestPanel"));
+    EXPECT_TRUE(active("RestButton"));
+    EXPECT_FALSE(active("KitButton"));
+    EXPECT_EQ(sprite("RestTab"), "Menu/TabSelected");
+    EXPECT_EQ(sprite("KitTab"), "Menu/TabUnselected");
+    ASSERT_TRUE(world.click(obj("KitTab")));
+    EXPECT_TRUE(active("KitchenPanel"));
+    EXPECT_TRUE(active("KitButton"));
+    EXPECT_EQ(sprite("KitTab"), "Menu/TabSelected");
+    EXPECT_EQ(sprite("RestTab"), "Menu/TabUnselected");
+}
+
+}  // namespace
