@@ -133,6 +133,7 @@ TEST_F(UpgradeMenuTest, StarsFollowTheLevelAndTheIconTheLanguage) {
     EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/GUIRegSandPrice");
     open();
     EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/EnGUIRegSandPrice");
+    ASSERT_TRUE(world.click(obj("RestTab")));  // drawn from the click on, not a frame later
     EXPECT_EQ(sprite("HummusLights", 3), "Shared/EnLights");
     EXPECT_EQ(sprite("MintPrice", 3), "HummusSprites/EnGUIMintPrice");
 }
