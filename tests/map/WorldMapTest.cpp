@@ -1,0 +1,163 @@
+// The world map as scene 0 builds it: the restaurants' windows, the grill's lock display, its
+// purchase, videos and purchase mixed, and the totals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "map/buyRestaurants.h"
+#include "monetization/AdManager.h"
+#include "scenes/WorldMap.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class WorldMapTest : public fktest::WorldTest {
+protected:
+    void SetUp() override { prefs.setString("Language", "Arabic"); }  // no language panel
+    void build() {
+        world.registerScene(1, "HummusMenu", [](engine::World& w) { w.createObject("Menu"); });
+        scene(scenes::buildWorldMap);
+        frames(1);
+    }
+    SceneObject& obj(const char* name) {
+        SceneObject* o = world.findAny(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+    bool active(const char* name) { return obj(name).activeInHierarchy(); }
+    std::string text(const char* name) { return obj(name).getComponent<engine::Text>()->text(); }
+    void tap(const char* name) {
+        world.pointerDown(obj(name).position());
+        frames(1);
+        world.pointerUp();
+        frames(1);
+    }
+    void openGrill() {
+        tap("MashawiRest");
+        ASSERT_TRUE(active("MashawiWindow"));
+    }
+    void buy() { ASSERT_TRUE(world.click(obj("buyRestaurants"))); }
+    void money(int gold, int diamonds) {
+        prefs.setInt("TotalGameMoney", gold);
+        prefs.setInt("TotalDiamonds", diamonds);
+        frames(1);
+    }
+};
+
+TEST_F(WorldMapTest, TheGrillIsLockedWithFiveVideosOnFirstSight) {
+    build();
+    EXPECT_FALSE(active("MashawiWindow"));
+    openGrill();
+    EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), 5);
+    EXPECT_EQ(text("UnlockRestAdsWatched"), "5");
+    EXPECT_TRUE(active("MashawiAds"));
+    EXPECT_TRUE(active("buyRestaurants"));
+    EXPECT_FALSE(active("GoToMashawiRest"));
+    EXPECT_FALSE(active("FalafelRest"));  // hidden while the grill's window is open
+    ASSERT_TRUE(world.click(obj("MashawiRestClose")));
+    EXPECT_FALSE(active("MashawiWindow"));
+    EXPECT_TRUE(active("FalafelRest"));
+}
+
+TEST_F(WorldMapTest, PurchaseEdges) {
+    struct Case {
+        int gold, diamonds;
+        bool opens;
+    } cases[] = {{30000, 15, true}, {29999, 15, false}, {30000, 14, false}, {99999, 99, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gold) + " gold, " + std::to_string(c.diamonds) + " diamonds");
+        prefs.deleteAll();
+        prefs.setString("Language", "Arabic");
+        build();
+        openGrill();
+        money(c.gold, c.diamonds);
+        buy();
+        EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), c.opens ? 0 : 5);
+        EXPECT_EQ(prefs.getInt("TotalGameMoney"), c.opens ? c.gold - 30000 : c.gold);
+        EXPECT_EQ(prefs.getInt("TotalDiamonds"), c.opens ? c.diamonds - 15 : c.diamonds);
+        frames(1);  // the window switches to the open layout in the next frame
+        EXPECT_EQ(active("GoToMashawiRest"), c.opens);
+        EXPECT_EQ(active("buyRestaurants"), !c.opens);
+        EXPECT_EQ(active("UnlockRestAdsWatched"), !c.opens);
+    }
+}
+
+TEST_F(WorldMapTest, ASecondClickAfterBuyingTakesNothing) {
+    build();
+    openGrill();
+    money(60000, 30);
+    buy();
+    // Even called directly (the button is hidden by now), the handler sees the open restaurant.
+    frames(1);
+    obj("buyRestaurants").getComponent<buyRestaurants>()->buyMashawiRestaurant();
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 30000);
+    EXPECT_EQ(prefs.getInt("TotalDiamonds"), 15);
+}
+
+TEST_F(WorldMapTest, VideosAndThePurchaseMix) {
+    build();
+    openGrill();
+    prefs.setInt("MashawiRestUnlocked", 3);  // two videos watched
+    frames(1);
+    EXPECT_EQ(text("UnlockRestAdsWatched"), "3");
+    EXPECT_TRUE(active("buyRestaurants"));
+    money(30000, 15);
+    buy();
+    EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), 0);
+    frames(1);
+    EXPECT_TRUE(active("GoToMashawiRest"));
+
+    // Five videos alone open it too; a count below zero is open as well.
+    prefs.setInt("MashawiRestUnlocked", 1);
+    frames(1);
+    EXPECT_TRUE(active("buyRestaurants"));
+    prefs.setInt("MashawiRestUnlocked", -1);
+    frames(1);
+    EXPECT_FALSE(active("buyRestaurants"));
+    EXPECT_TRUE(active("GoToMashawiRest"));
+}
+
+TEST_F(WorldMapTest, GoldCreditedSinceTheLastFrameSurvivesThePurchase) {
+    build();
+    openGrill();
+    money(30000, 15);
+    prefs.setInt("TotalGameMoney", 30100);  // a gold video paid after the buyer's refresh
+    buy();
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 100);
+}
+
+TEST_F(WorldMapTest, TotalsFollowEveryChangeInTheNextFrame) {
+    prefs.setInt("TotalGameMoney", 250);
+    build();
+    EXPECT_EQ(text("MainMenuMoney"), "250");
+    EXPECT_EQ(text("MainMenuDiamondsText"), "0");
+    prefs.setInt("TotalGameMoney", -40);
+    prefs.setInt("TotalDiamonds", 7);
+    frames(1);
+    EXPECT_EQ(text("MainMenuMoney"), "-40");
+    EXPECT_EQ(text("MainMenuDiamondsText"), "7");
+}
+
+TEST_F(WorldMapTest, TheHummusWindowEntersTheMenu) {
+    build();
+    tap("FalafelRest");
+    EXPECT_TRUE(active("FalafelWindow"));
+    EXPECT_FALSE(active("MashawiRest"));
+    ASSERT_TRUE(world.click(obj("GoToRest")));
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "HummusMenu");
+}
+
+TEST_F(WorldMapTest, TheGrillVideoButtonAsksTheAdsForAnUnlockStep) {
+    build();
+    openGrill();
+    ASSERT_TRUE(world.click(obj("MashawiAds")));
+    EXPECT_EQ(obj("AdManager").getComponent<AdManager>()->requestID, 3);
+    EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), 5);  // no network yet: nothing is paid
+}
+
+}  // namespace
