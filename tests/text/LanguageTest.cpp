@@ -1,0 +1,115 @@
+// The language choice: the panel on first launch and after, exact name matching of the
+// translated images, and the language taken once, when a component is created.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "scenes/WorldMap.h"
+#include "tests/support/TestWorld.h"
+#include "text/ChangeLang.h"
+#include "text/TranslateImages.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class LanguageTest : public fktest::WorldTest {
+protected:
+    void map() {
+        scene(scenes::buildWorldMap);
+        frames(1);
+    }
+    bool panelShown() { return world.findAny("settingsPanel")->activeSelf(); }
+    void click(const char* name) { ASSERT_TRUE(world.click(*world.find(name))) << name; }
+
+    // Images named `name` with each component, made after `language` was stored.
+    template <class T>
+    std::string translated(const std::string& name, const char* language) {
+        if (language) prefs.setString("Language", language);
+        else prefs.deleteAll();
+        scene([&](engine::World& w) {
+            auto& o = w.createObject(name);
+            o.addComponent<engine::Image>("Scene/Own", engine::Vec2{1, 1});
+            o.addComponent<T>();
+        });
+        frames(1);
+        return world.findAny(name)->getComponent<engine::Image>()->sprite;
+    }
+};
+
+TEST_F(LanguageTest, ThePanelGreetsANewPlayerUntilALanguageIsChosen) {
+    map();
+    EXPECT_TRUE(panelShown());
+    click("SetEnglishLanguage");
+    EXPECT_EQ(prefs.getString("Language"), "English");
+    EXPECT_TRUE(panelShown());  // choosing does not close it
+    click("SetArabicLanguage");
+    EXPECT_EQ(prefs.getString("Language"), "Arabic");
+    click("CloseLangWin");
+    EXPECT_FALSE(panelShown());
+
+    map();  // the next load: a language exists, the panel stays shut
+    EXPECT_FALSE(panelShown());
+    world.pointerDown(world.find("openSettings")->position());
+    frames(1);
+    world.pointerUp();
+    frames(1);
+    EXPECT_TRUE(panelShown());
+}
+
+TEST_F(LanguageTest, AnyStoredLanguageEvenAnEmptyOneCountsAsChosen) {
+    prefs.setString("Language", "");
+    map();
+    EXPECT_FALSE(panelShown());
+}
+
+TEST_F(LanguageTest, TranslatedImagesByExactNameAndLanguage) {
+    struct Case {
+        const char* name;
+        const char* language;  // null: never chosen
+        const char* sprite;
+    } cases[] = {
+        {"Retry", nullptr, "GUI/MenuRetry"},
+        {"Retry", "Arabic", "GUI/MenuRetry"},
+        {"Retry", "english", "GUI/MenuRetry"},
+        {"Retry", "English", "GUI/EnMenuRetry"},
+        {"Panel", "English", "GUI/EnPauseMenu"},
+        {"Resume", "", "GUI/MenuResume"},
+        {"BackToWorld", "English", "GUI/EnWorldMap"},
+        {"LvlUpgraded", "English", "GUI/EnLvlUp"},
+        {"Image (1)", "Arabic", "GUI/GoalA"},
+        {"Retry ", "English", "Scene/Own"},
+        {"retry", "English", "Scene/Own"},
+        {"GText", "English", "Scene/Own"},  // a shop label is not a level image
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.name + "\" in " + (c.language ? c.language : "(none)"));
+        EXPECT_EQ(translated<TranslateImages>(c.name, c.language), c.sprite);
+    }
+    EXPECT_EQ(translated<ChangeLang>("GText", "English"), "IAP/EnGoldWord");
+    EXPECT_EQ(translated<ChangeLang>("FreeDiamond", "Arabic"), "IAP/FreeDiamond");
+    EXPECT_EQ(translated<ChangeLang>("DText", nullptr), "IAP/DiamondsWord");
+    EXPECT_EQ(translated<ChangeLang>("Retry", "English"), "Scene/Own");
+}
+
+TEST_F(LanguageTest, TheLanguageIsTakenOnceOnCreation) {
+    EXPECT_EQ(translated<TranslateImages>("Retry", "Arabic"), "GUI/MenuRetry");
+    prefs.setString("Language", "English");
+    frames(3);
+    EXPECT_EQ(world.find("Retry")->getComponent<engine::Image>()->sprite, "GUI/MenuRetry");
+    EXPECT_EQ(world.find("Retry")->getComponent<TranslateImages>()->language, "Arabic");
+
+    // The map's shop words follow the choice from its next load.
+    prefs.deleteAll();
+    map();
+    click("SetEnglishLanguage");
+    frames(1);
+    EXPECT_EQ(world.find("GText")->getComponent<engine::Image>()->sprite, "IAP/GoldWord");
+    map();
+    EXPECT_EQ(world.find("GText")->getComponent<engine::Image>()->sprite, "IAP/EnGoldWord");
+    EXPECT_EQ(world.find("FreeCoins")->getComponent<engine::Image>()->sprite, "IAP/EnFreeCoins");
+}
+
+}  // namespace
