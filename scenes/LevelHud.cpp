@@ -8,6 +8,7 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "monetization/AdManager.h"
+#include "text/TranslateImages.h"
 #include "results/CustomersNumberCountDown.h"
 #include "results/DiamondsLvlUp.h"
 #include "results/EXPLevelsText.h"
@@ -291,6 +292,9 @@ LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
     SceneObject& results = buildResultsScreen(world, root, goal, pause, *ads);
     SceneObject& levelUp = buildLevelUpPanel(world, root, *numbers);
     pause.FinishLevelCan = results.ref();
+    // The pause menu and the level-up notice in the chosen language.
+    for (const char* name : {"Panel", "Resume", "Retry", "BackToWorld", "LvlUpgraded"})
+        if (SceneObject* o = world.findAny(name)) o->addComponent<TranslateImages>();
     return {results.ref(), levelUp.ref()};
 }
 
