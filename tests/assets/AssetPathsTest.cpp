@@ -1,6 +1,7 @@
-// Every picture a scene can show exists in the built assets, in both languages: each registered
-// scene is built with the language set, run for a few seconds, and every sprite path on its
-// objects and templates is looked up in the assets manifest.
+// Every picture a scene can show exists in the built assets, in both languages, and every live
+// label's text has its glyphs in the label's font: each registered scene is built with the
+// language set and run for 40 seconds; every sprite path on its objects and templates is looked
+// up in the assets manifest, and every label is checked against its real font.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/Particles.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "engine/TtfTextService.h"
 #include "engine/Ui.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestWorld.h"
@@ -45,6 +47,7 @@ protected:
 TEST_F(AssetPaths, EverySceneShowsOnlyPicturesThatExistInBothLanguages) {
     const auto sprites = manifest("sprite");
     ASSERT_GT(sprites.size(), 100u) << "no assets manifest at " << engine::assetFile("manifest.txt");
+    engine::TtfTextService fonts;
     registerGameScenes(world, nullptr);
     for (const char* language : {"Arabic", "English"}) {
         for (int number = 0; number <= 120; ++number) {
@@ -58,6 +61,12 @@ TEST_F(AssetPaths, EverySceneShowsOnlyPicturesThatExistInBothLanguages) {
             frames(60 * 40);  // long enough for moods, cooking and the level's end
             for (const auto& path : spritesInScene())
                 EXPECT_TRUE(sprites.count(path)) << scene << " (" << language << ") shows " << path;
+            world.forEachObject([&](const engine::SceneObject& o) {
+                const auto* t = o.getComponent<engine::Text>();
+                if (t && o.activeInHierarchy())
+                    EXPECT_TRUE(fonts.hasGlyphs(t->font, t->text()))
+                        << scene << " (" << language << ") " << o.name << " \"" << t->text() << "\"";
+            });
         }
     }
 }
