@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/WindowHost.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr const char* kUsage =
     "usage:\n"
     "  falafel-kebab [options]                      play in a window\n"
     "  falafel-kebab --headless --script FILE|-     run an automation script, no window, no sound\n"
+    "  falafel-kebab --script FILE|-                run an automation script in the window\n"
     "\n"
     "options:\n"
     "  --data-dir DIR   where saves and the log live (default: the platform's user data folder)\n"
@@ -68,16 +70,11 @@ bool parse(int argc, char** argv, CommandLine& cl, std::string& why) {
             return false;
         }
     }
-    if (cl.headless != !cl.script.empty()) {
-        why = cl.headless ? "--headless needs --script FILE or --script -" : "--script needs --headless";
+    if (cl.headless && cl.script.empty()) {
+        why = "--headless needs --script FILE or --script -";
         return false;
     }
     return true;
-}
-
-int playInWindow(const engine::HostOptions&) {
-    std::fprintf(stderr, "falafel-kebab: window host not built yet; use --headless --script FILE\n");
-    return 2;
 }
 
 }  // namespace
@@ -98,5 +95,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl.headless) return engine::runHeadless(cl.host, cl.script, registerGameScenes);
-    return playInWindow(cl.host);
+    return engine::playInWindow(cl.host, {}, {registerGameScenes, onFocusLost}, cl.script);
 }

@@ -169,19 +169,19 @@ void Console::cmdWait(const Args& a) {
 
 void Console::cmdPress(const Args& a) {
     needArgs(a, 1, 1, "press T");
-    world_.pointerDown(target(a[0]));
+    host_.sendPointer(PointerAction::Down, target(a[0]));
     runFrames(1);
 }
 
 void Console::cmdMove(const Args& a) {
     needArgs(a, 1, 1, "move T");
-    world_.pointerMove(target(a[0]));
+    host_.sendPointer(PointerAction::Move, target(a[0]));
     runFrames(1);
 }
 
 void Console::cmdRelease(const Args& a) {
     needArgs(a, 0, 0, "release");
-    world_.pointerUp();
+    host_.sendPointer(PointerAction::Up, world_.pointerPosition());
     runFrames(1);
 }
 
@@ -191,21 +191,21 @@ void Console::cmdDrag(const Args& a) {
     const Vec2 to = target(a[1]);
     const int moves = a.size() == 3 ? frameCount(a[2]) : 10;
     if (moves < 1) throw ConsoleError("a drag needs at least one move");
-    world_.pointerDown(from);
+    host_.sendPointer(PointerAction::Down, from);
     runFrames(1);
     for (int i = 1; i <= moves; ++i) {
-        world_.pointerMove(from + (to - from) * (static_cast<float>(i) / moves));
+        host_.sendPointer(PointerAction::Move, from + (to - from) * (static_cast<float>(i) / moves));
         runFrames(1);
     }
-    world_.pointerUp();
+    host_.sendPointer(PointerAction::Up, world_.pointerPosition());
     runFrames(1);
 }
 
 void Console::cmdTap(const Args& a) {
     needArgs(a, 1, 1, "tap T");
-    world_.pointerDown(target(a[0]));
+    host_.sendPointer(PointerAction::Down, target(a[0]));
     runFrames(1);
-    world_.pointerUp();
+    host_.sendPointer(PointerAction::Up, world_.pointerPosition());
     runFrames(1);
 }
 

@@ -23,10 +23,16 @@ namespace engine {
 class World;
 class SceneObject;
 
+enum class PointerAction { Down, Move, Up };
+
 // What the console needs from the program that runs it.
 class ConsoleHost {
 public:
     virtual ~ConsoleHost() = default;
+    // Feeds one pointer action at a world position to the game, before the next frame: the
+    // headless host hands it to the World, the window host sends it through the platform's
+    // event queue as a mouse would.
+    virtual void sendPointer(PointerAction action, Vec2 world) = 0;
     // Runs one frame of 1/60 s of unscaled time.
     virtual void runFrame() = 0;
     // Draws the current frame (without running one) to a PNG file; false and why if it can't.

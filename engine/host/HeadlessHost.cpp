@@ -57,6 +57,13 @@ int HeadlessHost::runScript(std::istream& in, std::ostream& out, bool interactiv
 
 void HeadlessHost::runFrame() { services_->world.frame(1.0f / Console::kFramesPerSecond); }
 
+void HeadlessHost::sendPointer(PointerAction action, Vec2 p) {
+    World& w = services_->world;
+    if (action == PointerAction::Down) w.pointerDown(p);
+    else if (action == PointerAction::Move) w.pointerMove(p);
+    else w.pointerUp();
+}
+
 bool HeadlessHost::saveScreenshot(const std::string& path, std::string& why) {
     if (!services_->canvas.ok()) {
         why = "no drawing canvas";

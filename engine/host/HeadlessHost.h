@@ -41,6 +41,7 @@ public:
     int runScript(std::istream& in, std::ostream& out, bool interactive);
 
     void runFrame() override;
+    void sendPointer(PointerAction action, Vec2 world) override;
     bool saveScreenshot(const std::string& path, std::string& why) override;
 
 private:

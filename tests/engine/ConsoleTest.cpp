@@ -32,6 +32,11 @@ public:
         ++frames;
         world.frame(1.0f / 60.0f);
     }
+    void sendPointer(engine::PointerAction action, engine::Vec2 p) override {
+        if (action == engine::PointerAction::Down) world.pointerDown(p);
+        else if (action == engine::PointerAction::Move) world.pointerMove(p);
+        else world.pointerUp();
+    }
     bool saveScreenshot(const std::string& path, std::string& why) override {
         shots.push_back(path);
         if (!canDraw) why = "disk full";
