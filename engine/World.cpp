@@ -288,6 +288,10 @@ int World::sceneNumberOf(std::string_view name) const {
     return -1;
 }
 
+bool World::hasScene(int number) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneEntry& e) { return e.number == number; });
+}
+
 bool World::loadScene(int number) {
     for (const auto& e : scenes_) {
         if (e.number != number) continue;

@@ -56,6 +56,12 @@ public:
         for (const auto& slot : slots_)
             if (slot.object && !slot.object->template_ && !slot.object->destroyed_) f(*slot.object);
     }
+    // Every live object including templates (asset checks look at what copies would show).
+    template <class F>
+    void forEachObjectAndTemplate(F&& f) const {
+        for (const auto& slot : slots_)
+            if (slot.object && !slot.object->destroyed_) f(*slot.object);
+    }
     // Like find() but also finds inactive objects (used by tests and the console's paths).
     SceneObject* findAny(std::string_view name) const;
 
@@ -72,6 +78,7 @@ public:
     int sceneNumber() const { return sceneNumber_; }
     bool hasPendingLoad() const { return pendingLoad_.has; }
     int sceneNumberOf(std::string_view name) const;  // -1 when unknown
+    bool hasScene(int number) const;
 
     // ---- time ----------------------------------------------------------------------------
     Time& time() { return time_; }

@@ -61,6 +61,8 @@ constexpr const char* PauseMenu = "GUI/PauseMenu";
 constexpr const char* MenuResume = "GUI/MenuResume";
 constexpr const char* MenuRetry = "GUI/MenuRetry";
 constexpr const char* WorldMap = "GUI/WorldMap";
+constexpr const char* Sparkle = "Particles/Sparkle";
+constexpr const char* Confetti = "Particles/Confetti";
 }  // namespace sprite
 namespace clip {
 constexpr const char* Coins = "Coins";
@@ -215,6 +217,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     stars->AdManagerScript = &ads;
     SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, 3.45f}, o + 3);
     auto* sparks = glow.addComponent<engine::ParticleSystem>();
+    sparks->sprite = sprite::Sparkle;
     sparks->color = {1.0f, 0.85f, 0.3f, 0.9f};
     sparks->rate = 30.0f;
     sparks->spread = 160.0f;
@@ -222,6 +225,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     sparks->gravity = 2.0f;
     SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, 3.45f}, o + 3);
     auto* pop = burst.addComponent<engine::ParticleSystem>();
+    pop->sprite = sprite::Confetti;
     pop->color = {1.0f, 0.95f, 0.6f, 1.0f};
     pop->rate = 0.0f;
     pop->burst = 60;
