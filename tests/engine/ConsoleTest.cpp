@@ -381,7 +381,7 @@ TEST_F(ConsoleBinary, InteractiveModeAnswersEachLineBeforeReadingTheNext) {
     Child game = spawn({"--headless", "--data-dir", dir.string(), "--script", "-"});
     // Each answer is read before the next line is written: a console that waited for more
     // input, or kept its output buffered, would hang here.
-    std::fputs("print scene\n", game.in);
+    std::fputs("load Demo\nprint scene\n", game.in);  // scene 0 is the world map
     std::fflush(game.in);
     EXPECT_EQ(readLine(game.out), "scene = Demo\n");
     std::fputs("click DemoButton\nprint pref DemoClicks\n", game.in);
@@ -389,7 +389,7 @@ TEST_F(ConsoleBinary, InteractiveModeAnswersEachLineBeforeReadingTheNext) {
     EXPECT_EQ(readLine(game.out), "pref DemoClicks = 1\n");
     std::fputs(("screenshot " + shot + "\nexpect scenenumber == 3\n").c_str(), game.in);
     std::fflush(game.in);
-    EXPECT_EQ(readLine(game.out), "FAIL line 5: expect scenenumber == 3 (got 0)\n");
+    EXPECT_EQ(readLine(game.out), "FAIL line 6: expect scenenumber == 3 (got 99)\n");
     std::fclose(game.in);
     EXPECT_EQ(readAll(game.out), "");
     std::fclose(game.out);
