@@ -1,4 +1,5 @@
-// Every picture a scene can show exists in the built assets, in both languages, and every live
+// Every picture a scene can show and every sound it can play exists in the built assets, in both
+// languages, and every live
 // label's text has its glyphs in the label's font: each registered scene is built with the
 // language set and run for 40 seconds; every sprite path on its objects and templates is looked
 // up in the assets manifest, and every label is checked against its real font.
@@ -8,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Audio.h"
 #include "engine/Particles.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
@@ -46,6 +48,7 @@ protected:
 
 TEST_F(AssetPaths, EverySceneShowsOnlyPicturesThatExistInBothLanguages) {
     const auto sprites = manifest("sprite");
+    const auto sounds = manifest("sound");
     ASSERT_GT(sprites.size(), 100u) << "no assets manifest at " << engine::assetFile("manifest.txt");
     engine::TtfTextService fonts;
     registerGameScenes(world, nullptr);
@@ -61,6 +64,11 @@ TEST_F(AssetPaths, EverySceneShowsOnlyPicturesThatExistInBothLanguages) {
             frames(60 * 40);  // long enough for moods, cooking and the level's end
             for (const auto& path : spritesInScene())
                 EXPECT_TRUE(sprites.count(path)) << scene << " (" << language << ") shows " << path;
+            world.forEachObjectAndTemplate([&](const engine::SceneObject& o) {
+                for (const auto& c : o.components())
+                    if (auto* a = dynamic_cast<const engine::AudioSource*>(c.get()))
+                        EXPECT_TRUE(sounds.count(a->clip)) << scene << " " << o.name << " plays \"" << a->clip << "\"";
+            });
             world.forEachObject([&](const engine::SceneObject& o) {
                 const auto* t = o.getComponent<engine::Text>();
                 if (t && o.activeInHierarchy())
