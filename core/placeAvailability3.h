@@ -1,0 +1,7 @@
+#pragma once
+#include "core/PlaceComponent.h"
+
+class placeAvailability3 : public core::PlaceComponent<placeAvailability3> {
+public:
+    static constexpr std::string_view kTypeName = "placeAvailability3";
+};

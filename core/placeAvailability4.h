@@ -1,0 +1,7 @@
+#pragma once
+#include "core/PlaceComponent.h"
+
+class placeAvailability4 : public core::PlaceComponent<placeAvailability4> {
+public:
+    static constexpr std::string_view kTypeName = "placeAvailability4";
+};

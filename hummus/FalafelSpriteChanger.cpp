@@ -1,0 +1,12 @@
+#include "hummus/FalafelSpriteChanger.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+
+void FalafelSpriteChanger::update() {
+    auto* r = object().getComponent<engine::SpriteRenderer>();
+    if (!r) return;
+    const FalafelProcessor* fryer = CookingChecker.get();
+    const std::string& wanted = fryer && fryer->isCooking ? cookingBowl : emptyBowl;
+    if (r->sprite != wanted) r->sprite = wanted;
+}
