@@ -1,6 +1,11 @@
 #pragma once
-// The place components: seats, preparation places, falafel places and tea-pot places. The four
-// classes share fields and behaviour and differ only in the names their unlock rules know.
+// The shape shared by the place components (`placeAvailability` to `placeAvailability4`): a
+// seat, a preparation place, a falafel place or a tea-pot place. Free on creation; a locked
+// place shows its locked picture and is never free. Other components take and free a place by
+// writing `isAva` directly.
+//
+// Each class may unlock itself on creation by its scene-object name (the kitchen's rules); the
+// derived class supplies them through unlockRules().
 #include <string>
 
 #include "core/PlaceUnlockRules.h"
@@ -15,21 +20,20 @@ template <class T>
 class PlaceComponent : public engine::Behaviour<T> {
 public:
     bool isAva = true;
-    bool locked = false;
-    std::string lockedS;
+    bool locked = false;  // scene configuration
+    std::string lockedS;  // sprite resource path shown while locked
 
     void onCreate() override {
+        static_cast<T*>(this)->unlockRules();
         isAva = true;
-        if (placeUnlockedByProgress(T::kTypeName, this->object().name, this->world().prefs()))
-            locked = false;
-        // A locked place is never free, not even before its first update.
-        if (locked) isAva = false;
     }
     void update() override {
         if (!locked) return;
-        if (auto* r = this->object().template getComponent<engine::SpriteRenderer>()) {
-            r->enabled = true;
-            if (r->sprite != lockedS) r->sprite = lockedS;
+        if (auto* rend = this->object().template getComponent<engine::SpriteRenderer>();
+            rend && !lockedS.empty()) {
+            // A place whose picture is off while it is free shows it once locked.
+            rend->enabled = true;
+            if (rend->sprite != lockedS) rend->sprite = lockedS;
         }
         isAva = false;
     }
@@ -37,6 +41,11 @@ public:
         v.field("isAva", isAva);
         v.field("locked", locked);
         v.field("lockedS", lockedS);
+    }
+
+    // The kitchen's unlock rules by scene-object name (core/PlaceUnlockRules); seats have none.
+    void unlockRules() {
+        if (placeUnlockedByProgress(T::kTypeName, this->object().name, this->world().prefs())) locked = false;
     }
 };
 

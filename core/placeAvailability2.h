@@ -1,4 +1,5 @@
 #pragma once
+// Place component of the second places and seat 2.
 #include "core/PlaceComponent.h"
 
 class placeAvailability2 : public core::PlaceComponent<placeAvailability2> {

@@ -1,4 +1,5 @@
 #pragma once
+// Place component of the third places and seat 3.
 #include "core/PlaceComponent.h"
 
 class placeAvailability3 : public core::PlaceComponent<placeAvailability3> {

@@ -1,4 +1,5 @@
 #pragma once
+// Place component of the seat 4.
 #include "core/PlaceComponent.h"
 
 class placeAvailability4 : public core::PlaceComponent<placeAvailability4> {

@@ -1,0 +1,166 @@
+#include "hummus/CusomerManager.h"
+
+#include <string>
+
+#include "core/ProgressKeys.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "results/CheckMoney.h"
+#include "results/ClockCode.h"
+#include "results/ExpCollected.h"
+#include "results/MoneyCollected.h"
+#include "results/finisScreenNumbers.h"
+
+using engine::SceneObject;
+
+void CusomerManager::onCreate() {
+    moneygift = 0;
+    diamondsgift = 0;
+    world().setTimeScale(1.0f);
+    servedCustomers = 0;
+    lostCustomers = 0;
+    CheckCurrentLevel();
+    scoreKey_ = keys::levelScore(RestaurantName, CurrentLevel);
+    nextUnlockKey_ = keys::levelUnlocked(RestaurantName, CurrentLevel + 1);
+    lastUnlockedKey_ = keys::lastUnlocked(RestaurantName);
+    NumberofCustomers = static_cast<int>(Customers.size());
+    customers_.clear();
+    for (const engine::ObjectRef& c : Customers) {
+        SceneObject* o = c.get();
+        customers_.emplace_back(o ? o->getComponent<CustomerHummusRest>() : nullptr);
+    }
+    invoke(&CusomerManager::ChangeOpening, kOpeningDelay);
+}
+
+// A scene name that matches no level keeps the configured CurrentLevel.
+void CusomerManager::CheckCurrentLevel() {
+    const std::string& scene = world().sceneName();
+    if (scene.size() <= RestaurantName.size() || scene.compare(0, RestaurantName.size(), RestaurantName) != 0)
+        return;
+    const std::string_view digits = std::string_view(scene).substr(RestaurantName.size());
+    for (int i = 1; i < LevelAmount; ++i)
+        if (digits == std::to_string(i)) CurrentLevel = i;
+}
+
+void CusomerManager::ChangeOpening() { startOrders = true; }
+void CusomerManager::PauseMyGame() {
+    world().setTimeScale(0.0f);
+    stoppedOnce_ = true;
+}
+void CusomerManager::PlayMyGame() { world().setTimeScale(1.0f); }
+
+void CusomerManager::update() {
+    const engine::PrefStore& store = world().prefs();
+    moneygift = keys::read(store, keys::TotalGameMoney);
+    diamondsgift = keys::read(store, keys::TotalDiamonds);
+    timeIsOut = ClockCode::clockTimeOut;
+    score = MoneyCollected::score;
+    const int next = CurrentLevel + 1;
+    const int count = static_cast<int>(Customers.size());
+    waitingCustomers = count - servedCustomers - lostCustomers;
+    finisScreenNumbers::HappyCustomer = servedCustomers;
+    finisScreenNumbers::SadCustomers = waitingCustomers + lostCustomers;
+    totalCustomers = lostCustomers + servedCustomers;
+    if (totalCustomers == count || timeIsOut) endLevel(next);
+    if (startOrders) seatCustomers();
+}
+
+// Repeats in every frame of the ended level, so that a star won by the self-collecting cash
+// piles is still recorded.
+void CusomerManager::endLevel(int next) {
+    recordBestScore(next);
+    CheckMoney::levelComplete = true;
+    if (SceneObject* screen = FinishScreen.get(); screen && !screen->activeSelf()) screen->setActive(true);
+    payLevelUpGift();
+    schedulePause();
+}
+
+// A lower score than the stored best writes nothing at all.
+void CusomerManager::recordBestScore(int next) {
+    engine::PrefStore& store = world().prefs();
+    if (score < keys::read(store, scoreKey_, score)) return;
+    keys::write(store, scoreKey_, score);
+    if (next >= LevelAmount || score < 1) return;
+    keys::write(store, nextUnlockKey_, 1);
+    if (next >= keys::read(store, lastUnlockedKey_)) keys::write(store, lastUnlockedKey_, next);
+}
+
+void CusomerManager::payLevelUpGift() {
+    if (!ExpCollected::LvlUpgraded) return;
+    if (SceneObject* panel = upgradedScreen.get()) panel->setActive(true);
+    moneygift += ExpCollected::moneyGift;
+    diamondsgift += ExpCollected::diamondsGift;
+    engine::PrefStore& store = world().prefs();
+    keys::write(store, keys::TotalGameMoney, moneygift);
+    keys::write(store, keys::TotalDiamonds, diamondsgift);
+    ExpCollected::LvlUpgraded = false;
+}
+
+// Each frame of the ended level asks for a stop 5.5 s later. Left alone those requests pile up
+// without bound while the results are shown, and each one still pending stops the game again
+// after a resume. One pending request gives the same stops: the first 5.5 s after the end, and
+// once the game has been stopped, a resumed game stops again in its next running frame.
+void CusomerManager::schedulePause() {
+    if (isInvoking(&CusomerManager::PauseMyGame)) return;
+    invoke(&CusomerManager::PauseMyGame, stoppedOnce_ ? 0.0f : kPauseDelay);
+}
+
+void CusomerManager::seatCustomers() {
+    const SceneObject* seat1 = seatObject(1);
+    for (const engine::Ref<CustomerHummusRest>& ref : customers_) {
+        CustomerHummusRest* customer = ref.get();
+        if (!customer || customer->seatNumber != 0) continue;
+        for (int seat = 1; seat <= 4; ++seat) {
+            bool* free = seatFlag(seat);
+            if (!free || !*free) continue;
+            const float x = (seat1 ? seat1->position().x : 0.0f) + kEntranceOffsetX;
+            customer->object().setPosition({x, kEntranceY});
+            *free = false;
+            customer->seatNumber = seat;
+            break;
+        }
+    }
+}
+
+SceneObject* CusomerManager::seatObject(int seat) const {
+    switch (seat) {
+        case 1: return firstPlace.get();
+        case 2: return secondPlace.get();
+        case 3: return thirdPlace.get();
+        case 4: return forthPlace.get();
+        default: return nullptr;
+    }
+}
+
+bool* CusomerManager::seatFlag(int seat) const {
+    switch (seat) {
+        case 1: return firstPlaceC ? &firstPlaceC->isAva : nullptr;
+        case 2: return secondPlaceC ? &secondPlaceC->isAva : nullptr;
+        case 3: return thirdPlaceC ? &thirdPlaceC->isAva : nullptr;
+        case 4: return forthPlaceC ? &forthPlaceC->isAva : nullptr;
+        default: return nullptr;
+    }
+}
+
+void CusomerManager::describe(engine::FieldVisitor& v) {
+    v.field("score", score);
+    v.field("LevelAmount", LevelAmount);
+    v.field("CurrentLevel", CurrentLevel);
+    v.field("RestaurantName", RestaurantName);
+    v.field("totalCustomers", totalCustomers);
+    v.field("waitingCustomers", waitingCustomers);
+    v.field("FinishScreen", FinishScreen);
+    v.field("upgradedScreen", upgradedScreen);
+    v.field("moneygift", moneygift);
+    v.field("diamondsgift", diamondsgift);
+    v.field("Customers", Customers);
+    v.field("startOrders", startOrders);
+    v.field("firstPlace", firstPlace);
+    v.field("secondPlace", secondPlace);
+    v.field("thirdPlace", thirdPlace);
+    v.field("forthPlace", forthPlace);
+    v.field("firstPlaceC", firstPlaceC);
+    v.field("secondPlaceC", secondPlaceC);
+    v.field("thirdPlaceC", thirdPlaceC);
+    v.field("forthPlaceC", forthPlaceC);
+}

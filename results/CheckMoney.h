@@ -1,0 +1,33 @@
+#pragma once
+// A cash pile on the counter, left by a paying customer. A tap picks it up: its gold goes to the
+// level's money (the goal bar) and its experience to the saved "XPPoints". Once the level has
+// ended every pile still on the counter picks itself up.
+#include "engine/Component.h"
+
+class CheckMoney : public engine::Behaviour<CheckMoney> {
+public:
+    static constexpr std::string_view kTypeName = "CheckMoney";
+
+    int totalMoney = 0;      // set by the customer that made the pile
+    int totalExp = 0;        // its payment divided by 5
+    float overallExp = 0.0f; // working copy of "XPPoints"
+
+    // Scratch values of one pickup.
+    inline static float passExp = 0.0f;
+    inline static float passMoney = 0.0f;
+    // The level has ended. Not reset when a level starts: the first pile of the new level
+    // clears it when it is made.
+    inline static bool levelComplete = false;
+
+    void onCreate() override;
+    void update() override;
+    void onPointerUp() override;
+    void describe(engine::FieldVisitor& v) override {
+        v.field("totalMoney", totalMoney);
+        v.field("totalExp", totalExp);
+        v.field("overallExp", overallExp);
+    }
+
+private:
+    void pickUp();
+};

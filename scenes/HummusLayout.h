@@ -1,0 +1,40 @@
+#pragma once
+// Where things stand in a hummus level, in world units (camera centred on 0,0, 20 units tall,
+// about 35.6 wide). The top band is the dining room (customers sit at y 5.9 behind the counter,
+// cash piles land on it at y 4.3); the kitchen fills the band below the counter.
+#include <array>
+
+#include "engine/Math.h"
+
+namespace layout {
+
+inline constexpr engine::Vec2 kScreen{35.6f, 20.0f};
+
+inline constexpr std::array<engine::Vec2, 4> kSeats{{{-12.0f, 5.9f}, {-4.0f, 5.9f}, {4.0f, 5.9f}, {12.0f, 5.9f}}};
+inline constexpr engine::Vec2 kCustomerSize{2.9f, 3.8f};
+// Speech bubbles above the head, relative to the customer; the patience bar at its right.
+inline constexpr std::array<engine::Vec2, 3> kBubbleOffsets{{{-1.55f, 2.95f}, {0.0f, 2.95f}, {1.55f, 2.95f}}};
+inline constexpr engine::Vec2 kBubbleSize{1.5f, 1.35f};
+inline constexpr engine::Vec2 kPatienceBarOffset{1.85f, -0.3f};
+inline constexpr engine::Vec2 kPatienceBarSize{0.35f, 2.6f};
+
+inline constexpr engine::Vec2 kCounter{0.0f, 3.0f};
+inline constexpr engine::Vec2 kCounterSize{35.6f, 3.0f};
+inline constexpr engine::Vec2 kCashPileSize{2.0f, 1.4f};
+
+// The scoring band at the top left: the clock, then the goal bar beside it.
+inline constexpr engine::Vec2 kClock{-16.0f, 8.6f};
+inline constexpr engine::Vec2 kClockSize{2.4f, 2.4f};
+inline constexpr engine::Vec2 kGoalBar{-9.0f, 9.2f};
+
+// The kitchen band: bread piles and their places on the left, bowls in the middle, the fryer
+// and the tea stove on the right, the trash at the far right.
+inline constexpr engine::Vec2 kBreadPiles{-14.5f, -2.0f};
+inline constexpr engine::Vec2 kBowls{-2.0f, -7.5f};
+inline constexpr engine::Vec2 kFryer{8.5f, -6.5f};
+inline constexpr engine::Vec2 kTeaStove{8.5f, -1.0f};
+inline constexpr engine::Vec2 kTrash{16.0f, -7.5f};
+
+inline constexpr engine::Vec2 kResultsPanelSize{18.0f, 15.0f};
+
+}  // namespace layout
