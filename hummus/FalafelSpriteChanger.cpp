@@ -1,6 +1,7 @@
 #include "hummus/FalafelSpriteChanger.h"
 
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/Sprite.h"
 
 void FalafelSpriteChanger::update() {

@@ -13,6 +13,8 @@
 #include "hummus/hummusBowl.h"
 #include "hummus/instantiateIng.h"
 #include "scenes/HummusKitchen.h"
+#include "scenes/HummusLevelScene.h"
+#include "scenes/LevelDesign.h"
 #include "tests/support/TestWorld.h"
 
 namespace fktest {
@@ -37,6 +39,37 @@ protected:
     }
     void kitchen() {
         kitchen([](engine::World&) {});
+    }
+
+    // A whole hummus level (level 1) with these customers, kitchen included.
+    void level(std::vector<levels::CustomerDesign> customers, float clockSeconds = 600.0f) {
+        levels::LevelDesign d;
+        d.restaurant = "HummusRestLevel";
+        d.level = 1;
+        d.clockSeconds = clockSeconds;
+        d.moneyGoal = 100;
+        d.customers = std::move(customers);
+        world.loadSceneWith(2, "HummusRestLevel1", [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
+    }
+    static levels::CustomerDesign customer(int a, int b = -2, int c = -3, float patience = 30.0f) {
+        levels::CustomerDesign d;
+        d.order = {a, b, c};
+        d.patience = patience;
+        d.look = "m1H";
+        return d;
+    }
+    // Until the first `n` customers sit at their seats.
+    void untilSeated(int n = 1) {
+        for (int i = 0; i < 60 * 30; ++i) {
+            bool all = true;
+            for (int k = 1; k <= n; ++k) {
+                auto* c = world.findAny("Customer" + std::to_string(k))->getComponent<CustomerHummusRest>();
+                all = all && c->isSeated;
+            }
+            if (all) return;
+            frames(1);
+        }
+        ADD_FAILURE() << "customers not seated";
     }
 
     engine::SceneObject& obj(std::string_view name) {
@@ -80,6 +113,15 @@ protected:
         press(from);
         moveTo(to, steps);
         frames(hold);
+        release();
+    }
+    // Carries what the pointer holds over `via` first (so it touches it), then to where the
+    // carried item stands at `final`, with the item `lift` above the pointer.
+    void carry(engine::Vec2 from, engine::Vec2 via, engine::Vec2 final, float lift) {
+        press(from);
+        moveTo(via - engine::Vec2{0, lift});
+        moveTo(final - engine::Vec2{0, lift}, 4);
+        frames(2);
         release();
     }
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
