@@ -35,6 +35,8 @@ public:
     bool isTemplate() const { return template_; }
     // True from destroy() on; the object goes at the end of that frame.
     bool isDestroyed() const { return destroyQueued_ || destroyed_; }
+    // Rises with every object made: later objects draw over earlier ones of the same order.
+    uint64_t creationSequence() const { return sequence_; }
 
     // Transform. World values compose the parent chain; local values are relative to the parent.
     Vec2 localPosition() const { return localPosition_; }

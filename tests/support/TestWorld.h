@@ -2,10 +2,9 @@
 // A World with in-memory services, for behaviour tests that build small scenes and step frames.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
-#include <variant>
 
+#include "engine/MemoryPrefStore.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 
@@ -19,32 +18,14 @@ public:
     bool hasGlyphs(std::string_view, std::string_view) override { return true; }
 };
 
-class TestPrefs : public engine::PrefStore {
+// The in-memory store, counting frame commits.
+class TestPrefs : public engine::MemoryPrefStore {
 public:
-    int getInt(std::string_view k, int f = 0) const override { return get<int>(k, f); }
-    float getFloat(std::string_view k, float f = 0) const override { return get<float>(k, f); }
-    std::string getString(std::string_view k, std::string_view f = {}) const override {
-        return get<std::string>(k, std::string(f));
+    void commitFrame() override {
+        ++commits;
+        MemoryPrefStore::commitFrame();
     }
-    void setInt(std::string_view k, int v) override { values_[std::string(k)] = v; }
-    void setFloat(std::string_view k, float v) override { values_[std::string(k)] = v; }
-    void setString(std::string_view k, std::string_view v) override {
-        values_[std::string(k)] = std::string(v);
-    }
-    bool hasKey(std::string_view k) const override { return values_.count(std::string(k)) > 0; }
-    void deleteAll() override { values_.clear(); }
-    void commitFrame() override { ++commits; }
     int commits = 0;
-
-private:
-    template <class T>
-    T get(std::string_view k, T fallback) const {
-        auto it = values_.find(std::string(k));
-        if (it == values_.end()) return fallback;
-        if (auto* v = std::get_if<T>(&it->second)) return *v;
-        return fallback;
-    }
-    std::map<std::string, std::variant<int, float, std::string>> values_;
 };
 
 class WorldTest : public ::testing::Test {

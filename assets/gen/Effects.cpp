@@ -1,0 +1,50 @@
+// Particle pictures: steam over the fryer and the tea pots, confetti and sparkles for the
+// results screen, a small coin for cash pickups. Small and soft-edged; the emitters tint and
+// size them.
+#include <cmath>
+
+#include "Art.h"
+
+namespace art {
+namespace {
+
+void puff(cairo_t* cr) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(64, 64, 4, 64, 64, 62);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
+void sparkle(cairo_t* cr) {
+    star(cr, 32, 32, 30, 7, 4);
+    fillOnly(cr, hex(0xfff6c2));
+    ellipse(cr, 32, 32, 7, 7);
+    fillOnly(cr, pal::white);
+}
+
+void confetti(cairo_t* cr) {
+    const Rgb colors[] = {pal::red, pal::green, pal::blue, pal::gold, pal::purple, pal::orange};
+    unsigned seed = 3;
+    for (int i = 0; i < 6; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 20 + (i % 3) * 44, 22 + (i / 3) * 44);
+        cairo_rotate(cr, rnd(seed) * M_PI);
+        roundRect(cr, -14, -7, 28, 14, 3);
+        fillOnly(cr, colors[i]);
+        cairo_restore(cr);
+    }
+}
+
+}  // namespace
+
+void addEffects(Registry& reg) {
+    reg.add("Particles/Steam", 128, 128, puff);
+    reg.add("Particles/Sparkle", 64, 64, sparkle);
+    reg.add("Particles/Confetti", 128, 96, confetti);
+    reg.add("Particles/Coin", 48, 48, [](cairo_t* cr) { coin(cr, 24, 24, 20); });
+}
+
+}  // namespace art

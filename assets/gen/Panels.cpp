@@ -1,0 +1,239 @@
+// Windows and panels: pause, results, level-up, goal banner, language choice, currency shop,
+// the world map's restaurant windows, the restaurant menu's pages and the level buttons.
+// Live numbers are drawn by the scenes on the slots left free here (docs/assets.md lists them).
+#include <cmath>
+
+#include "Art.h"
+#include "Food.h"
+
+namespace art {
+namespace {
+
+TextStyle titleStyle(double px) {
+    TextStyle st;
+    st.px = px;
+    return st;
+}
+
+TextStyle inkStyle(double px) {
+    TextStyle st;
+    st.px = px;
+    st.fill = pal::ink;
+    st.strokeWidth = 0;
+    return st;
+}
+
+void slot(cairo_t* cr, double cx, double cy, double w, double h) {
+    roundRect(cr, cx - w / 2, cy - h / 2, w, h, h / 2);
+    fillOnly(cr, hex(0x6b4430), 0.9);
+    roundRect(cr, cx - w / 2 + 6, cy - h / 2 + 6, w - 12, h - 12, h / 2 - 6);
+    fillOnly(cr, hex(0x4a2e20));
+}
+
+void pausePanel(cairo_t* cr, Lang l) {
+    card(cr, 0, 40, 900, 720);
+    ribbon(cr, 450, 70, 620, 110, pal::orange, pick({"إيقاف مؤقت", "Paused"}, l), 60);
+}
+
+void levelUpPanel(cairo_t* cr, Lang l) {
+    card(cr, 0, 40, 800, 600);
+    ribbon(cr, 400, 70, 560, 110, pal::purple, pick({"مستوى جديد!", "Level up!"}, l), 58);
+    star(cr, 400, 230, 90, 66, 10);
+    fillShaded(cr, pal::purple, 140, 320);
+    starShape(cr, 400, 232, 56, true);
+    text(cr, pick({"هديتك", "Your gift"}, l), 400, 352, inkStyle(44));
+    coin(cr, 200, 430, 36);
+    slot(cr, 440, 430, 380, 76);
+    gem(cr, 200, 520, 34);
+    slot(cr, 440, 520, 380, 76);
+}
+
+void goalBanner(cairo_t* cr, Lang l) {
+    roundRect(cr, 6, 16, 548, 148, 40);
+    fillShaded(cr, pal::teal, 16, 164);
+    text(cr, pick({"الهدف", "Goal"}, l), 120, 90, titleStyle(52), 190, 100);
+    coin(cr, 250, 90, 34);
+    slot(cr, 410, 90, 250, 84);
+}
+
+const Words kResultRows[] = {
+    {"الدخل", "Income"},
+    {"البقشيش", "Tips"},
+    {"المجموع", "Total"},
+    {"زبائن سعداء", "Happy customers"},
+    {"زبائن غير راضين", "Unhappy customers"},
+    {"رصيدك من الذهب", "Your gold"},
+};
+
+void resultsScreen(cairo_t* cr, Lang l) {
+    card(cr, 0, 40, 1300, 860);
+    ribbon(cr, 650, 70, 760, 120, pal::green, pick({"انتهى اليوم!", "Day is over!"}, l), 64);
+    for (int i = 0; i < 3; ++i) {
+        ellipse(cr, 450 + i * 200, 220, 82, 82);
+        fillOnly(cr, hex(0xd9c09a));
+        starShape(cr, 450 + i * 200, 222, 70, false);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double y = 370 + i * 80;
+        roundRect(cr, 110, y - 34, 1080, 68, 24);
+        fillOnly(cr, i % 2 ? hex(0xf6dcb0) : hex(0xf1d09c));
+        if (i < 3 || i == 5) coin(cr, 160, y, 24);
+        else {
+            ellipse(cr, 160, y, 24, 24);
+            fillShaded(cr, i == 3 ? pal::green : pal::red, y - 24, y + 24, 3);
+            cairo_new_path(cr);
+            if (i == 3) cairo_arc(cr, 160, y + 2, 12, 0.2, M_PI - 0.2);
+            else cairo_arc(cr, 160, y + 16, 12, M_PI + 0.3, 2 * M_PI - 0.3);
+            strokeOnly(cr, pal::white, 4);
+        }
+        text(cr, pick(kResultRows[i], l), 450, y, inkStyle(40), 500, 60);
+        slot(cr, 960, y, 400, 58);
+    }
+}
+
+void wordPicture(cairo_t* cr, const Words& w, Lang l, Rgb c) {
+    TextStyle st = titleStyle(64);
+    st.fill = c;
+    text(cr, pick(w, l), 170, 56, st, 320, 100);
+}
+
+void shopPanel(cairo_t* cr, Lang l, bool gold) {
+    card(cr, 0, 40, 1400, 900, pal::panel, gold ? pal::goldDark : hex(0x2f6f9f));
+    ribbon(cr, 700, 84, 860, 150, gold ? pal::orange : pal::blue,
+           pick(gold ? Words{"متجر الذهب", "Gold shop"} : Words{"متجر الألماس", "Diamond shop"}, l), 84);
+}
+
+void pack(cairo_t* cr, bool gold, int count, const char* amount) {
+    roundRect(cr, 10, 10, 280, 300, 36);
+    fillShaded(cr, gold ? hex(0xfff0c4) : hex(0xd8f3fb), 10, 310);
+    unsigned seed = unsigned(count) * 13;
+    for (int i = 0; i < count; ++i) {
+        const double x = 150 + (rnd(seed) - 0.5) * (60 + count * 14), y = 150 - i * 5 + (rnd(seed) - 0.5) * 40;
+        if (gold) coin(cr, x, y, 36);
+        else gem(cr, x, y, 34);
+    }
+    TextStyle st = titleStyle(54);
+    st.stroke = gold ? pal::goldDark : hex(0x2f6f9f);
+    text(cr, amount, 150, 262, st, 250, 70);
+}
+
+void languagePanel(cairo_t* cr) {
+    card(cr, 0, 40, 900, 640);
+    ribbon(cr, 450, 70, 640, 110, pal::teal, "اختر اللغة", 58);
+    text(cr, "Choose your language", 450, 220, inkStyle(46), 760, 70);
+    // A small globe.
+    ellipse(cr, 450, 340, 60, 60);
+    fillShaded(cr, pal::blue, 280, 400);
+    ellipse(cr, 430, 325, 26, 18);
+    fillOnly(cr, pal::green);
+    ellipse(cr, 476, 362, 18, 14);
+    fillOnly(cr, pal::green);
+}
+
+void restaurantWindow(cairo_t* cr, Lang l, bool grill) {
+    card(cr, 0, 40, 1000, 720);
+    ribbon(cr, 500, 70, 700, 120, grill ? pal::red : pal::green,
+           pick(grill ? Words{"مطعم المشاوي", "Grill House"} : Words{"حمص وفلافل", "Hummus & Falafel"}, l), 62);
+    if (grill) {
+        cairo_move_to(cr, 320, 300);
+        cairo_line_to(cr, 680, 300);
+        strokeOnly(cr, pal::steel, 10);
+        for (int i = 0; i < 5; ++i) {
+            roundRect(cr, 350 + i * 62, 262, 54, 76, 20);
+            fillShaded(cr, i % 2 ? hex(0xe2472c) : hex(0x8a3f1e), 262, 338);
+        }
+        text(cr, pick({"المطعم مغلق", "The restaurant is locked"}, l), 500, 420, inkStyle(42), 800, 60);
+        coin(cr, 330, 500, 30);
+        text(cr, "30000", 440, 500, inkStyle(44));
+        gem(cr, 590, 500, 28);
+        text(cr, "15", 650, 500, inkStyle(44));
+        text(cr, pick({"أو شاهد فيديوهات لفتحه:", "or watch videos to open it:"}, l), 440, 580, inkStyle(36), 640, 56);
+        slot(cr, 830, 580, 150, 64);
+    } else {
+        Toppings t;
+        t.falafel = t.hummus = t.salad = true;
+        drawProduct(cr, Base::Regular, t, 380, 330, 1.3);
+        drawProduct(cr, Base::Tea, {}, 660, 320, 1.0);
+        text(cr, pick({"قدّم أشهى الحمص والفلافل!", "Serve the tastiest hummus and falafel!"}, l), 500, 500,
+             inkStyle(40), 840, 110);
+    }
+}
+
+void pagePanel(cairo_t* cr, Lang l, const Words& title, Rgb c) {
+    card(cr, 0, 40, 1600, 960);
+    ribbon(cr, 800, 84, 900, 150, c, pick(title, l), 84);
+}
+
+void tab(cairo_t* cr, bool selected) {
+    const Rgb c = selected ? pal::orange : hex(0xc9a37a);
+    roundRect(cr, 6, 6, 388, 150, 36);
+    fillShaded(cr, c, 6, 156);
+    if (selected) {
+        roundRect(cr, 30, 14, 340, 30, 15);
+        fillOnly(cr, {1, 1, 1}, 0.3);
+    }
+}
+
+void levelButton(cairo_t* cr, bool locked) {
+    roundRect(cr, 10, 18, 200, 200, 44);
+    fillOnly(cr, darker(locked ? pal::grey : pal::teal, 0.35));
+    roundRect(cr, 10, 10, 200, 196, 44);
+    fillShaded(cr, locked ? hex(0xb3aba3) : pal::teal, 10, 206);
+    roundRect(cr, 28, 26, 164, 40, 20);
+    fillOnly(cr, {1, 1, 1}, 0.22);
+    if (locked) padlock(cr, 110, 108, 100);
+}
+
+}  // namespace
+
+void addPanels(Registry& reg) {
+    reg.addLocalized("GUI/PauseMenu", 900, 760, pausePanel);
+    reg.addLocalized("GUI/LvlUp", 800, 640, levelUpPanel);
+    reg.addLocalized("GUI/GoalA", 560, 180, goalBanner);
+    reg.addLocalized("GUI/finishScreenBG", 1300, 900, resultsScreen);
+    reg.addLocalized("IAP/GoldWord", 340, 110, [](cairo_t* cr, Lang l) { wordPicture(cr, {"ذهب", "Gold"}, l, pal::gold); });
+    reg.addLocalized("IAP/DiamondsWord", 340, 110, [](cairo_t* cr, Lang l) { wordPicture(cr, {"ألماس", "Diamonds"}, l, pal::diamond); });
+    reg.addLocalized("IAP/GoldShop", 1400, 940, [](cairo_t* cr, Lang l) { shopPanel(cr, l, true); });
+    reg.addLocalized("IAP/DiamondShop", 1400, 940, [](cairo_t* cr, Lang l) { shopPanel(cr, l, false); });
+    const struct {
+        const char* path;
+        bool gold;
+        int count;
+        const char* amount;
+    } packs[] = {{"IAP/Gold5k", true, 2, "5000"},       {"IAP/Gold20k", true, 3, "20000"},
+                 {"IAP/Gold35k", true, 4, "35000"},     {"IAP/Gold60k", true, 5, "60000"},
+                 {"IAP/Gold100k", true, 6, "100000"},   {"IAP/Gold200k", true, 7, "200000"},
+                 {"IAP/Gold500k", true, 8, "500000"},   {"IAP/Gold1m", true, 10, "1000000"},
+                 {"IAP/Dia10", false, 2, "10"},         {"IAP/Dia35", false, 3, "35"},
+                 {"IAP/Dia70", false, 4, "70"},         {"IAP/Dia350", false, 5, "350"},
+                 {"IAP/Dia10h", false, 6, "1000"},      {"IAP/Dia25h", false, 7, "2500"},
+                 {"IAP/Dia50h", false, 9, "5000"}};
+    for (const auto& p : packs) {
+        const bool gold = p.gold;
+        const int count = p.count;
+        const char* amount = p.amount;
+        reg.add(p.path, 300, 320, [=](cairo_t* cr) { pack(cr, gold, count, amount); });
+    }
+    reg.add("GUI/LanguagePanel", 900, 680, languagePanel);
+    reg.addLocalized("Map/FalafelWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, false); });
+    reg.addLocalized("Map/MashawiWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, true); });
+    reg.addLocalized("Menu/LevelsPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"المراحل", "Levels"}, pal::green); });
+    reg.addLocalized("Menu/UpgradesPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"التطويرات", "Upgrades"}, pal::orange); });
+    reg.add("Menu/TabSelected", 400, 160, [](cairo_t* cr) { tab(cr, true); });
+    reg.add("Menu/TabUnselected", 400, 160, [](cairo_t* cr) { tab(cr, false); });
+    reg.addLocalized("Menu/TabKitchen", 300, 100, [](cairo_t* cr, Lang l) { text(cr, pick({"المطبخ", "Kitchen"}, l), 150, 50, titleStyle(56), 280, 90); });
+    reg.addLocalized("Menu/TabRestaurant", 300, 100, [](cairo_t* cr, Lang l) { text(cr, pick({"المطعم", "Restaurant"}, l), 150, 50, titleStyle(56), 280, 90); });
+    reg.add("Menu/UpgradeButton", 260, 300, [](cairo_t* cr) {
+        roundRect(cr, 8, 8, 244, 284, 36);
+        fillShaded(cr, hex(0xfff3da), 8, 292);
+        roundRect(cr, 26, 228, 208, 50, 25);
+        fillOnly(cr, hex(0xe9cfa4));
+    });
+    reg.add("Menu/SidePanel", 640, 900, [](cairo_t* cr) { card(cr, 0, 20, 640, 880, hex(0xfff3da)); });
+    reg.add("Levels/LevelButton", 220, 230, [](cairo_t* cr) { levelButton(cr, false); });
+    reg.add("Levels/LevelButtonLocked", 220, 230, [](cairo_t* cr) { levelButton(cr, true); });
+    reg.add("Levels/Star", 70, 70, [](cairo_t* cr) { starShape(cr, 35, 37, 31, true); });
+    reg.add("Levels/StarEmpty", 70, 70, [](cairo_t* cr) { starShape(cr, 35, 37, 31, false); });
+}
+
+}  // namespace art

@@ -1,0 +1,411 @@
+// Upgrade art of the hummus restaurant's menu: the icon on each upgrade button, and the side
+// panel's picture of the selected upgrade for its current level (the path's last digit 1 to 4
+// is the level 0 to 3), both in Arabic and English. The six restaurant upgrades live under
+// "Shared/" because the grill's menu shows the same pictures.
+#include <cmath>
+
+#include "Art.h"
+#include "Food.h"
+
+namespace art {
+namespace {
+
+enum class Illus { RegBread, Falafel, Tea, Stove, Hummus, Hamam, Fool, Salad, Tahini, Hot, Container,
+                   ChickPea, Mint, Sour, Lights, Plants, Chairs, Speakers, TV, Tables };
+enum class Effect { Price, FryTime, BrewTime, Places, Tips, Patience, LevelTime };
+
+struct Step {
+    int gold, diamonds;
+};
+
+struct Upgrade {
+    const char* icon;  // icon path, "" when the upgrade has none of its own
+    const char* side;  // side panel stem: the level's digit 1..4 follows
+    Words title;
+    Illus illus;
+    Effect effect;
+    int values[4];  // the effect's value at levels 0..3
+    Step steps[3];  // cost of 0->1, 1->2, 2->3
+};
+
+const Upgrade kUpgrades[] = {
+    {"HummusSprites/GUIRegSandPrice", "HummusSprites/PitaBreadPrice", {"سعر الخبز", "Bread price"}, Illus::RegBread, Effect::Price, {5, 6, 8, 9}, {{500, 0}, {700, 0}, {800, 5}}},
+    {"HummusSprites/GUIFalafelPrice", "HummusSprites/FalafelPrice", {"سعر الفلافل", "Falafel price"}, Illus::Falafel, Effect::Price, {10, 11, 12, 13}, {{500, 0}, {700, 0}, {800, 5}}},
+    {"HummusSprites/GUIFalafelPlace", "HummusSprites/FalafelPortions", {"مقلاة الفلافل", "Falafel fryer"}, Illus::Falafel, Effect::FryTime, {10, 9, 7, 4}, {{400, 0}, {600, 0}, {800, 3}}},
+    {"HummusSprites/GUIStove", "HummusSprites/TeaStove", {"موقد الشاي", "Tea stove"}, Illus::Stove, Effect::BrewTime, {15, 9, 8, 4}, {{700, 0}, {1500, 5}, {1800, 9}}},
+    {"HummusSprites/GUITeaPrice", "HummusSprites/TeaPrice", {"سعر الشاي", "Tea price"}, Illus::Tea, Effect::Price, {6, 7, 8, 10}, {{1300, 5}, {1800, 7}, {2500, 10}}},
+    {"HummusSprites/GUIHamamBreadPrice", "HummusSprites/HamamBreadPrice", {"سعر خبز الحمام", "Hamam bread price"}, Illus::Hamam, Effect::Price, {5, 6, 8, 9}, {{600, 0}, {800, 2}, {900, 5}}},
+    {"HummusSprites/GUIHummusPrice", "HummusSprites/HummusPrice", {"سعر الحمص", "Hummus price"}, Illus::Hummus, Effect::Price, {10, 11, 12, 13}, {{500, 0}, {700, 0}, {900, 5}}},
+    {"HummusSprites/GUIFoolPrice", "HummusSprites/FoolPrice", {"سعر الفول", "Fool price"}, Illus::Fool, Effect::Price, {10, 11, 12, 13}, {{500, 0}, {700, 0}, {900, 5}}},
+    {"HummusSprites/GUIRegSaladPrice", "HummusSprites/RegSaladPrice", {"سعر السلطة", "Salad price"}, Illus::Salad, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
+    {"HummusSprites/GUITahiniSaladPrice", "HummusSprites/TahSaladPrice", {"سعر سلطة الطحينة", "Tahini salad price"}, Illus::Tahini, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
+    {"HummusSprites/GUIHotSauce", "HummusSprites/HotSauce", {"سعر الشطة", "Hot sauce price"}, Illus::Hot, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
+    {"HummusSprites/GUIContPrice", "HummusSprites/ContPrice", {"سعر العلبة", "Container price"}, Illus::Container, Effect::Price, {6, 7, 8, 9}, {{800, 5}, {900, 5}, {1000, 10}}},
+    {"HummusSprites/GUIChickPeaPrice", "HummusSprites/ChickPeaPrice", {"سعر الحمص الحب", "Chickpea price"}, Illus::ChickPea, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
+    {"HummusSprites/GUIMintPrice", "HummusSprites/MintPrice", {"سعر النعناع", "Mint price"}, Illus::Mint, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
+    {"HummusSprites/GUISourPrice", "HummusSprites/SourPrice", {"سعر الحامض", "Sour price"}, Illus::Sour, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
+    {"Shared/Lights", "Shared/Lights", {"الإضاءة", "Lights"}, Illus::Lights, Effect::Tips, {}, {}},
+    {"Shared/Plants", "Shared/Plants", {"النباتات", "Plants"}, Illus::Plants, Effect::Tips, {}, {}},
+    {"Shared/Chairs", "Shared/Chair", {"الكراسي", "Chairs"}, Illus::Chairs, Effect::Patience, {}, {}},
+    {"Shared/Speakers", "Shared/Speakers", {"السماعات", "Speakers"}, Illus::Speakers, Effect::Patience, {}, {}},
+    {"Shared/TV", "Shared/TV", {"التلفاز", "TV"}, Illus::TV, Effect::LevelTime, {}, {}},
+    {"Shared/Tables", "Shared/Table", {"الطاولات", "Tables"}, Illus::Tables, Effect::LevelTime, {}, {}},
+};
+
+// The three place upgrades show how many places there are now and after the next step.
+struct PlacesPicture {
+    const char* path;
+    Words title;
+    Illus illus;
+    int from, to;  // to == from: fully upgraded
+    Step cost;
+};
+const PlacesPicture kPlaces[] = {
+    {"HummusSprites/PitaBread1to2", {"أماكن الخبز", "Bread places"}, Illus::RegBread, 1, 2, {300, 0}},
+    {"HummusSprites/PitaBread2to3", {"أماكن الخبز", "Bread places"}, Illus::RegBread, 2, 3, {500, 0}},
+    {"HummusSprites/PitaBread3", {"أماكن الخبز", "Bread places"}, Illus::RegBread, 3, 3, {}},
+    {"HummusSprites/HamamBread1to2", {"أماكن خبز الحمام", "Hamam bread places"}, Illus::Hamam, 1, 2, {300, 0}},
+    {"HummusSprites/HamamBread2to3", {"أماكن خبز الحمام", "Hamam bread places"}, Illus::Hamam, 2, 3, {500, 5}},
+    {"HummusSprites/HamamBread3", {"أماكن خبز الحمام", "Hamam bread places"}, Illus::Hamam, 3, 3, {}},
+    {"HummusSprites/ContPortion1", {"أماكن العلب", "Container places"}, Illus::Container, 1, 2, {800, 0}},
+    {"HummusSprites/ContPortion2", {"أماكن العلب", "Container places"}, Illus::Container, 2, 3, {900, 5}},
+    {"HummusSprites/ContPortion3", {"أماكن العلب", "Container places"}, Illus::Container, 3, 3, {}},
+};
+const struct {
+    const char* icon;
+    Words title;
+    Illus illus;
+} kPlaceIcons[] = {
+    {"HummusSprites/GUIRegSandNumber", {"أماكن الخبز", "Bread places"}, Illus::RegBread},
+    {"HummusSprites/GUIHamamBreadPortions", {"أماكن خبز الحمام", "Hamam places"}, Illus::Hamam},
+    {"HummusSprites/GUIContPortions", {"أماكن العلب", "Container places"}, Illus::Container},
+};
+
+TextStyle ink(double px) {
+    TextStyle st;
+    st.px = px;
+    st.fill = pal::ink;
+    st.strokeWidth = 0;
+    return st;
+}
+
+// --- the restaurant's furniture, drawn in a 300 x 300 box around (0, 0) ---
+void lamp(cairo_t* cr) {
+    cairo_move_to(cr, 0, -150);
+    cairo_line_to(cr, 0, -70);
+    strokeOnly(cr, pal::ink, 5);
+    for (int i = 0; i < 9; ++i) {
+        const double a = M_PI * (0.15 + 0.7 * i / 8.0);
+        cairo_move_to(cr, std::cos(a) * 80, 10 + std::sin(a) * 80);
+        cairo_line_to(cr, std::cos(a) * 130, 10 + std::sin(a) * 130);
+        strokeOnly(cr, pal::gold, 8, 0.6);
+    }
+    ellipse(cr, 0, 10, 34, 34);
+    fillOnly(cr, hex(0xfff3b0));
+    cairo_new_path(cr);
+    cairo_move_to(cr, -100, 10);
+    cairo_curve_to(cr, -96, -80, 96, -80, 100, 10);
+    cairo_close_path(cr);
+    fillShaded(cr, pal::teal, -70, 10);
+    for (int i = -2; i <= 2; ++i) {
+        ellipse(cr, i * 34, -14 - (2 - std::abs(i)) * 6, 8, 8);
+        fillOnly(cr, pal::gold);
+    }
+}
+
+void plant(cairo_t* cr) {
+    const double leaves[][3] = {{-60, -60, -0.8}, {60, -60, 0.8}, {-30, -110, -0.3}, {30, -110, 0.3},
+                                {0, -130, 0}, {-80, -10, -1.2}, {80, -10, 1.2}};
+    for (const auto& l : leaves) {
+        cairo_move_to(cr, 0, 20);
+        cairo_line_to(cr, l[0] * 0.7, l[1] * 0.7);
+        strokeOnly(cr, hex(0x3d7a2e), 6);
+        leaf(cr, l[0], l[1], 90, l[2] - M_PI / 2, hex(0x4fa83d));
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, -70, 20);
+    cairo_line_to(cr, -52, 130);
+    cairo_line_to(cr, 52, 130);
+    cairo_line_to(cr, 70, 20);
+    cairo_close_path(cr);
+    fillShaded(cr, pal::terracotta, 20, 130);
+    roundRect(cr, -80, 8, 160, 28, 10);
+    fillOutlined(cr, lighter(pal::terracotta, 0.15));
+}
+
+void chair(cairo_t* cr) {
+    roundRect(cr, -70, -140, 20, 270, 8);
+    fillOutlined(cr, pal::woodDark);
+    roundRect(cr, 60, -10, 20, 140, 8);
+    fillOutlined(cr, pal::woodDark);
+    roundRect(cr, -56, -10, 20, 140, 8);
+    fillOutlined(cr, pal::woodDark);
+    roundRect(cr, -80, -20, 170, 30, 10);
+    fillShaded(cr, pal::wood, -20, 10);
+    roundRect(cr, -64, -136, 24, 110, 8);
+    fillShaded(cr, pal::red, -136, -26);
+    for (double y : {-110.0, -70.0}) {
+        cairo_move_to(cr, -62, y);
+        cairo_line_to(cr, -42, y);
+        strokeOnly(cr, pal::cream, 4);
+    }
+    roundRect(cr, -70, -34, 150, 20, 8);
+    fillOutlined(cr, pal::red);
+}
+
+void speaker(cairo_t* cr) {
+    roundRect(cr, -80, -130, 160, 260, 24);
+    fillShaded(cr, hex(0x3d3a3a), -130, 130);
+    const double cones[][2] = {{-60, 30}, {40, 56}};
+    for (const auto& r : cones) {
+        ellipse(cr, 0, r[0], r[1], r[1]);
+        fillShaded(cr, hex(0x6b6767), r[0] - r[1], r[0] + r[1], 4);
+        ellipse(cr, 0, r[0], r[1] * 0.4, r[1] * 0.4);
+        fillOnly(cr, hex(0x2a2727));
+    }
+    for (int i = 0; i < 2; ++i) {
+        const double x = 100 + i * 30, y = -90 + i * 60;
+        ellipse(cr, x, y, 13, 10);
+        fillOnly(cr, pal::orange);
+        cairo_move_to(cr, x + 12, y);
+        cairo_line_to(cr, x + 12, y - 50);
+        cairo_line_to(cr, x + 30, y - 40);
+        strokeOnly(cr, pal::orange, 6);
+    }
+}
+
+void tv(cairo_t* cr) {
+    cairo_move_to(cr, -40, 120);
+    cairo_line_to(cr, 0, 80);
+    cairo_line_to(cr, 40, 120);
+    strokeOnly(cr, pal::ink, 10);
+    roundRect(cr, -140, -110, 280, 190, 20);
+    fillShaded(cr, hex(0x33302f), -110, 80);
+    roundRect(cr, -124, -94, 248, 158, 10);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -94, 0, 64);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.5, 0.8, 0.95);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.45, 0.75, 0.4);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    ellipse(cr, 20, 20, 24, 24);
+    fillOutlined(cr, pal::white, 3);
+    star(cr, 20, 20, 12, 6, 5);
+    fillOnly(cr, pal::ink);
+    cairo_rectangle(cr, -124, 24, 248, 40);
+    fillOnly(cr, hex(0x5aa04a), 0.6);
+}
+
+void table(cairo_t* cr) {
+    roundRect(cr, -14, -10, 28, 140, 8);
+    fillOutlined(cr, pal::woodDark);
+    ellipse(cr, 0, 128, 70, 14);
+    fillOutlined(cr, pal::woodDark);
+    ellipse(cr, 0, -20, 140, 46);
+    fillShaded(cr, pal::wood, -66, 26);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -140, -20);
+    cairo_curve_to(cr, -130, 40, 130, 40, 140, -20);
+    cairo_line_to(cr, 110, 60);
+    cairo_curve_to(cr, 60, 76, -60, 76, -110, 60);
+    cairo_close_path(cr);
+    fillShaded(cr, pal::white, -20, 76);
+    for (int i = -2; i <= 2; ++i) {
+        cairo_move_to(cr, i * 44, 20);
+        cairo_line_to(cr, i * 50, 66);
+        strokeOnly(cr, pal::red, 6, 0.7);
+    }
+    teaGlass(cr, -40, -60, true);
+}
+
+void illustrate(cairo_t* cr, Illus i, double cx, double cy, double s) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, s, s);
+    Toppings t;
+    switch (i) {
+        case Illus::RegBread: t.falafel = t.hummus = true; drawProduct(cr, Base::Regular, t, 0, 0, 1.2); break;
+        case Illus::Hamam: t.falafel = true; drawProduct(cr, Base::Hamam, t, 0, 0, 1.2); break;
+        case Illus::Container: t.hummus = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
+        case Illus::Hummus: t.hummus = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
+        case Illus::Fool: t.fool = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
+        case Illus::Sour: t.fool = t.sour = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
+        case Illus::ChickPea: t.hummus = t.chickpea = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
+        case Illus::Mint: t.hummus = t.mint = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
+        case Illus::Salad: t.falafel = t.hummus = t.salad = true; drawProduct(cr, Base::Regular, t, 0, 0, 1.2); break;
+        case Illus::Tahini: t.falafel = t.hummus = t.tahini = true; drawProduct(cr, Base::Regular, t, 0, 0, 1.2); break;
+        case Illus::Hot: t.falafel = t.hummus = t.salad = t.hot = true; drawProduct(cr, Base::Regular, t, 0, 0, 1.2); break;
+        case Illus::Falafel:
+            for (int k = 0; k < 5; ++k) falafelBall(cr, -70 + (k % 3) * 70 + (k >= 3) * 35, 20 - (k >= 3) * 50, 40);
+            break;
+        case Illus::Tea: cairo_scale(cr, 1.4, 1.4); teaGlass(cr, 0, -6, true); break;
+        case Illus::Stove:
+            {
+                // A compact stove with a pot on it.
+                roundRect(cr, -140, 10, 280, 90, 20);
+                fillShaded(cr, hex(0x8f98a3), 10, 100);
+                for (int k = -1; k <= 1; ++k) {
+                    ellipse(cr, k * 90, 70, 16, 16);
+                    fillOutlined(cr, hex(0x2e2a28));
+                }
+                for (int f = -3; f <= 3; ++f) {
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, f * 16 - 6, 10);
+                    cairo_curve_to(cr, f * 16 - 5, 0, f * 16 + 2, -4, f * 16, -12);
+                    cairo_curve_to(cr, f * 16 + 7, -2, f * 16 + 7, 4, f * 16 + 6, 10);
+                    fillOnly(cr, hex(0x5aa9f0));
+                }
+                ellipse(cr, 0, -60, 70, 56);
+                fillShaded(cr, pal::metal, -116, -4);
+                ellipse(cr, 0, -118, 12, 12);
+                fillOutlined(cr, pal::copper);
+                cairo_move_to(cr, 60, -70);
+                cairo_curve_to(cr, 90, -80, 100, -100, 118, -116);
+                strokeOnly(cr, outlineOf(pal::metal), 16);
+                cairo_move_to(cr, 60, -70);
+                cairo_curve_to(cr, 90, -80, 100, -100, 118, -116);
+                strokeOnly(cr, pal::metal, 9);
+            }
+            break;
+        case Illus::Lights: lamp(cr); break;
+        case Illus::Plants: plant(cr); break;
+        case Illus::Chairs: chair(cr); break;
+        case Illus::Speakers: speaker(cr); break;
+        case Illus::TV: tv(cr); break;
+        case Illus::Tables: table(cr); break;
+    }
+    cairo_restore(cr);
+}
+
+void halo(cairo_t* cr, double cx, double cy, double r, Rgb c) {
+    ellipse(cr, cx, cy, r, r);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r * 0.2, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.5);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void icon(cairo_t* cr, Illus il, const Words& caption, Lang l) {
+    ellipse(cr, 110, 100, 94, 94);
+    fillShaded(cr, pal::orange, 6, 194);
+    ellipse(cr, 110, 100, 80, 80);
+    fillOnly(cr, hex(0xfff3da));
+    illustrate(cr, il, 110, 96, 0.42);
+    roundRect(cr, 10, 168, 200, 46, 23);
+    fillShaded(cr, pal::teal, 168, 214, 4);
+    TextStyle st;
+    st.px = 30;
+    st.strokeWidth = 4;
+    st.stroke = darker(pal::teal, 0.5);
+    text(cr, pick(caption, l), 110, 190, st, 184, 36);
+}
+
+// A "from -> to" row: the arrow points the way the language reads.
+void change(cairo_t* cr, Lang l, double cy, const std::string& from, const std::string& to,
+            void (*unit)(cairo_t*, double, double)) {
+    const bool rtl = l == Lang::Ar;
+    const double xFrom = rtl ? 470 : 170, xTo = rtl ? 170 : 470;
+    for (int k = 0; k < 2; ++k) {
+        const double x = k == 0 ? xFrom : xTo;
+        roundRect(cr, x - 110, cy - 46, 220, 92, 30);
+        fillShaded(cr, k == 0 ? hex(0xe9cfa4) : hex(0xbfe3a6), cy - 46, cy + 46, 4);
+        if (unit) unit(cr, x - 62, cy);
+        text(cr, (k == 0 ? from : to).c_str(), x + (unit ? 22 : 0), cy, ink(50), 140, 70);
+    }
+    const double d = rtl ? -1 : 1;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 320 - d * 34, cy - 20);
+    cairo_line_to(cr, 320 + d * 10, cy - 20);
+    cairo_line_to(cr, 320 + d * 10, cy - 36);
+    cairo_line_to(cr, 320 + d * 40, cy);
+    cairo_line_to(cr, 320 + d * 10, cy + 36);
+    cairo_line_to(cr, 320 + d * 10, cy + 20);
+    cairo_line_to(cr, 320 - d * 34, cy + 20);
+    cairo_close_path(cr);
+    fillOutlined(cr, pal::green, 4);
+}
+
+void coinUnit(cairo_t* cr, double x, double y) { coin(cr, x, y, 24); }
+void clockUnit(cairo_t* cr, double x, double y) {
+    ellipse(cr, x, y, 24, 24);
+    fillOutlined(cr, pal::white, 4);
+    cairo_move_to(cr, x, y - 14);
+    cairo_line_to(cr, x, y);
+    cairo_line_to(cr, x + 10, y + 6);
+    strokeOnly(cr, pal::ink, 4);
+}
+
+void cost(cairo_t* cr, Step s, double cy) {
+    coin(cr, 140, cy, 30);
+    text(cr, std::to_string(s.gold).c_str(), 230, cy, ink(48), 130, 64);
+    gem(cr, 400, cy, 28);
+    text(cr, std::to_string(s.diamonds).c_str(), 480, cy, ink(48), 110, 64);
+}
+
+void maxBadge(cairo_t* cr, Lang l, double cy) {
+    ribbon(cr, 320, cy, 380, 90, pal::purple, pick({"الحد الأقصى", "Max level"}, l), 46);
+}
+
+void levelStars(cairo_t* cr, int level, double cy) {
+    for (int k = 0; k < 3; ++k) starShape(cr, 200 + k * 120, cy, 46, k < level);
+}
+
+void sideFrame(cairo_t* cr, const Words& title, Lang l, Illus il) {
+    card(cr, 0, 20, 640, 880, hex(0xfff3da));
+    ribbon(cr, 320, 70, 540, 100, pal::orange, pick(title, l), 48);
+    halo(cr, 320, 300, 170, pal::orange);
+    illustrate(cr, il, 320, 300, 0.9);
+}
+
+void sidePicture(cairo_t* cr, const Upgrade& u, int level, Lang l) {
+    sideFrame(cr, u.title, l, u.illus);
+    levelStars(cr, level, 520);
+    const Words kEffect[] = {{"السعر", "Price"},         {"وقت القلي", "Frying time"},
+                             {"وقت التحضير", "Brewing time"}, {"الأماكن", "Places"},
+                             {"بقشيش أكثر", "More tips"},   {"صبر أطول للزبائن", "Customers wait longer"},
+                             {"وقت أطول لكل مرحلة", "More time in every level"}};
+    const Words& e = kEffect[static_cast<int>(u.effect)];
+    const bool shared = u.effect == Effect::Tips || u.effect == Effect::Patience || u.effect == Effect::LevelTime;
+    text(cr, pick(e, l), 320, shared ? 640 : 605, ink(shared ? 46 : 40), 560, 90);
+    if (level >= 3) {
+        maxBadge(cr, l, shared ? 760 : 700);
+        return;
+    }
+    if (shared) return;
+    const bool seconds = u.effect == Effect::FryTime || u.effect == Effect::BrewTime;
+    const std::string suffix = seconds ? pick({" ث", " s"}, l) : "";
+    change(cr, l, 690, std::to_string(u.values[level]) + suffix, std::to_string(u.values[level + 1]) + suffix,
+           seconds ? clockUnit : coinUnit);
+    cost(cr, u.steps[level], 800);
+}
+
+void placesPicture(cairo_t* cr, const PlacesPicture& p, Lang l) {
+    sideFrame(cr, p.title, l, p.illus);
+    levelStars(cr, p.to == p.from ? 3 : p.from - 1, 520);
+    text(cr, pick({"أماكن التحضير", "Preparation places"}, l), 320, 605, ink(40), 560, 70);
+    if (p.to == p.from) {
+        maxBadge(cr, l, 700);
+        return;
+    }
+    change(cr, l, 690, std::to_string(p.from), std::to_string(p.to), nullptr);
+    cost(cr, p.cost, 800);
+}
+
+}  // namespace
+
+void addUpgrades(Registry& reg) {
+    for (const Upgrade& u : kUpgrades) {
+        reg.addLocalized(u.icon, 220, 220, [&u](cairo_t* cr, Lang l) { icon(cr, u.illus, u.title, l); });
+        for (int level = 0; level < 4; ++level)
+            reg.addLocalized(u.side + std::to_string(level + 1), 640, 900,
+                             [&u, level](cairo_t* cr, Lang l) { sidePicture(cr, u, level, l); });
+    }
+    for (const auto& p : kPlaceIcons)
+        reg.addLocalized(p.icon, 220, 220, [&p](cairo_t* cr, Lang l) { icon(cr, p.illus, p.title, l); });
+    for (const PlacesPicture& p : kPlaces)
+        reg.addLocalized(p.path, 640, 900, [&p](cairo_t* cr, Lang l) { placesPicture(cr, p, l); });
+}
+
+}  // namespace art

@@ -1,0 +1,94 @@
+#include "engine/CachedPrefStore.h"
+
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Bitwise for floats: -0.0 differs from 0.0 and a NaN equals itself, so what is stored is
+// exactly what was written and rewriting a NaN is still free.
+bool sameValue(const PrefValue& held, int value) {
+    const int* v = std::get_if<int>(&held);
+    return v && *v == value;
+}
+bool sameValue(const PrefValue& held, float value) {
+    const float* v = std::get_if<float>(&held);
+    return v && std::bit_cast<uint32_t>(*v) == std::bit_cast<uint32_t>(value);
+}
+bool sameValue(const PrefValue& held, std::string_view value) {
+    const std::string* v = std::get_if<std::string>(&held);
+    return v && *v == value;
+}
+
+}  // namespace
+
+const PrefValue* CachedPrefStore::find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second.value;
+}
+
+int CachedPrefStore::getInt(std::string_view key, int fallback) const {
+    const PrefValue* held = find(key);
+    const int* v = held ? std::get_if<int>(held) : nullptr;
+    return v ? *v : fallback;
+}
+
+float CachedPrefStore::getFloat(std::string_view key, float fallback) const {
+    const PrefValue* held = find(key);
+    const float* v = held ? std::get_if<float>(held) : nullptr;
+    return v ? *v : fallback;
+}
+
+std::string CachedPrefStore::getString(std::string_view key, std::string_view fallback) const {
+    const PrefValue* held = find(key);
+    const std::string* v = held ? std::get_if<std::string>(held) : nullptr;
+    return v ? *v : std::string(fallback);
+}
+
+bool CachedPrefStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+template <typename T, typename V>
+void CachedPrefStore::store(std::string_view key, V&& value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Entry{}).first;
+    } else if (sameValue(it->second.value, value)) {
+        return;
+    }
+    Entry& entry = it->second;
+    if (T* held = std::get_if<T>(&entry.value)) {
+        *held = std::forward<V>(value);  // a string keeps its buffer
+    } else {
+        entry.value.template emplace<T>(std::forward<V>(value));
+    }
+    if (!entry.dirty) {
+        entry.dirty = true;
+        dirty_.push_back(&*it);
+    }
+}
+
+void CachedPrefStore::setInt(std::string_view key, int value) { store<int>(key, value); }
+void CachedPrefStore::setFloat(std::string_view key, float value) { store<float>(key, value); }
+void CachedPrefStore::setString(std::string_view key, std::string_view value) {
+    store<std::string>(key, value);
+}
+
+void CachedPrefStore::deleteAll() {
+    values_.clear();
+    dirty_.clear();
+    clearPending_ = true;
+}
+
+void CachedPrefStore::markSaved() {
+    for (Change* change : dirty_) change->second.dirty = false;
+    dirty_.clear();
+    clearPending_ = false;
+}
+
+void CachedPrefStore::loadValue(std::string key, PrefValue value) {
+    values_.insert_or_assign(std::move(key), Entry{std::move(value), false});
+}
+
+}  // namespace engine

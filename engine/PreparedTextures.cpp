@@ -1,0 +1,111 @@
+#include "engine/PreparedTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+Uint32* rowOf(SDL_Surface* s, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+}
+
+// Multiplies every ARGB8888 pixel by the tint, alpha included.
+void applyTint(SDL_Surface* s, uint32_t tint) {
+    const uint32_t r = tint >> 24, g = (tint >> 16) & 0xFF, b = (tint >> 8) & 0xFF, a = tint & 0xFF;
+    if (tint == 0xFFFFFFFFu) return;
+    auto mul = [](uint32_t c, uint32_t m) { return (c * m + 127) / 255; };
+    for (int y = 0; y < s->h; ++y) {
+        Uint32* row = rowOf(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = mul(p >> 24, a) << 24 | mul((p >> 16) & 0xFF, r) << 16 |
+                     mul((p >> 8) & 0xFF, g) << 8 | mul(p & 0xFF, b);
+        }
+    }
+}
+
+void mirror(SDL_Surface* s, bool flipH, bool flipV) {
+    if (flipH)
+        for (int y = 0; y < s->h; ++y) std::reverse(rowOf(s, y), rowOf(s, y) + s->w);
+    if (flipV)
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(rowOf(s, y), rowOf(s, y) + s->w, rowOf(s, s->h - 1 - y));
+}
+}  // namespace
+
+size_t PreparedTextures::Hash::operator()(const Request& r) const {
+    size_t h = std::hash<const void*>{}(r.source);
+    for (uint64_t v : {uint64_t(uint16_t(r.srcX)) << 48 | uint64_t(uint16_t(r.srcY)) << 32 |
+                           uint64_t(uint16_t(r.srcW)) << 16 | uint16_t(r.srcH),
+                       uint64_t(uint16_t(r.width)) << 48 | uint64_t(uint16_t(r.height)) << 32 |
+                           r.tint,
+                       uint64_t(r.flipH) << 1 | uint64_t(r.flipV)})
+        h = (h ^ std::hash<uint64_t>{}(v)) * 0x9E3779B97F4A7C15ull;
+    return h;
+}
+
+PreparedTextures::PreparedTextures(SDL_Renderer* renderer, size_t maxEntries, size_t maxBytes)
+    : renderer_(renderer), maxEntries_(std::max<size_t>(1, maxEntries)), maxBytes_(maxBytes) {}
+
+PreparedTextures::~PreparedTextures() {
+    for (auto& e : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+SDL_Texture* PreparedTextures::get(const Request& r) {
+    if (!r.source || r.width <= 0 || r.height <= 0 || r.srcW <= 0 || r.srcH <= 0) return nullptr;
+    auto it = index_.find(r);
+    if (it == index_.end()) {
+        entries_.push_front({r, nullptr, frame_, 0});
+        index_.emplace(r, entries_.begin());
+        evictOverBudget();
+        return nullptr;
+    }
+    entries_.splice(entries_.begin(), entries_, it->second);
+    Entry& e = entries_.front();
+    if (!e.texture && e.firstFrame < frame_) {
+        e.texture = prepare(r);
+        if (!e.texture) e.firstFrame = UINT64_MAX;  // drawn directly from now on
+        e.bytes = e.texture ? size_t(r.width) * size_t(r.height) * 4 : 0;
+        bytes_ += e.bytes;
+        SDL_Texture* t = e.texture;
+        evictOverBudget();
+        return t;
+    }
+    return e.texture;
+}
+
+SDL_Texture* PreparedTextures::prepare(const Request& r) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_Rect src{r.srcX, r.srcY, r.srcW, r.srcH};
+    if (SDL_SoftStretchLinear(r.source, &src, out, nullptr) != 0) {
+        SDL_SetSurfaceBlendMode(r.source, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(r.source, &src, out, nullptr);
+    }
+    applyTint(out, r.tint);
+    mirror(out, r.flipH, r.flipV);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (!t) {
+        logLine(std::string("sprite: cannot prepare a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void PreparedTextures::evictOverBudget() {
+    while (entries_.size() > 1 && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {
+        Entry& old = entries_.back();
+        if (old.texture) SDL_DestroyTexture(old.texture);
+        bytes_ -= old.bytes;
+        index_.erase(old.request);
+        entries_.pop_back();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Pictures prepared at the exact pixel size, tint and mirroring they are drawn with.
+//
+// The software renderer blends an unscaled, untinted picture three to four times faster than a
+// scaled or tinted one, so a picture drawn the same way frame after frame is worth preparing
+// once. A request seen for the first time only notes the way it is drawn (the caller draws
+// directly); from its second frame on it is prepared and reused. So a sprite whose size or tint
+// animates every frame never pays for preparations it would throw away. Bounded by count and by
+// bytes, least recently used out first.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class PreparedTextures {
+public:
+    struct Request {
+        SDL_Surface* source;  // ARGB8888
+        int16_t srcX, srcY, srcW, srcH;
+        int16_t width, height;  // output pixels
+        uint32_t tint;          // 0xRRGGBBAA
+        bool flipH, flipV;
+        bool operator==(const Request&) const = default;
+    };
+
+    PreparedTextures(SDL_Renderer* renderer, size_t maxEntries = 1024,
+                     size_t maxBytes = 64u << 20);
+    ~PreparedTextures();
+    PreparedTextures(const PreparedTextures&) = delete;
+    PreparedTextures& operator=(const PreparedTextures&) = delete;
+
+    // Starts the next frame (a request made in an earlier frame may be prepared).
+    void nextFrame() { ++frame_; }
+    // The prepared texture, or nullptr when the caller should draw directly for now.
+    SDL_Texture* get(const Request& r);
+
+private:
+    struct Hash {
+        size_t operator()(const Request& r) const;
+    };
+    struct Entry {
+        Request request;
+        SDL_Texture* texture = nullptr;
+        uint64_t firstFrame = 0;
+        size_t bytes = 0;
+    };
+    using Entries = std::list<Entry>;  // most recently used first
+
+    SDL_Texture* prepare(const Request& r);
+    void evictOverBudget();
+
+    SDL_Renderer* renderer_;
+    size_t maxEntries_, maxBytes_;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 1;
+    Entries entries_;
+    std::unordered_map<Request, Entries::iterator, Hash> index_;
+};
+
+}  // namespace engine

@@ -1,0 +1,337 @@
+#include "engine/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/Particles.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/TtfTextService.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+void applyTint(SDL_Texture* t, Color tint) {
+    const SDL_Color c = toSdl(tint);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+}
+
+// A white dot whose alpha falls off smoothly from the centre: the default particle.
+SpriteTexture makeSoftDot(SDL_Renderer* r) {
+    constexpr int kSize = 32;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return {};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            const float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            const float a = 1.0f - d * d * (3 - 2 * d);
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            row[x] = SDL_MapRGBA(s->format, 255, 255, 255, channel(a));
+        }
+    return SpriteCache::makeSprite(r, s);
+}
+
+SpriteTexture makeWhite(SDL_Renderer* r) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
+    return SpriteCache::makeSprite(r, s);
+}
+
+uint32_t packed(SDL_Color c) {
+    return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a;
+}
+
+// Whole pixels, edge by edge, so that neighbouring pictures neither gap nor overlap.
+SDL_Rect pixelRect(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+            static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
+
+// The tint a button gives its picture: dimmed while disabled, darker while held.
+Color buttonTint(const Button* b) {
+    if (!b || !b->enabled) return Color::white();
+    if (!b->interactable) return b->disabledTint;
+    if (b->isPressed()) return b->pressedTint;
+    return Color::white();
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, TtfTextService& fonts)
+    : target_(target), fonts_(fonts), sprites_(target), lines_(target), prepared_(target),
+      softDot_(makeSoftDot(target)), white_(makeWhite(target)) {
+    items_.reserve(512);
+}
+
+Renderer::~Renderer() {
+    SpriteCache::release(softDot_);
+    SpriteCache::release(white_);
+}
+
+void Renderer::draw(World& world) { draw(world, Viewport{}, Color{0, 0, 0, 1}); }
+
+void Renderer::draw(World& world, Viewport viewport, Color background) {
+    if (viewport.w <= 0 || viewport.h <= 0) {
+        viewport = {};
+        SDL_GetRendererOutputSize(target_, &viewport.w, &viewport.h);
+    }
+    view_ = viewport;
+    pixelsPerUnitX_ = view_.w / kViewWidth;
+    pixelsPerUnitY_ = view_.h / kViewHeight;
+    const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
+    SDL_RenderSetClipRect(target_, &clip);
+    const SDL_Color bg = toSdl(background);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderFillRect(target_, &clip);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+
+    prepared_.nextFrame();
+    collect(world);
+    for (const DrawItem& item : items_) drawObject(*item.object);
+    SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void Renderer::collect(World& world) {
+    items_.clear();
+    world.forEachObject([this](SceneObject& o) {
+        if (!o.activeInHierarchy()) return;
+        const bool ui = o.getComponent<Image>() || o.getComponent<Text>() || o.getComponent<Button>();
+        if (!ui && !o.getComponent<SpriteRenderer>() && !o.getComponent<ParticleSystem>()) return;
+        // A child made before its parent (reparented later) still draws over it.
+        uint64_t sequence = 0;
+        int depth = 0;
+        for (const SceneObject* p = &o; p; p = p->parent(), ++depth)
+            sequence = std::max(sequence, p->creationSequence());
+        items_.push_back({&o, ui ? 1 : 0, o.order, sequence, depth});
+    });
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.sequence != b.sequence) return a.sequence < b.sequence;
+        return a.depth < b.depth;
+    });
+}
+
+void Renderer::drawObject(SceneObject& o) {
+    const Button* button = o.getComponent<Button>();
+    const Color tint = buttonTint(button);
+    const auto* sprite = o.getComponent<SpriteRenderer>();
+    if (sprite && sprite->enabled) {
+        const SpriteTexture& tex = sprites_.get(sprite->sprite);
+        const Vec2 size = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size : tex.naturalSize();
+        drawBox(boxOf(o, size, sprite->flipX), &tex, sprite->color * tint, 1.0f, FillMethod::Horizontal);
+    }
+    const auto* image = o.getComponent<Image>();
+    if (image && image->enabled) {
+        const SpriteTexture* tex = image->sprite.empty() ? nullptr : &sprites_.get(image->sprite);
+        drawBox(boxOf(o, image->size, false), tex, image->color * tint, image->fillAmount,
+                image->fillMethod);
+    } else if (button && button->enabled && !sprite) {
+        drawBox(boxOf(o, button->size, false), nullptr, Color{0.9f, 0.9f, 0.9f, 1} * tint, 1.0f,
+                FillMethod::Horizontal);
+    }
+    if (const auto* particles = o.getComponent<ParticleSystem>(); particles && particles->enabled)
+        drawParticles(o, *particles);
+    if (auto* text = o.getComponent<Text>(); text && text->enabled) drawText(o, *text);
+}
+
+Renderer::Box Renderer::boxOf(const SceneObject& o, Vec2 size, bool flipX) const {
+    const Vec2 s = o.lossyScale();
+    const Vec2 full{size.x * s.x, size.y * s.y};
+    return {o.position(), o.rotation(), {std::abs(full.x) * 0.5f, std::abs(full.y) * 0.5f},
+            flipX != (full.x < 0), full.y < 0};
+}
+
+void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, float fill,
+                       FillMethod method) {
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill <= 0.0f || tint.a <= 0.0f || box.half.x <= 0 || box.half.y <= 0) return;
+    if (method == FillMethod::Radial && fill < 1.0f) return drawRadial(box, sprite, tint, fill);
+    const float fx = method == FillMethod::Horizontal ? fill : 1.0f;
+    const float fy = method == FillMethod::Vertical ? fill : 1.0f;
+    const float cx = toPixelX(box.centre.x), cy = toPixelY(box.centre.y);
+    const float w = box.half.x * 2 * pixelsPerUnitX_, h = box.half.y * 2 * pixelsPerUnitY_;
+    // The kept part: from the left, from the bottom.
+    const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f + h * (1 - fy), w * fx, h * fy};
+    if (!sprite || !sprite->texture) {
+        if (box.rotation != 0.0f) {
+            const Vec2 l = {-box.half.x, -box.half.y}, r = {-box.half.x + box.half.x * 2 * fx,
+                                                           -box.half.y + box.half.y * 2 * fy};
+            const std::array<Vec2, 6> quad{Vec2{(l.x + r.x) / 2, (l.y + r.y) / 2}, Vec2{l.x, l.y},
+                                           Vec2{r.x, l.y}, Vec2{r.x, r.y}, Vec2{l.x, r.y},
+                                           Vec2{l.x, l.y}};
+            return drawFan(box, nullptr, tint, quad.data(), 6);
+        }
+        if (tint.a < 1.0f) return blit(white_, {0, 0, white_.width, white_.height}, dst, tint, false, false);
+        const SDL_Color c = toSdl(tint);
+        const SDL_Rect px = pixelRect(dst);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(target_, &px);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    const int tw = sprite->width, th = sprite->height;
+    const SDL_Rect src{box.flipH ? static_cast<int>(std::lround(tw * (1 - fx))) : 0,
+                       box.flipV ? 0 : static_cast<int>(std::lround(th * (1 - fy))),
+                       static_cast<int>(std::lround(tw * fx)), static_cast<int>(std::lround(th * fy))};
+    if (src.w <= 0 || src.h <= 0) return;
+    if (box.rotation == 0.0f) return blit(*sprite, src, dst, tint, box.flipH, box.flipV);
+    applyTint(sprite->texture, tint);
+    SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
+    const int flip = (box.flipH ? SDL_FLIP_HORIZONTAL : 0) | (box.flipV ? SDL_FLIP_VERTICAL : 0);
+    const SDL_FPoint pivot{cx - dst.x, cy - dst.y};
+    SDL_RenderCopyExF(target_, sprite->texture, &src, &dst, -box.rotation, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst,
+                    Color tint, bool flipH, bool flipV) {
+    const SDL_Rect px = pixelRect(dst);
+    if (px.w <= 0 || px.h <= 0 || !sprite.texture) return;
+    const SDL_Color c = toSdl(tint);
+    const bool blend = !sprite.opaque || c.a < 255;
+    const bool tinted = packed(c) != 0xFFFFFFFFu;
+    const bool scaled = px.w != src.w || px.h != src.h;
+    // Blending is most of a software frame's cost: opaque pictures (backgrounds) skip it, and
+    // whatever SDL would scale, tint or mirror on every frame is drawn from a prepared copy.
+    if (tinted || flipH || flipV || (blend && scaled)) {
+        const PreparedTextures::Request request{
+            sprite.pixels, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y),
+            static_cast<int16_t>(src.w), static_cast<int16_t>(src.h), static_cast<int16_t>(px.w),
+            static_cast<int16_t>(px.h), packed(c), flipH, flipV};
+        if (SDL_Texture* t = prepared_.get(request)) {
+            SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(target_, t, nullptr, &px);
+            return;
+        }
+    }
+    applyTint(sprite.texture, tint);
+    SDL_SetTextureBlendMode(sprite.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+        SDL_RenderCopy(target_, sprite.texture, &src, &px);
+    else
+        SDL_RenderCopyEx(target_, sprite.texture, &src, &px, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+}
+
+// Clockwise from the top: the fan runs from the top edge's middle through the box's corners
+// that the fill has passed, to the point where the fill ends.
+void Renderer::drawRadial(const Box& box, const SpriteTexture* sprite, Color tint, float fill) {
+    const float end = fill * 2 * kPi;
+    const float corner = std::atan2(box.half.x, box.half.y);
+    const std::array<float, 4> corners{corner, kPi - corner, kPi + corner, 2 * kPi - corner};
+    auto edgePoint = [&](float angle) {
+        const Vec2 d{std::sin(angle), std::cos(angle)};
+        const float t = std::min(std::abs(d.x) > 1e-6f ? box.half.x / std::abs(d.x) : 1e9f,
+                                 std::abs(d.y) > 1e-6f ? box.half.y / std::abs(d.y) : 1e9f);
+        return d * t;
+    };
+    std::array<Vec2, 7> points{};
+    int n = 0;
+    points[n++] = {0, 0};
+    points[n++] = edgePoint(0.0f);
+    for (float a : corners)
+        if (a < end) points[n++] = edgePoint(a);
+    points[n++] = edgePoint(end);
+    drawFan(box, sprite, tint, points.data(), n);
+}
+
+void Renderer::drawFan(const Box& box, const SpriteTexture* sprite, Color tint, const Vec2* points,
+                       int count) {
+    if (count < 3) return;
+    const SDL_Color c = toSdl(tint);
+    if (sprite && sprite->texture) SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
+    std::array<SDL_Vertex, 8> v{};
+    count = std::min(count, static_cast<int>(v.size()));
+    for (int i = 0; i < count; ++i) {
+        const Vec2 p = box.centre + rotated(points[i], box.rotation);
+        float u = (points[i].x / box.half.x + 1) * 0.5f, w = (1 - points[i].y / box.half.y) * 0.5f;
+        if (box.flipH) u = 1 - u;
+        if (box.flipV) w = 1 - w;
+        v[i] = {{toPixelX(p.x), toPixelY(p.y)}, c, {u, w}};
+    }
+    std::array<int, 3 * 6> indices{};
+    int k = 0;
+    for (int i = 1; i + 1 < count && k + 3 <= static_cast<int>(indices.size()); ++i) {
+        indices[k++] = 0;
+        indices[k++] = i;
+        indices[k++] = i + 1;
+    }
+    SDL_Texture* t = sprite ? sprite->texture : nullptr;
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    SDL_RenderGeometry(target_, t, v.data(), count, indices.data(), k);
+}
+
+void Renderer::drawParticles(const SceneObject& o, const ParticleSystem& ps) {
+    const SpriteTexture& tex = ps.sprite.empty() ? softDot_ : sprites_.get(ps.sprite);
+    if (!tex.texture) return;
+    const float scale = std::abs(o.lossyScale().x);
+    for (const auto& p : ps.particles()) {
+        const float t = p.life > 0 ? std::clamp(p.age / p.life, 0.0f, 1.0f) : 1.0f;
+        const float size = ps.size * scale * (1.0f - 0.5f * t);
+        Color c = ps.color;
+        // Sixteen steps of fading: the prepared dots then repeat from frame to frame.
+        c.a = std::round(c.a * (1.0f - t) * 16.0f) / 16.0f;
+        if (c.a <= 0.0f || size <= 0.0f) continue;
+        const float w = std::round(size * pixelsPerUnitX_), h = std::round(size * pixelsPerUnitY_);
+        const SDL_FRect dst{std::round(toPixelX(p.position.x) - w * 0.5f),
+                            std::round(toPixelY(p.position.y) - h * 0.5f), w, h};
+        blit(tex, {0, 0, tex.width, tex.height}, dst, c, false, false);
+    }
+}
+
+// Lines stack downward, the block centred on the object; each line sits left, centred or right
+// within `width` (or against the object's x when the label does not wrap).
+void Renderer::drawText(const SceneObject& o, Text& t) {
+    t.layoutIfNeeded();
+    const auto& lines = t.lines();
+    if (lines.empty() || t.color.a <= 0.0f) return;
+    const Vec2 scale = o.lossyScale();
+    const float lineHeight = t.size * std::abs(scale.y) * pixelsPerUnitY_;
+    _TTF_Font* font = fonts_.font(t.font, static_cast<int>(std::lround(lineHeight)));
+    if (!font) return;
+    const Vec2 pos = o.position();
+    const float cx = toPixelX(pos.x);
+    const float boxWidth = t.width * std::abs(scale.x) * pixelsPerUnitX_;
+    const float left = cx - boxWidth * 0.5f, right = cx + boxWidth * 0.5f;
+    const float top = toPixelY(pos.y) - lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    const std::string& text = t.text();
+    const SDL_Color ink = toSdl(t.color);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        if (line.bytes < 0 || line.length <= 0 ||
+            static_cast<size_t>(line.bytes) + static_cast<size_t>(line.length) > text.size())
+            continue;
+        const auto* tex =
+            lines_.get(font, std::string_view(text).substr(line.bytes, line.length), ink);
+        if (!tex) continue;
+        const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+        float x = cx - w * 0.5f;
+        if (t.align == TextAlign::Left) x = left;
+        if (t.align == TextAlign::Right) x = right - w;
+        const float y = top + lineHeight * (static_cast<float>(i) + 0.5f) - h * 0.5f;
+        SDL_SetTextureAlphaMod(tex->texture, ink.a);
+        const SDL_FRect dst{x, y, w, h};
+        SDL_RenderCopyF(target_, tex->texture, nullptr, &dst);
+    }
+}
+
+}  // namespace engine

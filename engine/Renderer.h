@@ -1,0 +1,100 @@
+#pragma once
+// Draws a World's scene into any SDL renderer.
+//
+// The camera is centred on (0, 0), kViewHeight world units tall and 16:9 wide, y up; draw() maps
+// that view onto the given output rectangle (letterboxing is the window host's business).
+// Active, non-template objects are drawn back to front: world sprites and particles first, UI
+// (objects with an Image, Text or Button) on top; within a layer by SceneObject::order, then by
+// creation (a child never under its parent). The per-frame path reuses its buffers: a steady
+// scene draws without heap allocations.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/PreparedTextures.h"
+#include "engine/SpriteCache.h"
+#include "engine/TextTextures.h"
+#include "engine/Ui.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
+
+namespace engine {
+
+class World;
+class SceneObject;
+class SpriteRenderer;
+class ParticleSystem;
+class TtfTextService;
+
+class Renderer {
+public:
+    static constexpr float kViewHeight = 20.0f;
+    static constexpr float kViewWidth = kViewHeight * 16.0f / 9.0f;
+
+    struct Viewport {
+        int x = 0, y = 0, w = 0, h = 0;  // w or h 0: the whole output
+    };
+
+    Renderer(SDL_Renderer* target, TtfTextService& fonts);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the viewport to `background` and draws the scene into it.
+    void draw(World& world, Viewport viewport, Color background);
+    // The whole output, on black.
+    void draw(World& world);
+
+    SpriteCache& sprites() { return sprites_; }
+
+private:
+    struct DrawItem {
+        SceneObject* object;
+        int layer;
+        int order;
+        uint64_t sequence;
+        int depth;
+    };
+    // A rectangle of the scene: centre, rotation (degrees, counter-clockwise), half size.
+    struct Box {
+        Vec2 centre;
+        float rotation;
+        Vec2 half;
+        bool flipH, flipV;
+    };
+
+    void collect(World& world);
+    void drawObject(SceneObject& o);
+    void drawBox(const Box& box, const SpriteTexture* sprite, Color tint, float fill,
+                 FillMethod method);
+    void drawRadial(const Box& box, const SpriteTexture* sprite, Color tint, float fill);
+    // Triangles (centre, p[i], p[i+1]) of local points of `box`.
+    void drawFan(const Box& box, const SpriteTexture* sprite, Color tint, const Vec2* points,
+                 int count);
+    // Copies `src` of the picture into the pixel rectangle, unrotated; through a prepared copy
+    // when the software renderer would scale, tint or mirror it slowly.
+    void blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst, Color tint,
+              bool flipH, bool flipV);
+    void drawParticles(const SceneObject& o, const ParticleSystem& p);
+    void drawText(const SceneObject& o, Text& t);
+    Box boxOf(const SceneObject& o, Vec2 size, bool flipX) const;
+
+    float toPixelX(float x) const { return view_.x + (x + kViewWidth * 0.5f) * pixelsPerUnitX_; }
+    float toPixelY(float y) const { return view_.y + (kViewHeight * 0.5f - y) * pixelsPerUnitY_; }
+
+    SDL_Renderer* target_;
+    TtfTextService& fonts_;
+    SpriteCache sprites_;
+    TextTextures lines_;
+    PreparedTextures prepared_;
+    SpriteTexture softDot_;
+    SpriteTexture white_;  // flat rectangles that need blending
+    std::vector<DrawItem> items_;
+    Viewport view_;
+    float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
+};
+
+}  // namespace engine

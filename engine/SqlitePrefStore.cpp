@@ -1,0 +1,331 @@
+#include "engine/SqlitePrefStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+// Bumped when the table layout changes; a file with a version we do not know is set aside.
+constexpr int kSchemaVersion = 1;
+// Opening happens once, so it may wait for another instance's commit to finish; a frame may not
+// stall for long, and the next frame retries anyway.
+constexpr int kOpenBusyMs = 2000;
+constexpr int kFrameBusyMs = 100;
+
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "  key TEXT PRIMARY KEY NOT NULL,"
+    "  type INTEGER NOT NULL,"  // index of the value's alternative in PrefValue
+    "  value"                   // no declared type: ints, floats and texts keep their own class
+    ") WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+
+// Steps a statement to completion of its first step and makes it reusable at once.
+int run(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc;
+}
+
+std::string timestamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames the file (and its journal files) out of the way; returns the new name, or "" when the
+// file could not be moved.
+std::string moveAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string base = path + ".corrupt-" + timestamp();
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) return {};
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::error_code ignored;  // usually absent
+        fs::rename(path + journal, target + journal, ignored);
+    }
+    return target;
+}
+
+// A value read back from the file, or nothing when the row does not hold a value we wrote.
+std::optional<PrefValue> readValue(sqlite3_stmt* row) {
+    const int type = sqlite3_column_int(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    if (type == 0 && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return PrefValue(std::in_place_type<int>, static_cast<int>(v));
+    }
+    if (type == 1 && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        return PrefValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(row, 2)));
+    }
+    if (type == 2 && storage == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+        return PrefValue(std::in_place_type<std::string>, text, sqlite3_column_bytes(row, 2));
+    }
+    return std::nullopt;
+}
+
+void bindChange(sqlite3_stmt* upsert, const std::string& key, const PrefValue& value) {
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
+    std::visit(
+        [upsert](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) {
+                sqlite3_bind_int(upsert, 3, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                sqlite3_bind_double(upsert, 3, v);  // float -> double -> float is exact
+            } else {
+                sqlite3_bind_text(upsert, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+            }
+        },
+        value);
+}
+
+}  // namespace
+
+// What a failed step while opening says about the file.
+SqlitePrefStore::OpenResult SqlitePrefStore::classify(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY: return OpenResult::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return OpenResult::Unsound;
+        default: return OpenResult::Failed;
+    }
+}
+
+void SqlitePrefStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqlitePrefStore::FinalizeStmt::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+
+SqlitePrefStore::SqlitePrefStore(const std::string& path) : path_(path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        logLine("prefs: cannot create the folder " + folder.string() + " (" + ec.message() +
+                "); preferences will not be saved in this run");
+        return;
+    }
+    std::string reason;
+    OpenResult result = openWhenFree(path, reason);
+    if (result == OpenResult::Unsound) {
+        closeDb();
+        const std::string moved = moveAside(path);
+        if (moved.empty()) {
+            logLine("prefs: " + path + " is unreadable (" + reason +
+                    ") and cannot be moved aside; preferences will not be saved in this run");
+            return;
+        }
+        logLine("prefs: " + path + " is unreadable (" + reason + "); moved it to " + moved +
+                " and starting with empty preferences");
+        result = openWhenFree(path, reason);
+    }
+    if (result != OpenResult::Ok) {
+        closeDb();
+        logLine("prefs: cannot use " + path + " (" + reason +
+                "); preferences will not be saved in this run");
+        return;
+    }
+    sqlite3_busy_timeout(db_.get(), kFrameBusyMs);
+}
+
+SqlitePrefStore::~SqlitePrefStore() {
+    commitFrame();
+    closeDb();
+}
+
+// Another instance creating the file at the same moment can make a step fail as busy without
+// SQLite's busy wait (switching a new file to WAL, for one); such a race is over within
+// milliseconds, so the whole open is tried again.
+SqlitePrefStore::OpenResult SqlitePrefStore::openWhenFree(const std::string& path,
+                                                          std::string& reason) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kOpenBusyMs);
+    OpenResult result = open(path, reason);
+    while (result == OpenResult::Busy && Clock::now() < giveUp) {
+        closeDb();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        result = open(path, reason);
+    }
+    return result;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::open(const std::string& path, std::string& reason) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                   nullptr);
+    db_.reset(raw);  // a failed open still hands back a handle to close
+    if (rc != SQLITE_OK) {
+        reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kOpenBusyMs);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        reason = "the file is read-only";
+        return OpenResult::Failed;
+    }
+    return checkAndLoad(reason);
+}
+
+// Everything is checked before the first write, so a file that is set aside keeps its bytes.
+SqlitePrefStore::OpenResult SqlitePrefStore::checkAndLoad(std::string& reason) {
+    sqlite3* db = db_.get();
+    const auto failure = [&](int rc) {
+        reason = sqlite3_errmsg(db);
+        return classify(rc);
+    };
+    // The first real read of the file: one that is not a database fails here.
+    std::string answer;
+    int rc = queryText("PRAGMA quick_check", answer);
+    if (rc != SQLITE_ROW) return failure(rc);
+    if (answer != "ok") {
+        std::replace(answer.begin(), answer.end(), '\n', ' ');  // the log takes single lines
+        reason = "integrity check: " + answer;
+        return OpenResult::Unsound;
+    }
+    rc = queryText("PRAGMA user_version", answer);
+    if (rc != SQLITE_ROW) return failure(rc);
+    if (std::atoi(answer.c_str()) > kSchemaVersion) {
+        reason = "unknown layout version " + answer;
+        return OpenResult::Unsound;
+    }
+    rc = queryText("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", answer);
+    if (rc != SQLITE_ROW) return failure(rc);
+    const bool fresh = answer == "0";
+
+    if (!fresh) {
+        if (const OpenResult loaded = loadValues(reason); loaded != OpenResult::Ok) return loaded;
+    }
+
+    rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr,
+                      nullptr, nullptr);
+    if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const OpenResult result = failure(rc);
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return result;
+    }
+    return prepareStatements(rc) ? OpenResult::Ok : failure(rc);
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::loadValues(std::string& reason) {
+    int rc = SQLITE_OK;
+    Statement query = prepare("SELECT key, type, value FROM prefs", rc);
+    if (!query) {
+        // The table is there, so a query that does not compile means the table is not ours.
+        reason = std::string("wrong layout: ") + sqlite3_errmsg(db_.get());
+        return (rc & 0xff) == SQLITE_ERROR ? OpenResult::Unsound : classify(rc);
+    }
+    std::vector<std::pair<std::string, PrefValue>> loaded;
+    int unreadable = 0;
+    while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+        std::optional<PrefValue> value = readValue(query.get());
+        if (key && value) {
+            loaded.emplace_back(std::string(key, sqlite3_column_bytes(query.get(), 0)),
+                                std::move(*value));
+        } else {
+            ++unreadable;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db_.get());
+        return classify(rc);
+    }
+    // Only a complete read counts: a file that fails half-way is set aside, not half-loaded.
+    for (auto& [key, value] : loaded) loadValue(std::move(key), std::move(value));
+    if (unreadable > 0) {
+        logLine("prefs: skipped " + std::to_string(unreadable) + " unreadable values in " + path_);
+    }
+    return OpenResult::Ok;
+}
+
+int SqlitePrefStore::queryText(const char* sql, std::string& answer) {
+    int rc = SQLITE_OK;
+    const Statement query = prepare(sql, rc);
+    if (!query) return rc;
+    rc = sqlite3_step(query.get());
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+    answer = text ? text : "";
+    return rc;
+}
+
+SqlitePrefStore::Statement SqlitePrefStore::prepare(const char* sql, int& rc) {
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    return Statement(rc == SQLITE_OK ? stmt : nullptr);
+}
+
+bool SqlitePrefStore::prepareStatements(int& rc) {
+    begin_ = prepare("BEGIN IMMEDIATE", rc);
+    if (begin_) commit_ = prepare("COMMIT", rc);
+    if (commit_) rollback_ = prepare("ROLLBACK", rc);
+    if (rollback_) clear_ = prepare("DELETE FROM prefs", rc);
+    if (clear_) upsert_ = prepare("REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", rc);
+    return upsert_ != nullptr;
+}
+
+void SqlitePrefStore::closeDb() {
+    for (Statement* stmt : {&begin_, &commit_, &rollback_, &clear_, &upsert_}) stmt->reset();
+    db_.reset();
+}
+
+bool SqlitePrefStore::writeChanges() {
+    if (run(begin_.get()) != SQLITE_DONE) return false;
+    if (clearPending() && run(clear_.get()) != SQLITE_DONE) return false;
+    for (const Change* change : changes()) {
+        bindChange(upsert_.get(), change->first, change->second.value);
+        if (run(upsert_.get()) != SQLITE_DONE) return false;
+    }
+    return run(commit_.get()) == SQLITE_DONE;
+}
+
+void SqlitePrefStore::commitFrame() {
+    if (!hasUnsavedChanges()) return;
+    if (!db_) {
+        markSaved();  // nowhere to save to: the values live in memory only
+        return;
+    }
+    if (writeChanges()) {
+        if (failedCommits_ > 0) {
+            logLine("prefs: saved again after " + std::to_string(failedCommits_) +
+                    " failed attempts");
+        }
+        failedCommits_ = 0;
+        markSaved();
+        return;
+    }
+    // One line per run of failures, not one per frame while the disk stays full.
+    if (failedCommits_++ == 0) {
+        logLine(std::string("prefs: cannot save to ") + path_ + " (" + sqlite3_errmsg(db_.get()) +
+                "); the changes are kept and saved when it works again");
+    }
+    if (!sqlite3_get_autocommit(db_.get())) run(rollback_.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The headless drawing target: a software renderer drawing into an in-memory image. Needs no
+// SDL_Init and no display. savePng() writes what has been drawn so far.
+#include <cstdint>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Canvas {
+public:
+    struct Rgba {
+        uint8_t r = 0, g = 0, b = 0, a = 0;
+        bool operator==(const Rgba&) const = default;
+    };
+
+    explicit Canvas(int width = 1280, int height = 720);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The drawn colour at a pixel (all zero outside the image).
+    Rgba pixel(int x, int y) const;
+    // False, logged, when the file cannot be written.
+    bool savePng(const std::string& path) const;
+
+private:
+    int width_, height_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,464 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/MemoryPrefStore.h"
+#include "engine/SqlitePrefStore.h"
+
+namespace fs = std::filesystem;
+using engine::CachedPrefStore;
+using engine::MemoryPrefStore;
+using engine::SqlitePrefStore;
+
+namespace {
+
+// A fresh folder per test, removed afterwards; the log is drained so each test sees its own lines.
+class PrefFolder : public ::testing::Test {
+protected:
+    PrefFolder() {
+        static int serial = 0;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("fk-prefs-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + "-" +
+                test->name());
+        fs::create_directories(dir_);
+        engine::takeRecentLogLines();
+    }
+    ~PrefFolder() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string path() const { return (dir_ / "prefs.sqlite").string(); }
+
+    // The log lines since the last call that contain `part`.
+    static int loggedLines(std::string_view part) {
+        const auto lines = engine::takeRecentLogLines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [part](const auto& l) {
+            return l.find(part) != std::string::npos;
+        }));
+    }
+
+    std::vector<fs::path> setAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.sqlite.corrupt-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm")) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    fs::path dir_;
+};
+
+// A plain SQLite connection: the view of the file that another process would have.
+class RawDb {
+public:
+    explicit RawDb(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_busy_timeout(db_, 5000);
+    }
+    ~RawDb() { sqlite3_close(db_); }
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+
+    int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    std::string text(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        std::string out = "<error>";
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            out = t ? t : "";
+        }
+        sqlite3_finalize(stmt);
+        return out;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What every store does, in memory or on disk.
+
+template <typename Store>
+class PrefSemantics : public PrefFolder {
+protected:
+    std::unique_ptr<CachedPrefStore> makeStore() {
+        if constexpr (std::is_same_v<Store, SqlitePrefStore>) {
+            return std::make_unique<SqlitePrefStore>(path());
+        } else {
+            return std::make_unique<MemoryPrefStore>();
+        }
+    }
+};
+using StoreTypes = ::testing::Types<MemoryPrefStore, SqlitePrefStore>;
+TYPED_TEST_SUITE(PrefSemantics, StoreTypes);
+
+TYPED_TEST(PrefSemantics, AbsentKeysReadAsDefaultOrFallback) {
+    auto store = this->makeStore();
+    EXPECT_FALSE(store->hasKey("TotalGameMoney"));
+    EXPECT_EQ(store->getInt("TotalGameMoney"), 0);
+    EXPECT_EQ(store->getFloat("XPPoints"), 0.0f);
+    EXPECT_EQ(store->getString("Language"), "");
+    EXPECT_EQ(store->getInt("HummusRestLevel12_score", 3), 3);
+    EXPECT_EQ(store->getFloat("UserLevel", 1.5f), 1.5f);
+    EXPECT_EQ(store->getString("Language", "Arabic"), "Arabic");
+}
+
+TYPED_TEST(PrefSemantics, AKeyReadsOnlyAsTheTypeItWasWritten) {
+    auto store = this->makeStore();
+    store->setInt("i", 7);
+    store->setFloat("f", 2.5f);
+    store->setString("s", "English");
+    store->setString("empty", "");
+
+    EXPECT_EQ(store->getInt("i", -1), 7);
+    EXPECT_EQ(store->getFloat("f", -1), 2.5f);
+    EXPECT_EQ(store->getString("s", "x"), "English");
+    EXPECT_TRUE(store->hasKey("empty"));
+    EXPECT_EQ(store->getString("empty", "x"), "");
+
+    EXPECT_EQ(store->getFloat("i", -1), -1);
+    EXPECT_EQ(store->getString("i", "x"), "x");
+    EXPECT_EQ(store->getInt("f", -1), -1);
+    EXPECT_EQ(store->getInt("s", -1), -1);
+    EXPECT_EQ(store->getFloat("s", -1), -1);
+
+    // Writing another type replaces the value: the last write wins.
+    store->setFloat("i", 0.25f);
+    EXPECT_EQ(store->getFloat("i"), 0.25f);
+    EXPECT_EQ(store->getInt("i", -1), -1);
+}
+
+TYPED_TEST(PrefSemantics, DeleteAllErasesEveryKey) {
+    auto store = this->makeStore();
+    store->setInt("a", 1);
+    store->setString("b", "x");
+    store->commitFrame();
+    store->setFloat("c", 1.0f);  // not committed yet: erased too
+    store->deleteAll();
+    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(store->hasKey(key)) << key;
+    store->setInt("a", 2);
+    EXPECT_EQ(store->getInt("a"), 2);
+}
+
+TYPED_TEST(PrefSemantics, OnlyRealChangesWaitForTheCommit) {
+    auto store = this->makeStore();
+    store->setInt("i", 0);  // a new key is a change even with the default value
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    store->setFloat("f", 0.0f);
+    store->setString("s", "kebab");
+    store->commitFrame();
+    EXPECT_FALSE(store->hasUnsavedChanges());
+
+    store->setInt("i", 0);
+    store->setFloat("f", 0.0f);
+    store->setString("s", "kebab");
+    EXPECT_FALSE(store->hasUnsavedChanges());
+
+    store->setFloat("f", -0.0f);  // prints the same, but is another value
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    store->commitFrame();
+    store->setInt("i", 1);
+    store->setInt("i", 0);  // changed and back: still written, harmless
+    EXPECT_TRUE(store->hasUnsavedChanges());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The SQLite file.
+
+using SqlitePrefs = PrefFolder;
+
+TEST_F(SqlitePrefs, EveryValueSurvivesReopeningExactly) {
+    const std::vector<int> ints = {0, 1, -1, INT_MAX, INT_MIN, 30000};
+    const std::vector<float> floats = {0.1f, -0.0f, 52.5f, 1.0f / 3.0f, FLT_MAX, -FLT_MAX,
+                                       FLT_MIN, std::numeric_limits<float>::denorm_min(), 7.0f};
+    const std::vector<std::string> strings = {"", "English", "عربي", std::string(100000, 'z'),
+                                              "it's \"quoted\"; DROP TABLE prefs;"};
+    {
+        SqlitePrefStore store(path());
+        ASSERT_TRUE(store.persistent());
+        for (size_t i = 0; i < ints.size(); ++i) store.setInt("i" + std::to_string(i), ints[i]);
+        for (size_t i = 0; i < floats.size(); ++i) store.setFloat("f" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < strings.size(); ++i) store.setString("s" + std::to_string(i), strings[i]);
+        store.commitFrame();
+    }
+    SqlitePrefStore store(path());
+    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store.getInt("i" + std::to_string(i), 5), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(store.getFloat("f" + std::to_string(i), 5)),
+                  std::bit_cast<uint32_t>(floats[i]))
+            << floats[i];
+    }
+    for (size_t i = 0; i < strings.size(); ++i) {
+        EXPECT_TRUE(store.hasKey("s" + std::to_string(i)));
+        EXPECT_EQ(store.getString("s" + std::to_string(i), "x"), strings[i]);
+    }
+    EXPECT_FALSE(store.hasKey("i99"));
+    EXPECT_EQ(loggedLines("prefs:"), 0);
+}
+
+TEST_F(SqlitePrefs, DeleteAllReachesTheFileWithTheRestOfItsFrame) {
+    {
+        SqlitePrefStore store(path());
+        store.setInt("old1", 1);
+        store.setString("old2", "x");
+        store.commitFrame();
+        store.deleteAll();
+        store.setInt("new", 3);
+        store.commitFrame();
+    }
+    {
+        SqlitePrefStore store(path());
+        EXPECT_FALSE(store.hasKey("old1"));
+        EXPECT_FALSE(store.hasKey("old2"));
+        EXPECT_EQ(store.getInt("new"), 3);
+        store.deleteAll();
+        store.commitFrame();
+    }
+    RawDb raw(path());
+    EXPECT_EQ(raw.text("SELECT count(*) FROM prefs"), "0");
+}
+
+TEST_F(SqlitePrefs, WritesLeftAtShutdownAreSaved) {
+    { SqlitePrefStore(path()).setInt("late", 9); }
+    EXPECT_EQ(SqlitePrefStore(path()).getInt("late"), 9);
+}
+
+TEST_F(SqlitePrefs, FramesWithoutChangesLeaveTheFileAlone) {
+    SqlitePrefStore store(path());
+    store.setInt("i", 4);
+    store.setFloat("f", 0.5f);
+    store.setString("s", "hummus");
+    store.commitFrame();
+
+    // data_version moves whenever another connection commits to the file.
+    RawDb observer(path());
+    const std::string before = observer.text("PRAGMA data_version");
+    store.commitFrame();
+    store.setInt("i", 4);
+    store.setFloat("f", 0.5f);
+    store.setString("s", "hummus");
+    store.commitFrame();
+    EXPECT_EQ(observer.text("PRAGMA data_version"), before);
+
+    store.setInt("i", 5);
+    store.commitFrame();
+    EXPECT_NE(observer.text("PRAGMA data_version"), before);
+}
+
+TEST_F(SqlitePrefs, ALockedFileDelaysTheFrameAndItLandsWithTheNextOne) {
+    SqlitePrefStore store(path());
+    RawDb other(path());
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);  // another instance mid-commit
+
+    store.setInt("TotalGameMoney", 100);
+    store.setInt("TotalDiamonds", 2);
+    store.commitFrame();
+    store.commitFrame();
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_EQ(loggedLines("cannot save"), 1);  // one line for the whole run of failures
+    EXPECT_EQ(other.text("SELECT count(*) FROM prefs"), "0");
+
+    ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+    store.setFloat("XPPoints", 3.5f);
+    store.commitFrame();
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(loggedLines("saved again"), 1);
+    EXPECT_EQ(other.text("SELECT group_concat(key || '=' || value, ',') FROM "
+                         "(SELECT * FROM prefs ORDER BY key)"),
+              "TotalDiamonds=2,TotalGameMoney=100,XPPoints=3.5");
+}
+
+TEST_F(SqlitePrefs, AWriteFailingMidFrameRollsBackTheWholeFrame) {
+    SqlitePrefStore store(path());
+    RawDb other(path());
+    ASSERT_EQ(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'second' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              SQLITE_OK);
+    store.setInt("first", 1);
+    store.setInt("second", 2);
+    store.commitFrame();
+    EXPECT_EQ(loggedLines("refused"), 1);
+    EXPECT_EQ(other.text("SELECT count(*) FROM prefs"), "0");
+
+    ASSERT_EQ(other.exec("DROP TRIGGER refuse"), SQLITE_OK);
+    store.commitFrame();
+    EXPECT_EQ(other.text("SELECT count(*) FROM prefs"), "2");
+}
+
+TEST_F(SqlitePrefs, KillDuringWritesLosesNothingCommitted) {
+    std::random_device seeds;
+    for (int round = 0; round < 5; ++round) {
+        const unsigned seed = seeds();
+        SCOPED_TRACE("round " + std::to_string(round) + " seed " + std::to_string(seed));
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            SqlitePrefStore store(path());
+            for (int i = store.getInt("counter") + 1;; ++i) {
+                store.setInt("counter", i);
+                store.setInt("counterCopy", i);
+                store.setString("padding", std::string(500 + i % 4000, static_cast<char>('a' + i % 26)));
+                store.commitFrame();
+                if (!store.hasUnsavedChanges() && write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+        }
+        close(pipeFds[1]);
+        std::mt19937 rng(seed);
+        const int reportsBeforeKill = std::uniform_int_distribution<int>(1, 400)(rng);
+        int reported = 0, reports = 0, value = 0;
+        while (reports < reportsBeforeKill && read(pipeFds[0], &value, sizeof value) == sizeof value) {
+            reported = value;
+            ++reports;
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
+        close(pipeFds[0]);
+        ASSERT_EQ(reports, reportsBeforeKill) << "the writer died on its own";
+
+        EXPECT_EQ(RawDb(path()).text("PRAGMA integrity_check"), "ok");
+        SqlitePrefStore store(path());
+        EXPECT_GE(store.getInt("counter"), reported);
+        EXPECT_EQ(store.getInt("counterCopy"), store.getInt("counter"));
+        EXPECT_EQ(loggedLines("prefs:"), 0);
+    }
+}
+
+TEST_F(SqlitePrefs, TwoInstancesWritingAtOnceKeepEveryCommittedValue) {
+    constexpr int kFrames = 150;
+    std::vector<pid_t> writers;
+    for (const std::string who : {"A", "B"}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SqlitePrefStore store(path());
+            for (int i = 1; i <= kFrames; ++i) {
+                store.setInt(who + "count", i);
+                store.setInt(who + std::to_string(i), i);
+                store.setString("lastWriter", who);
+                store.commitFrame();
+            }
+            while (store.hasUnsavedChanges()) store.commitFrame();
+            _exit(store.persistent() ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(RawDb(path()).text("PRAGMA integrity_check"), "ok");
+    SqlitePrefStore store(path());
+    for (const std::string who : {"A", "B"}) {
+        EXPECT_EQ(store.getInt(who + "count"), kFrames);
+        for (int i = 1; i <= kFrames; ++i) EXPECT_EQ(store.getInt(who + std::to_string(i)), i);
+    }
+    EXPECT_TRUE(store.getString("lastWriter") == "A" || store.getString("lastWriter") == "B");
+}
+
+// How an unsound file comes about: each writes the file at `path` over a sound store.
+struct Damage {
+    const char* name;
+    void (*apply)(const std::string& path);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+void garbage(const std::string& path) { writeFile(path, std::string(5000, '\x5a') + "not a database"); }
+
+void foreignTable(const std::string& path) {
+    fs::remove(path);
+    RawDb(path).exec("CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', 'b')");
+}
+
+void newerLayout(const std::string& path) { RawDb(path).exec("PRAGMA user_version = 7"); }
+
+void brokenPage(const std::string& path) {
+    std::string bytes = readFile(path);
+    const size_t pageSize = 4096;
+    ASSERT_GT(bytes.size(), 3 * pageSize) << "the store is too small to break a page";
+    std::fill_n(bytes.begin() + 2 * pageSize, pageSize, '\xff');
+    writeFile(path, bytes);
+}
+
+class UnsoundFile : public PrefFolder, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(UnsoundFile, IsMovedAsideAndTheStoreStartsEmpty) {
+    {
+        SqlitePrefStore store(path());
+        for (int i = 0; i < 300; ++i) store.setString("key" + std::to_string(i), std::string(100, 'k'));
+        store.commitFrame();
+    }
+    GetParam().apply(path());
+    const std::string damaged = readFile(path());
+
+    {
+        SqlitePrefStore store(path());
+        EXPECT_TRUE(store.persistent());
+        EXPECT_FALSE(store.hasKey("key1"));
+        EXPECT_EQ(loggedLines("moved it to"), 1);
+        store.setInt("fresh", 1);
+        store.commitFrame();
+    }
+    const auto aside = setAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(readFile(aside[0]) == damaged) << "the file set aside is not the damaged one";
+    EXPECT_EQ(SqlitePrefStore(path()).getInt("fresh"), 1);
+    EXPECT_EQ(loggedLines("prefs:"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, UnsoundFile,
+                         ::testing::Values(Damage{"Garbage", garbage},
+                                           Damage{"ForeignTable", foreignTable},
+                                           Damage{"NewerLayout", newerLayout},
+                                           Damage{"BrokenPage", brokenPage}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefs, AnUnusableFolderKeepsTheGameRunningInMemory) {
+    writeFile(dir_ / "file", "a file where the folder should be");
+    SqlitePrefStore store((dir_ / "file" / "prefs.sqlite").string());
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(loggedLines("will not be saved"), 1);
+    store.setInt("TotalGameMoney", 50);
+    store.commitFrame();
+    EXPECT_EQ(store.getInt("TotalGameMoney"), 50);
+    EXPECT_FALSE(store.hasUnsavedChanges());
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// The scene renderer, drawn into a small software canvas and read back pixel by pixel.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Particles.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/TtfTextService.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "engine/host/Canvas.h"
+#include "engine/MemoryPrefStore.h"
+
+namespace {
+using namespace engine;
+namespace fs = std::filesystem;
+using Rgba = Canvas::Rgba;
+
+constexpr Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255},
+    kGreen{0, 255, 0, 255}, kWhite{255, 255, 255, 255};
+
+// A scene drawn into 320x180 pixels: 9 pixels a world unit.
+struct Scene {
+    explicit Scene(TtfTextService& t) : text(t), renderer(canvas.renderer(), t) {}
+    MemoryPrefStore prefs;
+    TtfTextService& text;
+    NullAudioDevice audio;
+    World world{prefs, text, audio};
+    Canvas canvas{320, 180};
+    Renderer renderer;
+
+    SceneObject& object(Vec2 pos, int order = 0) {
+        SceneObject& o = world.createObject("Obj" + std::to_string(++count));
+        o.setPosition(pos);
+        o.order = order;
+        return o;
+    }
+    SpriteRenderer& sprite(const char* path, Vec2 pos, int order = 0) {
+        return *object(pos, order).addComponent<SpriteRenderer>(path);
+    }
+    Image& rect(Vec2 pos, Vec2 size, Color c, int order = 0) {
+        Image& img = *object(pos, order).addComponent<Image>("", size);
+        img.color = c;
+        return img;
+    }
+    Rgba at(Vec2 p) {
+        return canvas.pixel(static_cast<int>((p.x + Renderer::kViewWidth / 2) * 9),
+                            static_cast<int>((Renderer::kViewHeight / 2 - p.y) * 9));
+    }
+    int count = 0;
+};
+
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        originalAssets() = assetsDir();
+        const fs::path dir = fs::temp_directory_path() / ("fk-render-" + std::to_string(getpid()));
+        fs::create_directories(dir / "test");
+        std::error_code ec;
+        fs::create_directory_symlink(fs::path(originalAssets()) / "fonts", dir / "fonts", ec);
+        setAssetsDir(dir.string());
+        writeSolidPng("test/red", {1, 0, 0, 1});
+        writeSolidPng("test/white", {1, 1, 1, 1});
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(assetsDir(), ec);
+        setAssetsDir(originalAssets());
+    }
+    static std::string& originalAssets() {
+        static std::string dir;
+        return dir;
+    }
+    // A 100x100 picture of one colour: one world unit at its natural size.
+    static void writeSolidPng(const std::string& path, Color c) {
+        TtfTextService text;
+        Scene s(text);
+        Canvas canvas(100, 100);
+        Renderer(canvas.renderer(), text).draw(s.world, {}, c);
+        ASSERT_TRUE(canvas.savePng(spriteFile(path)));
+    }
+
+    TtfTextService text;
+};
+
+struct Probe {
+    Vec2 at;
+    Rgba expect;
+};
+struct SceneCase {
+    const char* name;
+    std::function<void(Scene&)> build;
+    std::vector<Probe> probes;
+};
+
+TEST_F(RendererTest, DrawsWhereAndInTheOrderItShould) {
+    const std::vector<SceneCase> cases = {
+        {"a sprite covers its natural size around its position",
+         [](Scene& s) { s.sprite("test/red", {2, 3}); },
+         {{{2, 3}, kRed}, {{2.4f, 3.4f}, kRed}, {{2.7f, 3}, kBlack}, {{-2, -3}, kBlack}}},
+        {"size, scale and rotation",
+         [](Scene& s) {
+             SpriteRenderer& r = s.sprite("test/red", {0, 0});
+             r.size = {4, 1};
+             r.object().setLocalScale({1, 2});
+             r.object().setRotation(90);
+         },
+         {{{0, 1.8f}, kRed}, {{0.8f, 0}, kRed}, {{1.2f, 0}, kBlack}, {{0, 2.2f}, kBlack}}},
+        {"a higher order draws on top, whatever the creation order",
+         [](Scene& s) {
+             s.sprite("test/white", {0, 0}, 1).color = {0, 0, 1, 1};
+             s.sprite("test/red", {0, 0}, 0);
+         },
+         {{{0, 0}, kBlue}}},
+        {"the same order: the later object on top",
+         [](Scene& s) {
+             s.sprite("test/red", {0, 0});
+             s.sprite("test/white", {0, 0}).color = {0, 0, 1, 1};
+         },
+         {{{0, 0}, kBlue}}},
+        {"a child draws over its parent even when made first",
+         [](Scene& s) {
+             SceneObject& child = s.object({0, 0});
+             child.addComponent<SpriteRenderer>("test/red");
+             SceneObject& parent = s.object({0, 0});
+             parent.addComponent<SpriteRenderer>("test/white")->color = {0, 0, 1, 1};
+             child.setParent(&parent);
+         },
+         {{{0, 0}, kRed}}},
+        {"UI above world sprites, whatever their orders",
+         [](Scene& s) {
+             s.rect({0, 0}, {2, 2}, {0, 1, 0, 1}, -5);
+             s.sprite("test/red", {0, 0}, 10);
+         },
+         {{{0, 0}, kGreen}}},
+        {"inactive objects and templates are not drawn",
+         [](Scene& s) {
+             s.sprite("test/red", {0, 0}).object().setActive(false);
+             s.world.createTemplate("T").addComponent<SpriteRenderer>("test/red");
+         },
+         {{{0, 0}, kBlack}}},
+        {"tint and alpha",
+         [](Scene& s) {
+             s.sprite("test/white", {-3, 0}).color = {0, 1, 0, 1};
+             s.sprite("test/white", {3, 0}).color = {1, 0, 0, 0.5f};
+         },
+         {{{-3, 0}, kGreen}, {{3, 0}, {128, 0, 0, 255}}}},
+        {"horizontal fill keeps the left part",
+         [](Scene& s) { s.rect({0, 0}, {4, 2}, {1, 1, 1, 1}).fillAmount = 0.5f; },
+         {{{-1, 0}, kWhite}, {{1, 0}, kBlack}}},
+        {"vertical fill keeps the bottom of a sprite",
+         [](Scene& s) {
+             Image& img = s.rect({0, 0}, {2, 4}, {1, 1, 1, 1});
+             img.sprite = "test/red";
+             img.fillMethod = FillMethod::Vertical;
+             img.fillAmount = 0.5f;
+         },
+         {{{0, -1}, kRed}, {{0, 1}, kBlack}}},
+        {"radial fill runs clockwise from the top",
+         [](Scene& s) {
+             Image& img = s.rect({0, 0}, {4, 4}, {1, 1, 1, 1});
+             img.fillMethod = FillMethod::Radial;
+             img.fillAmount = 0.25f;
+         },
+         {{{1, 1}, kWhite}, {{-1, 1}, kBlack}, {{1, -1}, kBlack}, {{-1, -1}, kBlack}}},
+        {"a disabled button dims its image",
+         [](Scene& s) {
+             Image& img = s.rect({0, 0}, {2, 2}, {1, 1, 1, 1});
+             img.object().addComponent<Button>(Vec2{2, 2})->interactable = false;
+         },
+         {{{0, 0}, {119, 119, 119, 255}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s(text);
+        c.build(s);
+        s.renderer.draw(s.world);
+        for (const auto& p : c.probes) {
+            SCOPED_TRACE(testing::Message() << "at " << p.at.x << "," << p.at.y);
+            const Rgba got = s.at(p.at);
+            EXPECT_NEAR(got.r, p.expect.r, 2);
+            EXPECT_NEAR(got.g, p.expect.g, 2);
+            EXPECT_NEAR(got.b, p.expect.b, 2);
+        }
+    }
+}
+
+TEST_F(RendererTest, MissingSpriteLogsOnceAndShowsThePlaceholder) {
+    Scene s(text);
+    s.sprite("test/nope", {-3, 0});
+    s.sprite("test/nope", {3, 0});
+    takeRecentLogLines();
+    s.renderer.draw(s.world);
+    s.renderer.draw(s.world);
+    const auto log = takeRecentLogLines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sprite: missing test/nope"), 1);
+    // The 0.64-unit checker starts magenta in its top-left cell.
+    EXPECT_EQ(s.at({-3.2f, 0.2f}), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(s.at({2.8f, 0.2f}), (Rgba{255, 0, 255, 255}));
+}
+
+TEST_F(RendererTest, LabelsDrawAroundTheirPositionInTheirColour) {
+    Scene s(text);
+    Text& t = *s.object({-8, 2}).addComponent<Text>("HHHH HHHH", 1.5f);
+    t.color = {1, 1, 0, 1};
+    t.width = 6;
+    s.renderer.draw(s.world);
+    // Two lines of four H: yellow ink near the object and nowhere far from it.
+    int near = 0, far = 0;
+    for (float y = -4; y <= 8; y += 0.1f)
+        for (float x = -17; x <= 17; x += 0.1f) {
+            const Rgba p = s.at({x, y});
+            if (p.r < 200 || p.g < 200 || p.b > 60) continue;
+            (std::abs(x + 8) < 3 && std::abs(y - 2) < 1.6f ? near : far)++;
+        }
+    EXPECT_EQ(t.lineCount(), 2);
+    EXPECT_GT(near, 50);
+    EXPECT_EQ(far, 0);
+}
+
+TEST_F(RendererTest, SavesThePng) {
+    Scene s(text);
+    s.sprite("test/red", {0, 0});
+    s.renderer.draw(s.world);
+    const std::string file = assetsDir() + "/shot.png";
+    EXPECT_TRUE(s.canvas.savePng(file));
+    EXPECT_GT(fs::file_size(file), 0u);
+    takeRecentLogLines();
+    EXPECT_FALSE(s.canvas.savePng(assetsDir() + "/no/such/dir/shot.png"));
+    EXPECT_EQ(takeRecentLogLines().size(), 1u);
+}
+
+}  // namespace
