@@ -116,6 +116,8 @@ public:
                       const std::array<std::byte, 16>& fn);
     void cancelCalls(const Component& c);
     bool hasPendingCall(const Component& c, const std::array<std::byte, 16>& fn) const;
+    // Delayed calls not yet run (tests check that they do not pile up).
+    size_t pendingCallCount() const { return calls_.size(); }
     void componentAttached(Component& c, int defaultOrder);
     void objectActivated(SceneObject& o);
 

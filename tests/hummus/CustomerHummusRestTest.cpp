@@ -1,0 +1,173 @@
+// The customer: walking in with the bob, sitting within the tolerances, patience and moods, the
+// patience bonus, paying (income, tips, cash pile) and leaving.
+#include <gtest/gtest.h>
+
+#include "engine/Audio.h"
+#include "engine/Collider.h"
+#include "engine/Ui.h"
+#include "tests/hummus/HummusLevelFixture.h"
+
+using namespace fktest;
+
+namespace {
+
+class Customer : public HummusLevelTest {};
+
+TEST_F(Customer, WaitsThenWalksWithTheBobAndSitsWithinTheTolerances) {
+    load(design({customer({1, -2, -3}, 30, 1.0f)}));
+    frames(61);  // seating opens after 1 s
+    ASSERT_EQ(cust(1).seatNumber, 1);
+    engine::SceneObject& o = object("Customer1");
+    const engine::Vec2 entrance = o.position();
+    EXPECT_FLOAT_EQ(entrance.x, object("Seat1").position().x - 20);
+    EXPECT_FLOAT_EQ(entrance.y, 5.7f);
+    frames(50);  // still waiting (1 s of waitTime)
+    EXPECT_FLOAT_EQ(o.position().x, entrance.x);
+    EXPECT_FALSE(o.child(0)->activeSelf());
+
+    const float dt = 1.0f / 60.0f;
+    float lastX = o.position().x;
+    int walked = 0;
+    bool bobbing = false;  // from 5.7 it first climbs to 6.0
+    while (!cust(1).isSeated && walked < 600) {
+        frames(1);
+        ++walked;
+        if (cust(1).isSeated) break;
+        bobbing = bobbing || o.position().y >= 6.0f;
+        if (bobbing) EXPECT_GE(o.position().y, 6.0f - 2 * dt) << walked;
+        EXPECT_LE(o.position().y, 6.4f + 2 * dt) << walked;
+        EXPECT_EQ(o.order, -3);
+        EXPECT_FALSE(o.getComponent<engine::BoxCollider>()->enabled);
+        EXPECT_GE(o.position().x, lastX);
+        lastX = o.position().x;
+    }
+    ASSERT_TRUE(cust(1).isSeated);
+    EXPECT_LE(std::abs(o.position().x - object("Seat1").position().x), 0.5f);
+    frames(1);
+    EXPECT_FLOAT_EQ(o.position().y, 5.9f);
+    EXPECT_EQ(o.order, -2);
+    EXPECT_TRUE(o.getComponent<engine::BoxCollider>()->enabled);
+    EXPECT_TRUE(o.child(0)->activeSelf());
+    EXPECT_TRUE(o.child(3)->activeSelf());
+    EXPECT_EQ(o.child(0)->getComponent<engine::SpriteRenderer>()->sprite, "Hummus/Bubble1");
+    EXPECT_EQ(object("RingSound").getComponent<engine::AudioSource>()->playCount(), 1);
+    EXPECT_EQ(CusomerManager::NumberofCustomers, 0);
+}
+
+// Every frame from sitting down to walking out shows the mood of the remaining patience.
+TEST_F(Customer, MoodFollowsPatienceAndTheCustomerGivesUpAtZero) {
+    load(design({customer({1, -2, -3})}));
+    seat(1, 1);
+    int frame = 0;
+    while (cust(1).seatNumber != -1 && frame++ < 3000) {
+        frames(1);
+        const float t = cust(1).time;
+        const std::string expected = t > 25 ? "m1H" : t > 10 ? "m1H1" : t > 0 ? "m1H2" : "";
+        if (!expected.empty()) ASSERT_EQ(sprite(1), expected) << "at " << t;
+        if (t > 0) {
+            const float fill = object("Customer1").child(3)->getComponent<engine::Image>()->fillAmount;
+            ASSERT_NEAR(fill, t / 30.0f, 1e-5f);
+        }
+    }
+    EXPECT_LE(cust(1).time, 0.0f);
+    EXPECT_EQ(CusomerManager::lostCustomers, 1);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(bubble(1, k), -5);
+    EXPECT_TRUE(object("Seat1").getComponent<placeAvailability>()->isAva);
+    frames(60);
+    EXPECT_EQ(CusomerManager::lostCustomers, 1) << "counted once";
+    EXPECT_EQ(count("Coins(Clone)"), 0) << "a lost customer who got nothing leaves no cash";
+}
+
+TEST_F(Customer, PatienceUpgradeAndTheFiveSecondBonusCutBackToTheStart) {
+    prefs.setFloat("HumCusTime", 5.0f);
+    load(design({customer({1, 1, 1}, 25)}));
+    EXPECT_FLOAT_EQ(cust(1).baseTime, 30.0f);
+    seat(1, 1);
+    cust(1).time = 27.0f;
+    serve(1, 1);
+    EXPECT_NEAR(cust(1).time, 32.0f, 0.05f) << "below the start: plus 5, above the start";
+    EXPECT_FLOAT_EQ(object("Customer1").child(3)->getComponent<engine::Image>()->fillAmount, 1.0f);
+    serve(1, 2);
+    EXPECT_NEAR(cust(1).time, 30.0f - 1.0f / 60, 0.01f) << "above the start: cut back to it";
+}
+
+// One bread at an upgraded price of 10 with a tip of 3: 10 + 3 = 13, a pile of 13 gold and 2 xp.
+TEST_F(Customer, ServedCustomerPaysWithTipLeavesCashAndWalksOut) {
+    prefs.setInt("RegPrice", 1);
+    prefs.setInt("RegPricePrice", 10);
+    prefs.setInt("Humtips", 3);
+    load(design({customer({0, -2, -3}), customer({1, -2, -3}, 300)}));  // the level goes on
+    seat(1, 1);
+    serve(1, 1);
+    EXPECT_EQ(bubble(1, 0), -1);
+    EXPECT_EQ(finisScreenNumbers::todayIncome, 10);
+    EXPECT_EQ(finisScreenNumbers::todayTips, 3);
+    EXPECT_EQ(finisScreenNumbers::todayTotalIncome, 13);
+    EXPECT_EQ(CusomerManager::servedCustomers, 1);
+    EXPECT_EQ(cust(1).seatNumber, -1);
+    EXPECT_TRUE(object("Seat1").getComponent<placeAvailability>()->isAva);
+    engine::SceneObject* pile = world.find("Coins(Clone)");
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->getComponent<CheckMoney>()->totalMoney, 13);
+    EXPECT_EQ(pile->getComponent<CheckMoney>()->totalExp, 2);
+    EXPECT_FLOAT_EQ(pile->position().y, 4.3f);
+    EXPECT_EQ(object("mHappySound").getComponent<engine::AudioSource>()->playCount(), 1);
+
+    frames(450);
+    EXPECT_EQ(CusomerManager::servedCustomers, 1) << "counted once";
+    EXPECT_EQ(finisScreenNumbers::todayTotalIncome, 13);
+    EXPECT_EQ(count("Coins(Clone)"), 1);
+    EXPECT_FALSE(object("Customer1").activeSelf()) << "gone once past x 30";
+}
+
+TEST_F(Customer, HandOversAreCreditedOnlyOncePerBubbleAndOnlyWhilePatienceLasts) {
+    load(design({customer({1, 2, 25}, 30, 0, "w2H"), customer({1, -2, -3}, 300)}));
+    seat(1, 1);
+    serve(1, 1);
+    EXPECT_EQ(cust(1).totalPrice, 15);
+    serve(1, 1);
+    EXPECT_EQ(cust(1).totalPrice, 15) << "bubble 1 is done";
+    EXPECT_TRUE(detectCollHummusRest::toDestroy1) << "a refused hand-over leaves the flag to the product";
+    detectCollHummusRest::toDestroy1 = false;
+
+    hand("Customer9", 2);  // aimed at someone else
+    frames(1);
+    EXPECT_EQ(cust(1).totalPrice, 15);
+    detectCollHummusRest::toDestroy2 = false;
+
+    serve(1, 2);
+    EXPECT_EQ(cust(1).totalPrice, 30);
+    cust(1).time = 0.001f;
+    serve(1, 3);
+    EXPECT_EQ(cust(1).totalPrice, 30) << "no credit once patience is used up";
+    EXPECT_EQ(CusomerManager::lostCustomers, 1);
+    EXPECT_EQ(finisScreenNumbers::todayIncome, 30);
+    EXPECT_EQ(finisScreenNumbers::todayTips, 0);
+    engine::SceneObject* pile = world.find("Coins(Clone)");
+    ASSERT_NE(pile, nullptr) << "a lost customer pays for what it got";
+    EXPECT_EQ(pile->getComponent<CheckMoney>()->totalMoney, 30);
+    EXPECT_EQ(pile->getComponent<CheckMoney>()->totalExp, 6);
+    EXPECT_EQ(object("fSadSound").getComponent<engine::AudioSource>()->playCount(), 1);
+}
+
+TEST_F(Customer, ATouchingProductNamesTheTargetAndTintsItGrey) {
+    load(design({customer({4, 25, -3})}));
+    seat(1, 1);
+    frames(1);
+    engine::SceneObject& product = world.createObject("Track1 (1)");
+    product.tag = "BG";
+    product.addComponent<engine::BoxCollider>(engine::Vec2{1, 1});
+    product.setPosition(object("Customer1").position());
+    frames(3);
+    EXPECT_EQ(CustomerHummusRest::objectName, "Customer1");
+    EXPECT_EQ(CustomerHummusRest::PassedID1, 4);
+    EXPECT_EQ(CustomerHummusRest::PassedID2, 25);
+    EXPECT_EQ(CustomerHummusRest::PassedID3, -3);
+    const auto* rend = object("Customer1").getComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(rend->color, engine::Color::grey());
+    product.setPosition({-30, -30});
+    frames(3);
+    EXPECT_EQ(rend->color, engine::Color::white());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// A hummus level built from a design in code, with the class-wide values cleared between tests
+// (they are process-wide, as in the game) and a way to hand a product over as a served product's
+// drop does: naming the target and raising its slot's delivery flag before the frame's updates.
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "hummus/CusomerManager.h"
+#include "hummus/CustomerHummusRest.h"
+#include "hummus/ProductIDs.h"
+#include "hummus/detectCollHummusRest.h"
+#include "results/CheckMoney.h"
+#include "results/ClockCode.h"
+#include "results/ExpCollected.h"
+#include "results/MoneyCollected.h"
+#include "results/finisScreenNumbers.h"
+#include "scenes/HummusLevelScene.h"
+#include "tests/support/TestWorld.h"
+
+namespace fktest {
+
+class HummusLevelTest : public WorldTest {
+protected:
+    void SetUp() override {
+        CustomerHummusRest::objectName.clear();
+        detectCollHummusRest::toDestroy1 = detectCollHummusRest::toDestroy2 =
+            detectCollHummusRest::toDestroy3 = false;
+        finisScreenNumbers::todayIncome = finisScreenNumbers::todayTips =
+            finisScreenNumbers::todayTotalIncome = 0;
+        MoneyCollected::Money = 0;
+        MoneyCollected::score = 0;
+        ExpCollected::LvlUpgraded = false;
+        ExpCollected::moneyGift = ExpCollected::diamondsGift = 0;
+        CheckMoney::levelComplete = false;
+    }
+
+    static levels::CustomerDesign customer(std::array<int, 3> order, float patience = 30.0f,
+                                           float waitTime = 0.0f, std::string look = "m1H") {
+        levels::CustomerDesign c;
+        c.order = order;
+        c.patience = patience;
+        c.waitTime = waitTime;
+        c.look = std::move(look);
+        c.isMale = c.look.front() == 'm';
+        return c;
+    }
+    static levels::LevelDesign design(std::vector<levels::CustomerDesign> customers,
+                                      float clockSeconds = 600.0f) {
+        levels::LevelDesign d;
+        d.restaurant = "HummusRestLevel";
+        d.level = 3;
+        d.clockSeconds = clockSeconds;
+        d.moneyGoal = 100;
+        d.customers = std::move(customers);
+        return d;
+    }
+    // `n` customers ordering one regular bread with hummus each.
+    static levels::LevelDesign crowd(int n, float clockSeconds = 600.0f) {
+        std::vector<levels::CustomerDesign> list;
+        for (int i = 0; i < n; ++i) list.push_back(customer({1, -2, -3}));
+        return design(list, clockSeconds);
+    }
+
+    void load(const levels::LevelDesign& d, std::string sceneName = "HummusRestLevel3") {
+        world.loadSceneWith(4, std::move(sceneName),
+                            [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
+    }
+
+    engine::SceneObject& object(const std::string& name) {
+        engine::SceneObject* o = world.findAny(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+    CustomerHummusRest& cust(int i) {
+        return *object("Customer" + std::to_string(i)).getComponent<CustomerHummusRest>();
+    }
+    CusomerManager& driver() { return *object("CusomerManager").getComponent<CusomerManager>(); }
+    std::string sprite(int i) {
+        return object("Customer" + std::to_string(i)).getComponent<engine::SpriteRenderer>()->sprite;
+    }
+    int bubble(int i, int k) {
+        return object("Customer" + std::to_string(i)).child(k)->getComponent<ProductIDs>()->ProductID;
+    }
+
+    // Runs frames until every customer in [first, last] sits (at most 10 s).
+    void seat(int first, int last) {
+        for (int f = 0; f < 600; ++f) {
+            bool all = true;
+            for (int i = first; i <= last; ++i) all = all && cust(i).isSeated;
+            if (all) return;
+            frames(1);
+        }
+        ADD_FAILURE() << "customers did not sit down";
+    }
+
+    // A product for bubble `slot` of the named customer has just been dropped on it.
+    void hand(const std::string& customerName, int slot) {
+        CustomerHummusRest::objectName = customerName;
+        bool* flags[] = {&detectCollHummusRest::toDestroy1, &detectCollHummusRest::toDestroy2,
+                         &detectCollHummusRest::toDestroy3};
+        *flags[slot - 1] = true;
+    }
+    // Hands over and runs the frame of the drop and the next one (the customer settles a
+    // complete order in the frame after the last product).
+    void serve(int i, int slot) {
+        hand("Customer" + std::to_string(i), slot);
+        frames(2);
+    }
+
+    int count(const std::string& name) {
+        int n = 0;
+        world.forEachObject([&](engine::SceneObject& o) { n += o.name == name && !o.isDestroyed(); });
+        return n;
+    }
+};
+
+}  // namespace fktest

@@ -1,0 +1,99 @@
+// Cash piles: pickup by tap, collecting themselves at the level's end, and the first pile of a
+// new level clearing the previous level's end.
+#include <gtest/gtest.h>
+
+#include "engine/Collider.h"
+#include "results/CheckMoney.h"
+#include "results/MoneyCollected.h"
+#include "tests/support/TestWorld.h"
+
+using namespace fktest;
+
+namespace {
+
+class Cash : public WorldTest {
+protected:
+    engine::SceneObject* coins = nullptr;
+    void SetUp() override {
+        MoneyCollected::Money = 0;
+        CheckMoney::levelComplete = false;
+        scene([&](engine::World& w) {
+            coins = &w.createTemplate("Coins");
+            coins->addComponent<engine::BoxCollider>(engine::Vec2{2, 1.4f});
+            coins->addComponent<CheckMoney>();
+        });
+    }
+    engine::SceneObject& pile(engine::Vec2 at, int money, int exp) {
+        engine::SceneObject& p = world.instantiate(*coins, at);
+        p.getComponent<CheckMoney>()->totalMoney = money;
+        p.getComponent<CheckMoney>()->totalExp = exp;
+        return p;
+    }
+    int piles() {
+        int n = 0;
+        world.forEachObject([&](engine::SceneObject& o) { n += o.name == "Coins(Clone)"; });
+        return n;
+    }
+};
+
+TEST_F(Cash, TapPicksUpGoldAndExperience) {
+    MoneyCollected::Money = 40;
+    prefs.setFloat("XPPoints", 10);
+    pile({3, 4.3f}, 13, 2);
+    frames(1);
+    world.pointerDown({3, 4.3f});
+    frames(1);
+    world.pointerUp();
+    frames(1);
+    EXPECT_FLOAT_EQ(MoneyCollected::Money, 53);
+    EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), 12);
+    EXPECT_EQ(piles(), 0);
+}
+
+TEST_F(Cash, ReleaseAwayFromThePileLeavesIt) {
+    pile({3, 4.3f}, 13, 2);
+    frames(1);
+    world.pointerDown({3, 4.3f});
+    frames(1);
+    world.pointerMove({9, -4});
+    frames(1);
+    world.pointerUp();
+    frames(1);
+    EXPECT_FLOAT_EQ(MoneyCollected::Money, 0);
+    EXPECT_EQ(piles(), 1);
+}
+
+TEST_F(Cash, EveryPileCollectsItselfWithinAFrameOfTheEnd) {
+    pile({-5, 4.3f}, 10, 2);
+    pile({5, 4.3f}, 20, 4);
+    frames(2);
+    CheckMoney::levelComplete = true;
+    frames(1);
+    EXPECT_FLOAT_EQ(MoneyCollected::Money, 30);
+    EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), 6);
+    EXPECT_EQ(piles(), 0);
+}
+
+// A pile tapped in the very frame the level ends is counted once.
+TEST_F(Cash, TapInTheFrameOfTheEndCountsOnce) {
+    pile({3, 4.3f}, 13, 2);
+    frames(1);
+    world.pointerDown({3, 4.3f});
+    frames(1);
+    world.pointerUp();
+    CheckMoney::levelComplete = true;
+    frames(1);
+    EXPECT_FLOAT_EQ(MoneyCollected::Money, 13);
+    EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), 2);
+}
+
+TEST_F(Cash, FirstPileOfANewLevelClearsTheOldEnd) {
+    CheckMoney::levelComplete = true;  // left over from the previous level
+    pile({3, 4.3f}, 13, 2);
+    EXPECT_FALSE(CheckMoney::levelComplete);
+    frames(3);
+    EXPECT_EQ(piles(), 1);
+    EXPECT_FLOAT_EQ(MoneyCollected::Money, 0);
+}
+
+}  // namespace
