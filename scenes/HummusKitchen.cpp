@@ -37,7 +37,7 @@ namespace {
 // below their places, the bowls above them, fryer and stove on the right.
 constexpr float kPlaceRowY = -3.0f;
 constexpr float kPileRowY = -7.5f;
-constexpr float kBowlRowY = 0.6f;
+constexpr float kBowlRowY = 0.5f;
 constexpr float kPlaceStep = 2.8f;
 constexpr Vec2 kProductSize{2.4f, 1.7f};
 constexpr Vec2 kPileSize{3.4f, 2.6f};
@@ -85,6 +85,7 @@ SceneObject& steam(World& w, SceneObject& parent, Vec2 offset) {
     SceneObject& s = w.createObject("Steam", &parent);
     s.setLocalPosition(offset);
     auto* p = s.addComponent<engine::ParticleSystem>();
+    p->sprite = std::string(art::kSteam);
     p->rate = 12;
     p->lifetime = 1.2f;
     p->speed = 1.2f;
@@ -226,17 +227,20 @@ void fryer(World& w) {
 }
 
 void teaStation(World& w) {
-    constexpr float kStoveX = 12.6f;
-    constexpr float kPotStep = 2.4f;
+    // The pots stand on the stove's burners; each puts its cup down in front of it, on the stove.
+    constexpr Vec2 kStove{12.6f, -1.2f};
+    constexpr Vec2 kStoveSize{6.6f, 2.0f};
+    constexpr float kBurnerStep = 2.2f;
+    constexpr float kPotY = 0.5f;
+    constexpr float kCupY = -1.5f;
     constexpr Vec2 kPotSize{2.2f, 2.2f};
     constexpr float kCupScale = 0.9f;
 
-    SceneObject& cup = productTemplate(w, "TeaCup", 25, art::kCupEmpty, {});
-    cup.getComponent<detectCollHummusRest>()->Products1 = {std::string(art::kCupFull)};
+    SceneObject& cup = productTemplate(w, "TeaCup", 25, art::kCupEmpty, {25});
     cup.getComponent<detectCollHummusRest>()->isTea = true;
     cup.setLocalScale({kCupScale, kCupScale});
 
-    SceneObject& so = sprite(w, "TeaStove", {kStoveX, 0.2f}, art::kTeaStove[0], {7.8f, 2.4f}, kStationOrder);
+    SceneObject& so = sprite(w, "TeaStove", kStove, art::kTeaStove[0], kStoveSize, kStationOrder);
     auto* stove = so.addComponent<TeaStove>();
     stove->Lvl1 = std::string(art::kTeaStove[0]);
     stove->Lvl2 = std::string(art::kTeaStove[1]);
@@ -244,12 +248,12 @@ void teaStation(World& w) {
 
     engine::Ref<placeAvailability>* slots[] = {&stove->firstTeaPot, &stove->SecondTeaPot, &stove->ThirdTeaPot};
     for (int k = 1; k <= 3; ++k) {
-        const float x = kStoveX + (k - 2) * kPotStep;
+        const float x = kStove.x + (k - 2) * kBurnerStep;
         // The stove decides which pots are usable; until it has, only the first is.
-        auto* p = place<placeAvailability>(w, "TeaPot" + std::to_string(k) + "Place", {x, -1.6f}, k > 1);
+        auto* p = place<placeAvailability>(w, "TeaPot" + std::to_string(k) + "Place", {x, kCupY}, k > 1);
         *slots[k - 1] = p;
 
-        SceneObject& po = sprite(w, "TeaPot" + std::to_string(k), {x, 1.0f}, art::kTeaPot, kPotSize, kPotOrder);
+        SceneObject& po = sprite(w, "TeaPot" + std::to_string(k), {x, kPotY}, art::kTeaPot, kPotSize, kPotOrder);
         po.addComponent<engine::BoxCollider>(kPotSize);
         auto* pot = po.addComponent<TeaPot>();
         pot->InstanCup = sound(w, po, "InstanCup", art::kCupDownSound);

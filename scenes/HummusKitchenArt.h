@@ -16,7 +16,7 @@ inline constexpr std::string_view kLockedSuffix = "Locked";
 // The product pictures: "Hummus/Product" followed by the product number.
 inline constexpr std::string_view kProductPrefix = "Hummus/Product";
 inline constexpr std::string_view kCupEmpty = "Hummus/CupEmpty";
-inline constexpr std::string_view kCupFull = "Hummus/CupFull";
+inline constexpr std::string_view kSteam = "Particles/Steam";
 inline constexpr std::string_view kFalafelPortion = "Hummus/FalafelPortion";
 
 // Bowls: "Hummus/Bowl" + stem, with "Spoon" / "Locked" after it; spoons "Hummus/Spoon" + stem.

@@ -12,6 +12,10 @@
 #include "hummus/detectCollHummusRest.h"
 #include "hummus/hummusBowl.h"
 #include "hummus/instantiateIng.h"
+#include "results/CheckMoney.h"
+#include "results/ExpCollected.h"
+#include "results/MoneyCollected.h"
+#include "results/finisScreenNumbers.h"
 #include "scenes/HummusKitchen.h"
 #include "scenes/HummusLevelScene.h"
 #include "scenes/LevelDesign.h"
@@ -28,6 +32,14 @@ protected:
         CustomerHummusRest::PassedID1 = CustomerHummusRest::PassedID2 = CustomerHummusRest::PassedID3 = 0;
         hummusBowl::toDestroy = false;
         FalafelMover::toDestroy = false;
+        detectCollHummusRest::toDestroy1 = detectCollHummusRest::toDestroy2 =
+            detectCollHummusRest::toDestroy3 = false;
+        finisScreenNumbers::todayIncome = finisScreenNumbers::todayTips =
+            finisScreenNumbers::todayTotalIncome = 0;
+        MoneyCollected::Money = 0;
+        MoneyCollected::score = 0;
+        ExpCollected::LvlUpgraded = false;
+        CheckMoney::levelComplete = false;
     }
 
     template <class F>

@@ -196,7 +196,7 @@ TEST_F(KitchenTea, AtLevelZeroOnlyATapBrewsFullAtFifteenTakeableAtSixteen) {
     seconds(14.8f);
     EXPECT_EQ(cup(1).rend->sprite, "Hummus/CupEmpty");
     seconds(0.3f);
-    EXPECT_EQ(cup(1).rend->sprite, "Hummus/CupFull");
+    EXPECT_EQ(cup(1).rend->sprite, "Hummus/Product25");
     EXPECT_FALSE(cupMoves(1)) << "still locked";
     seconds(0.9f);
     EXPECT_TRUE(cupMoves(1));
@@ -223,7 +223,7 @@ TEST_F(KitchenTea, UpgradedStovesBrewByThemselves) {
         seconds(c.brewing - 0.2f);
         EXPECT_EQ(cup(1).rend->sprite, "Hummus/CupEmpty");
         seconds(0.3f);
-        EXPECT_EQ(cup(1).rend->sprite, "Hummus/CupFull");
+        EXPECT_EQ(cup(1).rend->sprite, "Hummus/Product25");
         seconds(1.0f);
         for (int k = 1; k <= c.pots; ++k) EXPECT_TRUE(cupMoves(k)) << "pot " << k;
         // Once its cup is gone the pot brews the next one by itself.
