@@ -6,15 +6,16 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/AllocCounter.h"
 #include "engine/Collider.h"
 #include "engine/World.h"
 #include "tests/support/TestWorld.h"
 
-namespace {
+namespace fkbench {
 std::atomic<long long> gAllocations{0};
 }
 void* operator new(std::size_t n) {
-    ++gAllocations;
+    ++fkbench::gAllocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -59,9 +60,9 @@ void BM_FrameLogic300Objects100Colliders(benchmark::State& state) {
     long long allocs = 0;
     long long frames = 0;
     for (auto _ : state) {
-        const long long before = gAllocations.load();
+        const long long before = fkbench::allocations();
         world.frame(1.0f / 60.0f);
-        allocs += gAllocations.load() - before;
+        allocs += fkbench::allocations() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);

@@ -19,10 +19,12 @@ inline std::string bubble(int n) { return "Hummus/Bubble" + std::to_string(n); }
 inline constexpr std::string_view kHummusBackground = "Hummus/Background";
 inline constexpr std::string_view kHummusCounter = "Hummus/Counter";
 inline constexpr std::string_view kCashPile = "Common/CashPile";
-inline constexpr std::string_view kClockFace = "HUD/Clock";
-inline constexpr std::string_view kClockGauge = "HUD/ClockFill";
-inline constexpr std::string_view kResultsPanel = "GUI/FinishScreen";
-inline constexpr std::string_view kLevelUpPanel = "GUI/LvlUpgraded";
+inline constexpr std::string_view kClockFace = "GUI/ClockBack";
+inline constexpr std::string_view kClockGauge = "GUI/ClockFill";
+inline constexpr std::string_view kPatienceBack = "GUI/PatienceBack";
+inline constexpr std::string_view kPatienceFill = "GUI/PatienceFill";
+inline constexpr std::string_view kResultsPanel = "GUI/finishScreenBG";
+inline constexpr std::string_view kLevelUpPanel = "GUI/LvlUp";
 
 // Sound clips.
 inline constexpr std::string_view kRingSound = "Bell";

@@ -11,15 +11,16 @@ namespace layout {
 inline constexpr engine::Vec2 kScreen{35.6f, 20.0f};
 
 inline constexpr std::array<engine::Vec2, 4> kSeats{{{-12.0f, 5.9f}, {-4.0f, 5.9f}, {4.0f, 5.9f}, {12.0f, 5.9f}}};
-inline constexpr engine::Vec2 kCustomerSize{2.9f, 3.8f};
-// Speech bubbles above the head, relative to the customer; the patience bar at its right.
+inline constexpr engine::Vec2 kCustomerSize{3.2f, 4.2f};
+// Speech bubbles above the head, relative to the customer; the patience bar on the counter in
+// front of it.
 inline constexpr std::array<engine::Vec2, 3> kBubbleOffsets{{{-1.55f, 2.95f}, {0.0f, 2.95f}, {1.55f, 2.95f}}};
 inline constexpr engine::Vec2 kBubbleSize{1.5f, 1.35f};
-inline constexpr engine::Vec2 kPatienceBarOffset{1.85f, -0.3f};
-inline constexpr engine::Vec2 kPatienceBarSize{0.35f, 2.6f};
+inline constexpr engine::Vec2 kPatienceBarOffset{0.0f, -1.15f};
+inline constexpr engine::Vec2 kPatienceBarSize{2.0f, 0.4f};
 
-inline constexpr engine::Vec2 kCounter{0.0f, 3.0f};
-inline constexpr engine::Vec2 kCounterSize{35.6f, 3.0f};
+inline constexpr engine::Vec2 kCounter{0.0f, 3.2f};
+inline constexpr engine::Vec2 kCounterSize{35.6f, 2.8f};
 inline constexpr engine::Vec2 kCashPileSize{2.0f, 1.4f};
 
 // The scoring band at the top left: the clock, then the goal bar beside it.
@@ -35,6 +36,7 @@ inline constexpr engine::Vec2 kFryer{8.5f, -6.5f};
 inline constexpr engine::Vec2 kTeaStove{8.5f, -1.0f};
 inline constexpr engine::Vec2 kTrash{16.0f, -7.5f};
 
-inline constexpr engine::Vec2 kResultsPanelSize{18.0f, 15.0f};
+inline constexpr engine::Vec2 kResultsPanelSize{17.0f, 11.8f};
+inline constexpr engine::Vec2 kLevelUpPanelSize{8.0f, 6.4f};
 
 }  // namespace layout

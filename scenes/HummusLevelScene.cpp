@@ -106,18 +106,15 @@ void buildBubbles(World& w, SceneObject& customer, const levels::CustomerDesign&
     }
 }
 
-// Child 3: the patience bar, a dark frame with the fill in front.
+// Child 3: the patience bar, its fill over a frame of the same size.
 engine::Image* buildPatienceBar(World& w, SceneObject& customer) {
     SceneObject& bar = w.createObject("serveBar", &customer);
     bar.setLocalPosition(layout::kPatienceBarOffset);
     bar.order = 1;
-    auto* fill = bar.addComponent<engine::Image>(std::string(), layout::kPatienceBarSize);
-    fill->color = {0.35f, 0.78f, 0.3f, 1};
-    fill->fillMethod = engine::FillMethod::Vertical;
-    SceneObject& frame = w.createObject("Frame", &bar);
+    auto* fill = bar.addComponent<engine::Image>(std::string(art::kPatienceFill), layout::kPatienceBarSize);
+    SceneObject& frame = w.createObject("PatienceBack", &bar);
     frame.order = 0;
-    auto* back = frame.addComponent<engine::Image>(std::string(), layout::kPatienceBarSize + Vec2{0.14f, 0.14f});
-    back->color = {0.29f, 0.17f, 0.1f, 0.85f};
+    frame.addComponent<engine::Image>(std::string(art::kPatienceBack), layout::kPatienceBarSize);
     bar.setActive(false);
     return fill;
 }
@@ -187,7 +184,7 @@ void buildHummusLevel(World& w, const levels::LevelDesign& design) {
     w.createObject("MoneyCollected").addComponent<MoneyCollected>()->LevelMoneyNeeded = design.moneyGoal;
 
     SceneObject& finish = panel(w, "FinishScreen", art::kResultsPanel, layout::kResultsPanelSize, 20);
-    SceneObject& levelUp = panel(w, "LevelUpPanel", art::kLevelUpPanel, {10.0f, 6.0f}, 21);
+    SceneObject& levelUp = panel(w, "LevelUpPanel", art::kLevelUpPanel, layout::kLevelUpPanelSize, 21);
 
     auto* driver = w.createObject("CusomerManager").addComponent<CusomerManager>();
     driver->RestaurantName = design.restaurant;
