@@ -4,8 +4,10 @@
 #include "engine/World.h"
 #include "engine/Sprite.h"
 
+void FalafelSpriteChanger::onCreate() { rend_ = object().getComponent<engine::SpriteRenderer>(); }
+
 void FalafelSpriteChanger::update() {
-    auto* r = object().getComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer* r = rend_.get();
     if (!r) return;
     const FalafelProcessor* fryer = CookingChecker.get();
     const std::string& wanted = fryer && fryer->isCooking ? cookingBowl : emptyBowl;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Sprite.h"
 #include "hummus/FalafelProcessor.h"
 
 class FalafelSpriteChanger : public engine::Behaviour<FalafelSpriteChanger> {
@@ -13,10 +14,14 @@ public:
     std::string cookingBowl;
     engine::Ref<FalafelProcessor> CookingChecker;
 
+    void onCreate() override;
     void update() override;
     void describe(engine::FieldVisitor& v) override {
         v.field("emptyBowl", emptyBowl);
         v.field("cookingBowl", cookingBowl);
         v.field("CookingChecker", CookingChecker);
     }
+
+private:
+    engine::Ref<engine::SpriteRenderer> rend_;
 };

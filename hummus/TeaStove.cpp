@@ -22,12 +22,17 @@ void setLocked(const engine::Ref<placeAvailability>& place, bool locked) {
 }
 }  // namespace
 
+void TeaStove::onCreate() {
+    rend_ = object().getComponent<engine::SpriteRenderer>();
+    ReadLevel();
+}
+
 void TeaStove::ReadLevel() {
     TeaStoveLvl = world().prefs().getInt("TeaCups");
     if (TeaStoveLvl < 0 || TeaStoveLvl > 3) return;
     const StoveRow& row = kRows[TeaStoveLvl];
     const std::string& picture = row.picture == 1 ? Lvl1 : row.picture == 2 ? Lvl2 : Lvl3;
-    if (auto* r = object().getComponent<engine::SpriteRenderer>(); r && r->sprite != picture) r->sprite = picture;
+    if (auto* r = rend_.get(); r && r->sprite != picture) r->sprite = picture;
     processTime = row.brewing;
     processTime2 = row.brewing;
     setLocked(firstTeaPot, false);

@@ -7,6 +7,7 @@
 
 #include "core/placeAvailability.h"
 #include "engine/Component.h"
+#include "engine/Sprite.h"
 
 class TeaStove : public engine::Behaviour<TeaStove> {
 public:
@@ -18,10 +19,13 @@ public:
     std::string Lvl1, Lvl2, Lvl3;
     engine::Ref<placeAvailability> firstTeaPot, SecondTeaPot, ThirdTeaPot;
 
-    void onCreate() override { ReadLevel(); }
+    void onCreate() override;
     void update() override { ReadLevel(); }
     void describe(engine::FieldVisitor& v) override;
 
     // Reads "TeaCups" and applies its row; a level outside 0 to 3 changes nothing.
     void ReadLevel();
+
+private:
+    engine::Ref<engine::SpriteRenderer> rend_;
 };

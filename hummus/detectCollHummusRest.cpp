@@ -83,6 +83,7 @@ void detectCollHummusRest::onCollisionEnd(const engine::Collision& c) {
 void detectCollHummusRest::onPointerDown() {
     if (isTea && locked) return;
     grow(0.1f);
+    raised_ = true;
     object().order = kDraggedOrder;
 }
 
@@ -95,10 +96,12 @@ void detectCollHummusRest::onPointerDrag() {
 }
 
 void detectCollHummusRest::onPointerUp() {
+    // A cup pressed while still locked was never enlarged, even if it unlocked in the meantime.
     if (!(isTea && locked)) {
-        grow(-0.1f);
+        if (raised_) grow(-0.1f);
         object().order = kRestingOrder;
     }
+    raised_ = false;
     if (!handOver()) object().setPosition(objectPosition);
 }
 

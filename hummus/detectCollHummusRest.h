@@ -45,6 +45,7 @@ public:
     void FillCup();
 
 private:
+    bool raised_ = false;  // the press enlarged the product; the release shrinks it back
     void grow(float by);
     void showPicture(int index);
     void topWith(int kind);

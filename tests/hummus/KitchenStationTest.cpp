@@ -7,6 +7,7 @@
 #include "engine/Collider.h"
 #include "engine/Sprite.h"
 #include "hummus/FalafelProcessor.h"
+#include "hummus/TeaMover.h"
 #include "hummus/TeaPot.h"
 #include "tests/hummus/KitchenFixture.h"
 
@@ -256,6 +257,41 @@ TEST_F(KitchenTea, APotMadeBeforeItsStoveStillBrewsByItself) {
     });
     seconds(2.1f);
     EXPECT_TRUE(exists("Cup(Clone)"));
+}
+
+}  // namespace
+
+namespace {
+
+// The plain cup fills like a served one but always comes back, and goes only into the trash.
+TEST_F(KitchenStations, APlainCupFillsUnlocksComesBackAndGoesOnlyIntoTheTrash) {
+    prefs.setInt("TeaCups", 2);  // 8 s of brewing
+    kitchen([](engine::World& w) {
+        auto& cup = w.createObject("PlainCup");
+        cup.setPosition({-8, 6});
+        cup.addComponent<engine::SpriteRenderer>("Hummus/CupEmpty");
+        cup.addComponent<engine::BoxCollider>(Vec2{2.4f, 1.7f});
+        cup.addComponent<TeaMover>()->FullCup = "Hummus/CupFull";
+    });
+    auto& cup = comp<TeaMover>("PlainCup");
+    EXPECT_EQ(TeaMover::processTime, 8);
+    seconds(7.9f);
+    EXPECT_EQ(cup.rend->sprite, "Hummus/CupEmpty");
+    drag({-8, 6}, {-8, 2});
+    EXPECT_EQ(at("PlainCup"), (Vec2{-8, 6})) << "locked: it does not move";
+    seconds(0.2f);
+    EXPECT_EQ(cup.rend->sprite, "Hummus/CupFull");
+    seconds(1.0f);
+    press({-8, 6});
+    moveTo({-8, 2});
+    EXPECT_EQ(at("PlainCup"), (Vec2{-8, 3.5f}));
+    release();
+    EXPECT_EQ(at("PlainCup"), (Vec2{-8, 6})) << "it comes back, never handed over";
+    press({-8, 6});
+    moveTo(at("Trash") - Vec2{0, 1.5f});
+    frames(2);
+    EXPECT_FALSE(exists("PlainCup")) << "held over the trash it goes";
+    release();
 }
 
 }  // namespace
