@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "hummus/KitchenUnlocks.h"
+
 namespace core {
 namespace {
 
@@ -15,7 +17,7 @@ struct Rule {
 // The second and third places come with the upgrades; the first hamam place with the level that
 // opens hamam bread.
 constexpr std::array kRules{
-    Rule{"placeAvailability", "Hamam1Place", "HummusRestLevelLastUnlocked", 4},
+    Rule{"placeAvailability", "Hamam1Place", "HummusRestLevelLastUnlocked", kitchen::kHamamBreadFrom},
     Rule{"placeAvailability2", "Pita2Place", "RegSlots", 2},
     Rule{"placeAvailability2", "Hamam2Place", "HamamSlots", 2},
     Rule{"placeAvailability2", "Cont2Place", "ContPortions", 2},

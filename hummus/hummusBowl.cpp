@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "hummus/KitchenUnlocks.h"
 #include "hummus/detectCollHummusRest.h"
 
 using engine::Vec2;
@@ -22,9 +23,14 @@ struct BowlLevel {
     int level;
 };
 constexpr std::array kBowlLevels{
-    BowlLevel{"Hummus", 0},   BowlLevel{"FoolBowl", 4}, BowlLevel{"RegularSalad", 8},
-    BowlLevel{"TahiniSalad", 11}, BowlLevel{"HotSauce", 12}, BowlLevel{"ChickPea", 20},
-    BowlLevel{"Mint", 20},    BowlLevel{"Sour", 20},
+    BowlLevel{"Hummus", 0},
+    BowlLevel{"FoolBowl", kitchen::kFoolFrom},
+    BowlLevel{"RegularSalad", kitchen::kRegularSaladFrom},
+    BowlLevel{"TahiniSalad", kitchen::kTahiniSaladFrom},
+    BowlLevel{"HotSauce", kitchen::kHotSauceFrom},
+    BowlLevel{"ChickPea", kitchen::kSidesFrom},
+    BowlLevel{"Mint", kitchen::kSidesFrom},
+    BowlLevel{"Sour", kitchen::kSidesFrom},
 };
 }  // namespace
 

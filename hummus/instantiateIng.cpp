@@ -4,14 +4,15 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
+#include "hummus/KitchenUnlocks.h"
 
 namespace {
 struct PileLevel {
     std::string_view name;
     int level;
 };
-constexpr std::array kPileLevels{
-    PileLevel{"AllBread", 0}, PileLevel{"AllBreadHamam", 4}, PileLevel{"HummusContainer", 18}};
+constexpr std::array kPileLevels{PileLevel{"AllBread", 0}, PileLevel{"AllBreadHamam", kitchen::kHamamBreadFrom},
+                                 PileLevel{"HummusContainer", kitchen::kContainersFrom}};
 
 template <class P>
 bool* isAvaOf(const engine::Ref<P>& place) {
