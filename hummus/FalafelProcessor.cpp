@@ -1,5 +1,6 @@
 #include "hummus/FalafelProcessor.h"
 
+#include "core/ProgressKeys.h"
 #include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/SceneObject.h"
@@ -41,7 +42,7 @@ void FalafelProcessor::steam(bool on) {
 
 void FalafelProcessor::onCreate() {
     isAva = false;
-    FalLevel = world().prefs().getInt("FalafelPlace");
+    FalLevel = keys::read(world().prefs(), keys::FalafelPlace);
     if (const int t = fryingTime(FalLevel); t >= 0) FalProcessTime = t;
 }
 

@@ -1,5 +1,6 @@
 #include "hummus/TeaStove.h"
 
+#include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
@@ -28,7 +29,7 @@ void TeaStove::onCreate() {
 }
 
 void TeaStove::ReadLevel() {
-    TeaStoveLvl = world().prefs().getInt("TeaCups");
+    TeaStoveLvl = keys::read(world().prefs(), keys::TeaCups);
     if (TeaStoveLvl < 0 || TeaStoveLvl > 3) return;
     const StoveRow& row = kRows[TeaStoveLvl];
     const std::string& picture = row.picture == 1 ? Lvl1 : row.picture == 2 ? Lvl2 : Lvl3;

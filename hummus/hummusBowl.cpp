@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/ProgressKeys.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -48,7 +49,7 @@ void hummusBowl::onCreate() {
     toDestroy = false;
     const int level = unlockLevel(object().name);
     if (level < 0) engine::logLine("hummusBowl: no unlock rule for a bowl named " + object().name);
-    unlocked = level >= 0 && world().prefs().getInt("HummusRestLevelLastUnlocked") >= level;
+    unlocked = level >= 0 && keys::read(world().prefs(), keys::lastUnlocked(keys::HummusRestaurant)) >= level;
     if (!unlocked) show(locked);
     else show(isSides ? withSpoon : OriginalSprite);
 }

@@ -1,5 +1,6 @@
 #include "hummus/instantiateIng.h"
 
+#include "core/ProgressKeys.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -45,7 +46,7 @@ void instantiateIng::onCreate() {
     number = 0;
     const int level = unlockLevel(object().name);
     if (level < 0) engine::logLine("instantiateIng: no unlock rule for a pile named " + object().name);
-    unlocked = level >= 0 && world().prefs().getInt("HummusRestLevelLastUnlocked") >= level;
+    unlocked = level >= 0 && keys::read(world().prefs(), keys::lastUnlocked(keys::HummusRestaurant)) >= level;
     if (unlocked)
         if (auto* r = object().getComponent<engine::SpriteRenderer>()) r->sprite = OriginalSprite;
 }
