@@ -1,7 +1,13 @@
-# Runs one console script headless in a fresh data folder; fails on a non-zero exit.
+# Runs one console script in a fresh data folder; fails on a non-zero exit. With XVFB set the
+# script runs in the window host under a virtual display, else headless.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} --headless --data-dir ${WORK} --script ${SCRIPT}
+if(XVFB)
+  set(command ${XVFB} -a -s "-screen 0 1280x720x24" ${GAME} --data-dir ${WORK} --script ${SCRIPT})
+else()
+  set(command ${GAME} --headless --data-dir ${WORK} --script ${SCRIPT})
+endif()
+execute_process(COMMAND ${command}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+enum class PrefType { None, Int, Float, String };
+
 class PrefStore {
 public:
     virtual ~PrefStore() = default;
@@ -24,6 +26,15 @@ public:
     virtual void setString(std::string_view key, std::string_view value) = 0;
 
     virtual bool hasKey(std::string_view key) const = 0;
+    // The type of the value `key` holds; None when absent. The default asks the typed readers
+    // with two different fallbacks: a reader of the key's own type ignores its fallback, any
+    // other returns it. Exact for every store that holds one typed value per key.
+    virtual PrefType typeOf(std::string_view key) const {
+        if (!hasKey(key)) return PrefType::None;
+        if (getInt(key, 0) == getInt(key, 1)) return PrefType::Int;
+        if (getFloat(key, 0.0f) == getFloat(key, 1.0f)) return PrefType::Float;
+        return PrefType::String;
+    }
     virtual void deleteAll() = 0;
 
     // Called by the engine once at the end of every frame. Makes this frame's writes durable in

@@ -184,35 +184,38 @@ void World::componentAttached(Component& c, int defaultOrder) {
     if (c.object().template_) return;
     components_.push_back(&c);
     componentsDirty_ = true;
-    if (!building_ && c.object().activeInHierarchy_ && !c.created_) {
-        c.created_ = true;
-        c.createdFrame_ = time_.frameCount;
-        c.onCreate();
-    }
+    if (!building_ && c.object().activeInHierarchy_) create(c);
+}
+
+void World::create(Component& c) {
+    if (c.created_) return;
+    c.created_ = true;
+    c.createdFrame_ = time_.frameCount;
+    guarded(c, "creation", [&] { c.onCreate(); });
+}
+
+void World::createOwnComponents(SceneObject& o) {
+    // Index loop: a creation hook may add components.
+    for (size_t i = 0; i < o.components_.size(); ++i) create(*o.components_[i]);
+}
+
+void World::reportThrow(const Component& c, const char* hook, const char* what) {
+    // A broken component must not take the frame down; say so, but not every frame forever.
+    if (++throwsReported_ > 20) return;
+    logLine("error: " + std::string(c.typeName()) + " on \"" + c.object().name + "\" threw in " +
+            hook + ": " + what);
 }
 
 void World::createComponents(SceneObject& o) {
     if (o.template_ || !o.activeInHierarchy_) return;
-    // Index loops: a creation hook may add components or children.
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-        Component& c = *o.components_[i];
-        if (c.created_) continue;
-        c.created_ = true;
-        c.createdFrame_ = time_.frameCount;
-        c.onCreate();
-    }
+    createOwnComponents(o);
+    // Index loop: a creation hook may add children.
     for (size_t i = 0; i < o.children_.size(); ++i) createComponents(*o.children_[i]);
 }
 
 void World::objectActivated(SceneObject& o) {
     if (building_ || o.template_) return;
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-        Component& c = *o.components_[i];
-        if (c.created_) continue;
-        c.created_ = true;
-        c.createdFrame_ = time_.frameCount;
-        c.onCreate();
-    }
+    createOwnComponents(o);
 }
 
 void World::setExecutionOrder(std::string_view typeName, int order) {
@@ -239,7 +242,7 @@ void World::forEachRunnable(F&& f) {
         Component* c = components_[i];
         if (c->created_ && c->enabled && c->createdFrame_ < time_.frameCount &&
             c->object_->activeInHierarchy_)
-            f(*c);
+            guarded(*c, "an update", [&] { f(*c); });
     }
 }
 
@@ -285,6 +288,10 @@ int World::sceneNumberOf(std::string_view name) const {
     return -1;
 }
 
+bool World::hasScene(int number) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneEntry& e) { return e.number == number; });
+}
+
 bool World::loadScene(int number) {
     for (const auto& e : scenes_) {
         if (e.number != number) continue;
@@ -316,6 +323,7 @@ void World::flushSceneLoad() {
     pendingLoad_ = {};
     clearScene();
     sceneName_ = load.name;
+    throwsReported_ = 0;
     sceneNumber_ = load.number;
     {
         FlagGuard guard(building_, true);
@@ -412,7 +420,7 @@ void World::runDueDelayedCalls() {
     // does nothing.
     for (size_t i = 0; i < dueCalls_.size(); ++i) {
         const DelayedCall d = dueCalls_[i];
-        if (d.target && d.owner.get()) d.thunk(d.target, d.fn);
+        if (d.target && d.owner.get()) guarded(*d.target, "a delayed call", [&] { d.thunk(d.target, d.fn); });
     }
     dueCalls_.clear();
 }

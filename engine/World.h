@@ -56,6 +56,12 @@ public:
         for (const auto& slot : slots_)
             if (slot.object && !slot.object->template_ && !slot.object->destroyed_) f(*slot.object);
     }
+    // Every live object including templates (asset checks look at what copies would show).
+    template <class F>
+    void forEachObjectAndTemplate(F&& f) const {
+        for (const auto& slot : slots_)
+            if (slot.object && !slot.object->destroyed_) f(*slot.object);
+    }
     // Like find() but also finds inactive objects (used by tests and the console's paths).
     SceneObject* findAny(std::string_view name) const;
 
@@ -72,6 +78,7 @@ public:
     int sceneNumber() const { return sceneNumber_; }
     bool hasPendingLoad() const { return pendingLoad_.has; }
     int sceneNumberOf(std::string_view name) const;  // -1 when unknown
+    bool hasScene(int number) const;
 
     // ---- time ----------------------------------------------------------------------------
     Time& time() { return time_; }
@@ -168,6 +175,12 @@ private:
     SceneObject& cloneTree(const SceneObject& original, SceneObject* parent,
                            std::vector<std::pair<const SceneObject*, SceneObject*>>& map);
     void createComponents(SceneObject& o);
+    void createOwnComponents(SceneObject& o);
+    void create(Component& c);
+    // Runs a component's hook; an exception it throws is logged, never let out of the frame.
+    template <class F>
+    void guarded(Component& c, const char* hook, F&& f);
+    void reportThrow(const Component& c, const char* hook, const char* what);
     void destroyNow(SceneObject& o);
     void clearScene();
 
@@ -235,6 +248,7 @@ private:
 
     Time time_;
     bool inFrame_ = false;
+    int throwsReported_ = 0;
 };
 
 // Runs `f` on every created, enabled component of an active object, stopping if it goes
@@ -243,7 +257,18 @@ template <class F>
 void World::dispatch(SceneObject& o, F&& f) {
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
         Component& c = *o.components_[i];
-        if (c.created_ && c.enabled) f(c);
+        if (c.created_ && c.enabled) guarded(c, "an event", [&] { f(c); });
+    }
+}
+
+template <class F>
+void World::guarded(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        reportThrow(c, hook, e.what());
+    } catch (...) {
+        reportThrow(c, hook, "an unknown exception");
     }
 }
 

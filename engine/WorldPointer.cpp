@@ -105,7 +105,7 @@ void World::release() {
         if (auto* b = o->getComponent<Button>()) {
             b->pressed_ = false;
             if (b->enabled && b->interactable && o->activeInHierarchy() && b->contains(pointer_.position))
-                b->runClick();
+                guarded(*b, "a click", [b] { b->runClick(); });
         }
     }
     pointer_.pressedButton = {};
@@ -122,7 +122,7 @@ bool World::click(SceneObject& object, std::string* why) {
     if (!b) return fail("no button on that object");
     if (!object.activeInHierarchy()) return fail("inactive");
     if (!b->interactable || !b->enabled) return fail("not interactable");
-    b->runClick();
+    guarded(*b, "a click", [b] { b->runClick(); });
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
+#include "results/Credit.h"
 #include "results/ExpCollected.h"
 #include "results/MoneyCollected.h"
 #include "results/finisScreenNumbers.h"
@@ -70,8 +71,11 @@ void CusomerManager::update() {
 void CusomerManager::endLevel(int next) {
     recordBestScore(next);
     CheckMoney::levelComplete = true;
-    if (SceneObject* screen = FinishScreen.get(); screen && !screen->activeSelf()) screen->setActive(true);
+    // The gift is paid before the results screen appears: the screen credits the day's earnings
+    // to the saved gold as it is created, and the gift written after it, from the gold read at
+    // the start of the frame, would wipe that credit out.
     payLevelUpGift();
+    if (SceneObject* screen = FinishScreen.get(); screen && !screen->activeSelf()) screen->setActive(true);
     schedulePause();
 }
 
@@ -88,8 +92,8 @@ void CusomerManager::recordBestScore(int next) {
 void CusomerManager::payLevelUpGift() {
     if (!ExpCollected::LvlUpgraded) return;
     if (SceneObject* panel = upgradedScreen.get()) panel->setActive(true);
-    moneygift += ExpCollected::moneyGift;
-    diamondsgift += ExpCollected::diamondsGift;
+    moneygift = creditedBalance(moneygift, ExpCollected::moneyGift);
+    diamondsgift = creditedBalance(diamondsgift, ExpCollected::diamondsGift);
     engine::PrefStore& store = world().prefs();
     keys::write(store, keys::TotalGameMoney, moneygift);
     keys::write(store, keys::TotalDiamonds, diamondsgift);

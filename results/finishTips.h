@@ -1,11 +1,20 @@
 #pragma once
-// The results screen's tips label. Its behaviour comes with the results work.
 #include "engine/Component.h"
+#include "engine/Ui.h"
 
+// Results screen: the tips paid in this level. Keeps its own class-wide copy.
+// Read once, when the results screen is shown at the end of the level.
 class finishTips : public engine::Behaviour<finishTips> {
 public:
     static constexpr std::string_view kTypeName = "finishTips";
 
-    // Copy of today's tips, taken when the results screen is shown.
-    inline static int todayTips = 0;
+    // Class-wide: copied when the results screen is shown.
+    static inline int todayTips = 0;
+    engine::Ref<engine::Text> tipsNumbers;
+
+    void onCreate() override;
+    void describe(engine::FieldVisitor& v) override {
+        v.field("todayTips", todayTips);
+        v.field("tipsNumbers", tipsNumbers);
+    }
 };

@@ -15,10 +15,10 @@
 #include "hummus/ProductIDs.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
-#include "results/MoneyCollected.h"
 #include "scenes/Art.h"
 #include "scenes/HummusKitchen.h"
 #include "scenes/HummusLayout.h"
+#include "scenes/LevelHud.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -164,14 +164,6 @@ void buildClock(World& w, float seconds) {
     code->time = seconds;
 }
 
-SceneObject& panel(World& w, const char* name, std::string_view picture, Vec2 size, int order) {
-    SceneObject& o = w.createObject(name);
-    o.order = order;
-    o.addComponent<engine::Image>(std::string(picture), size);
-    o.setActive(false);
-    return o;
-}
-
 }  // namespace
 
 void buildHummusLevel(World& w, const levels::LevelDesign& design) {
@@ -181,15 +173,12 @@ void buildHummusLevel(World& w, const levels::LevelDesign& design) {
     const Sounds sounds = buildSounds(w);
     SceneObject& coins = buildCashPileTemplate(w);
     buildClock(w, design.clockSeconds);
-    w.createObject("MoneyCollected").addComponent<MoneyCollected>()->LevelMoneyNeeded = design.moneyGoal;
-
-    SceneObject& finish = panel(w, "FinishScreen", art::kResultsPanel, layout::kResultsPanelSize, 20);
-    SceneObject& levelUp = panel(w, "LevelUpPanel", art::kLevelUpPanel, layout::kLevelUpPanelSize, 21);
+    const LevelHud hud = buildLevelHud(w, {"Coins", "Falafel", design.moneyGoal});
 
     auto* driver = w.createObject("CusomerManager").addComponent<CusomerManager>();
     driver->RestaurantName = design.restaurant;
-    driver->FinishScreen = finish.ref();
-    driver->upgradedScreen = levelUp.ref();
+    driver->FinishScreen = hud.finishScreen;
+    driver->upgradedScreen = hud.levelUpPanel;
     driver->firstPlace = seats.objects[0]->ref();
     driver->secondPlace = seats.objects[1]->ref();
     driver->thirdPlace = seats.objects[2]->ref();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Collider.h"
+#include "engine/Log.h"
 #include "engine/Ui.h"
 #include "tests/support/TestWorld.h"
 
@@ -356,6 +357,28 @@ TEST_F(WorldBehaviour, SceneLoadsReplaceObjectsAtTheEndOfTheFrameAndClassValuesS
     EXPECT_EQ(survivingValue, 7);
     EXPECT_FALSE(world.loadScene("Nowhere"));
     EXPECT_EQ(world.sceneName(), "Two");
+}
+
+class Thrower : public Behaviour<Thrower> {
+public:
+    static constexpr std::string_view kTypeName = "Thrower";
+    void update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(WorldBehaviour, AComponentThatThrowsIsLoggedAndTheFrameGoesOn) {
+    scene([](World& w) {
+        w.createObject("bad").addComponent<Thrower>();
+        w.createObject("good").addComponent<Recorder>("good");
+    });
+    take();
+    engine::takeRecentLogLines();
+    frames(2);
+    EXPECT_EQ(count(take(), "good:update"), 2);
+    const auto log = engine::takeRecentLogLines();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.front().find("Thrower on \"bad\" threw in an update: boom"), std::string::npos);
+    world.loadSceneWith(3, "Other", [](World&) {});  // and the World is still usable
+    EXPECT_EQ(world.sceneName(), "Other");
 }
 
 TEST_F(WorldBehaviour, TheStoreCommitsOncePerFrame) {

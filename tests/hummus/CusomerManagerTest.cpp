@@ -116,11 +116,12 @@ TEST_F(Driver, TimeOutEndsTheLevelWithCustomersStillWaiting) {
 TEST_F(Driver, LevelUpGiftIsPaidOnceHoweverLongTheEndRepeats) {
     prefs.setInt("TotalGameMoney", 50);
     prefs.setInt("TotalDiamonds", 1);
+    load(crowd(1, 0.05f), "HummusRestLevel2");
+    // A level-up during this level (the level's own ExpCollected clears any older one).
     ExpCollected::LvlUpgraded = true;
     ExpCollected::moneyGift = 100;
     ExpCollected::diamondsGift = 3;
-    endWith(1, "HummusRestLevel2");
-    frames(200);
+    frames(205);
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 150);
     EXPECT_EQ(prefs.getInt("TotalDiamonds"), 4);
     EXPECT_FALSE(ExpCollected::LvlUpgraded);

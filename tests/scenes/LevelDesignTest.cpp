@@ -87,9 +87,10 @@ TEST_F(LevelScenes, BuiltInLevelsAreScenesTwoToFortyOne) {
     EXPECT_EQ(world.sceneNumber(), 8);
     EXPECT_EQ(driver().CurrentLevel, 7);
     for (const char* name : {"Seat1", "Seat2", "Seat3", "Seat4", "Image (1)", "CusomerManager",
-                             "Customer1", "FinishScreen", "LevelUpPanel", "MoneyCollected"})
+                             "Customer1", "FinishScreen", "LevelUpPanel", "Coins"})
         EXPECT_NE(world.findAny(name), nullptr) << name;
-    EXPECT_EQ(world.find("Coins"), nullptr) << "the cash pile is a template";
+    EXPECT_EQ(world.find("Coins")->getComponent<CheckMoney>(), nullptr)
+        << "the cash pile is a template; the Coins found is the goal bar";
     EXPECT_EQ(object("Customer1").childCount(), 4);
     EXPECT_FALSE(object("FinishScreen").activeSelf());
 }

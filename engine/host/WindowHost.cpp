@@ -1,0 +1,310 @@
+#include "engine/host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "engine/Log.h"
+#include "engine/MixerAudio.h"
+#include "engine/Renderer.h"
+#include "engine/SqlitePrefStore.h"
+#include "engine/TtfTextService.h"
+#include "engine/World.h"
+#include "engine/host/Canvas.h"
+#include "engine/host/DataDir.h"
+
+namespace engine {
+namespace {
+constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game slows down, it doesn't jump
+constexpr Color kBackground{0.08f, 0.06f, 0.05f, 1};
+
+// The 16:9 play area inside an output of w x h pixels.
+Renderer::Viewport letterbox(int w, int h) {
+    Renderer::Viewport v;
+    if (w * 9 > h * 16) {
+        v.h = h;
+        v.w = h * 16 / 9;
+        v.x = (w - v.w) / 2;
+    } else {
+        v.w = w;
+        v.h = w * 9 / 16;
+        v.y = (h - v.h) / 2;
+    }
+    return v;
+}
+}  // namespace
+
+struct WindowHost::Impl {
+    GameHooks hooks;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SqlitePrefStore> prefs;
+    TtfTextService text;
+    MixerAudioDevice mixer;
+    NullAudioDevice silent;
+    std::unique_ptr<World> world;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Console> console;
+    Renderer::Viewport view;
+    int outputW = 0, outputH = 0;
+    bool quit = false;
+    bool vsync = false;
+    SDL_FingerID finger = -1;  // the one touch that drives the pointer
+    bool fingerDown = false;
+    Uint64 lastTicks = 0;
+
+    ~Impl() {
+        console.reset();
+        renderer.reset();
+        world.reset();
+        prefs.reset();  // commits whatever is still pending
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, GameHooks hooks)
+    : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.hooks = std::move(hooks);
+    const std::string dataDir = resolveDataDir(options.dataDir);
+    setLogFile(logFile(dataDir));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logLine(std::string("window: cannot start video: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a touch, not also a mouse
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (win.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m.window = SDL_CreateWindow("Falafel & Kebab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                win.width, win.height, flags);
+    if (!m.window) {
+        logLine(std::string("window: cannot open a window: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(m.window, 320, 180);
+    m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m.sdl) m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m.sdl) {
+        logLine(std::string("window: no renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_RendererInfo info;
+    m.vsync = SDL_GetRendererInfo(m.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+
+    m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+    AudioDevice& audio = m.mixer.open() ? static_cast<AudioDevice&>(m.mixer) : m.silent;
+    m.world = std::make_unique<World>(*m.prefs, m.text, audio);
+    if (options.seed) m.world->seed(*options.seed);
+    m.renderer = std::make_unique<Renderer>(m.sdl, m.text);
+    m.console = std::make_unique<Console>(*m.world, *this);
+    try {
+        m.hooks.registerGame(*m.world, m.console.get());
+        if (!m.world->loadScene(0)) logLine("window: the game has no scene 0");
+    } catch (const std::exception& e) {
+        logLine(std::string("window: scene 0 failed to build: ") + e.what());
+    }
+    m.lastTicks = SDL_GetPerformanceCounter();
+}
+
+WindowHost::~WindowHost() { setLogFile({}); }
+
+bool WindowHost::ok() const { return impl_->world && impl_->renderer; }
+
+bool WindowHost::windowToWorld(float wx, float wy, Vec2& out) const {
+    const Impl& m = *impl_;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m.window, &ww, &wh);
+    if (ww <= 0 || wh <= 0 || m.view.w <= 0 || m.view.h <= 0) return false;
+    // Window units to output pixels (they differ on high-density screens).
+    const float px = wx * static_cast<float>(m.outputW) / static_cast<float>(ww);
+    const float py = wy * static_cast<float>(m.outputH) / static_cast<float>(wh);
+    const float u = (px - static_cast<float>(m.view.x)) / static_cast<float>(m.view.w);
+    const float v = (py - static_cast<float>(m.view.y)) / static_cast<float>(m.view.h);
+    out = {(u - 0.5f) * Renderer::kViewWidth, (0.5f - v) * Renderer::kViewHeight};
+    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+}
+
+Vec2 WindowHost::worldToWindow(Vec2 p) const {
+    const Impl& m = *impl_;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m.window, &ww, &wh);
+    const float u = p.x / Renderer::kViewWidth + 0.5f;
+    const float v = 0.5f - p.y / Renderer::kViewHeight;
+    const float px = static_cast<float>(m.view.x) + u * static_cast<float>(m.view.w);
+    const float py = static_cast<float>(m.view.y) + v * static_cast<float>(m.view.h);
+    return {px * static_cast<float>(ww) / static_cast<float>(std::max(1, m.outputW)),
+            py * static_cast<float>(wh) / static_cast<float>(std::max(1, m.outputH))};
+}
+
+void WindowHost::sendPointer(PointerAction action, Vec2 world) {
+    // Scripts in the window go through the platform's event queue, as a player's mouse does.
+    const Vec2 w = worldToWindow(world);
+    SDL_Event e{};
+    if (action == PointerAction::Move) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(impl_->window);
+        e.motion.x = static_cast<int>(w.x);
+        e.motion.y = static_cast<int>(w.y);
+        e.motion.state = impl_->world->pointerHeld() ? SDL_BUTTON_LMASK : 0;
+    } else {
+        e.type = action == PointerAction::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(impl_->window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = action == PointerAction::Down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(w.x);
+        e.button.y = static_cast<int>(w.y);
+    }
+    SDL_PushEvent(&e);
+}
+
+namespace {
+bool isFullscreenKey(const SDL_KeyboardEvent& k) {
+    return k.keysym.sym == SDLK_F11 ||
+           (k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT) != 0);
+}
+}  // namespace
+
+void WindowHost::runFrame() {
+    Impl& m = *impl_;
+    SDL_GetRendererOutputSize(m.sdl, &m.outputW, &m.outputH);
+    m.view = letterbox(m.outputW, m.outputH);
+    World& world = *m.world;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        Vec2 p;
+        switch (e.type) {
+            case SDL_QUIT:
+                m.quit = true;
+                break;
+            case SDL_KEYDOWN:
+                if (isFullscreenKey(e.key) && !e.key.repeat) {
+                    const bool full = SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(m.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                     e.window.event == SDL_WINDOWEVENT_MINIMIZED) && m.hooks.onFocusLost)
+                    m.hooks.onFocusLost(world);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (m.hooks.onFocusLost) m.hooks.onFocusLost(world);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                // A press on a letterbox bar is outside the game.
+                if (windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p))
+                    world.pointerDown(p);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                windowToWorld(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), p);
+                world.pointerMove(p);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p);
+                world.pointerMove(p);
+                world.pointerUp();
+                break;
+            case SDL_FINGERDOWN: {
+                if (m.fingerDown) break;  // one pointer: later fingers are ignored
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(m.window, &ww, &wh);
+                if (!windowToWorld(e.tfinger.x * static_cast<float>(ww),
+                                   e.tfinger.y * static_cast<float>(wh), p))
+                    break;
+                m.finger = e.tfinger.fingerId;
+                m.fingerDown = true;
+                world.pointerDown(p);
+                break;
+            }
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (!m.fingerDown || e.tfinger.fingerId != m.finger) break;
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(m.window, &ww, &wh);
+                windowToWorld(e.tfinger.x * static_cast<float>(ww),
+                              e.tfinger.y * static_cast<float>(wh), p);
+                world.pointerMove(p);
+                if (e.type == SDL_FINGERUP) {
+                    world.pointerUp();
+                    m.fingerDown = false;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(now - m.lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
+    m.lastTicks = now;
+    dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+    world.frame(dt, [&] {
+        SDL_SetRenderDrawColor(m.sdl, 0, 0, 0, 255);
+        SDL_RenderClear(m.sdl);
+        m.renderer->draw(world, m.view, kBackground);
+    });
+    SDL_RenderPresent(m.sdl);
+    // Without vsync (a software renderer, a virtual display) hold the pace near 60 frames a second.
+    if (!m.vsync) {
+        const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) /
+                            static_cast<float>(SDL_GetPerformanceFrequency());
+        if (spent < 1.0f / 60.0f) SDL_Delay(static_cast<Uint32>((1.0f / 60.0f - spent) * 1000.0f));
+    }
+}
+
+int WindowHost::run() {
+    if (!ok()) return 2;
+    while (!impl_->quit) runFrame();
+    return 0;
+}
+
+int WindowHost::runScript(std::istream& in, std::ostream& out, bool interactive) {
+    if (!ok()) return 2;
+    return impl_->console->run(in, out, interactive);
+}
+
+bool WindowHost::saveScreenshot(const std::string& path, std::string& why) {
+    // The same drawing code as the window, at the console's screenshot size.
+    Canvas canvas(HeadlessHost::kWidth, HeadlessHost::kHeight);
+    if (!canvas.ok()) {
+        why = "cannot make a drawing canvas";
+        return false;
+    }
+    Renderer renderer(canvas.renderer(), impl_->text);
+    renderer.draw(*impl_->world);
+    if (!canvas.savePng(path)) {
+        why = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
+                 const std::string& script) {
+    WindowHost host(options, window, hooks);
+    if (!host.ok()) {
+        std::cerr << "falafel-kebab: cannot open a window (see the log); try --headless\n";
+        return 2;
+    }
+    if (script.empty()) return host.run();
+    std::ifstream file;
+    if (script != "-") {
+        file.open(script);
+        if (!file) {
+            std::cerr << "falafel-kebab: cannot read the script " << script << '\n';
+            return 2;
+        }
+    }
+    return host.runScript(script == "-" ? std::cin : file, std::cout, script == "-");
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "results/MoneyCollected.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+void MoneyCollected::onCreate() {
+    Money = 0.0f;
+    olderMoney = 0.0f;
+    LevelGoal = LevelMoneyNeeded;
+    score = 0;
+    count = 0;
+    if (LevelMoneyNeeded <= 0.0f)
+        engine::logLine("MoneyCollected on " + object().name +
+                        ": no money goal set; the goal bar counts as full");
+}
+
+void MoneyCollected::update() {
+    const float fill = barFill();
+    if (moneyBar) moneyBar->fillAmount = fill;
+    if (Money != olderMoney) {
+        if (totalMoneyCollected) totalMoneyCollected->play();
+        olderMoney = Money;
+    }
+    awardStars(moneyBar ? moneyBar->fillAmount : fill);
+}
+
+float MoneyCollected::barFill() const {
+    if (LevelMoneyNeeded <= 0.0f) return 1.0f;
+    return std::clamp(Money / LevelMoneyNeeded, 0.0f, 1.0f);
+}
+
+void MoneyCollected::awardStars(float fill) {
+    bool* const won[3] = {&star1Call, &star2Call, &star3Call};
+    const std::string* const pictures[3] = {&Star1, &Star2, &Star3};
+    const engine::ObjectRef* const stars[3] = {&Star1Object, &Star2Object, &Star3Object};
+    // The money only grows, so a star once won stays won.
+    for (int i = 0; i < 3; ++i) {
+        if (fill < kStarShares[i] || *won[i]) continue;
+        *won[i] = true;
+        ++count;
+        if (engine::SceneObject* star = stars[i]->get())
+            if (auto* image = star->getComponent<engine::Image>()) image->sprite = *pictures[i];
+        score = count;
+    }
+}
+
+void MoneyCollected::GetAStar() { ++count; }
+
+void MoneyCollected::GoToLevels() {
+    if (button2sound) button2sound->play();
+    if (object().name == "Coins") {
+        world().loadScene(kHummusMenuScene);
+    } else if (object().name == "MashawiCoins") {
+        world().loadScene(kGrillMenuScene);
+    } else {
+        engine::logLine("MoneyCollected.GoToLevels: object " + object().name +
+                        " names no restaurant (Coins or MashawiCoins); staying here");
+    }
+}
+
+void MoneyCollected::describe(engine::FieldVisitor& v) {
+    v.field("olderMoney", olderMoney);
+    v.field("totalMoneyCollected", totalMoneyCollected);
+    v.field("button2sound", button2sound);
+    v.field("LevelMoneyNeeded", LevelMoneyNeeded);
+    v.field("moneyBar", moneyBar);
+    v.field("Star1", Star1);
+    v.field("Star2", Star2);
+    v.field("Star3", Star3);
+    v.field("Star1Object", Star1Object);
+    v.field("Star2Object", Star2Object);
+    v.field("Star3Object", Star3Object);
+    v.field("star1Call", star1Call);
+    v.field("star2Call", star2Call);
+    v.field("star3Call", star3Call);
+    v.field("count", count);
+}

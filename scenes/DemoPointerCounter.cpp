@@ -1,0 +1,13 @@
+#include "scenes/DemoPointerCounter.h"
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+void DemoPointerCounter::onPointerDown() { ++presses; }
+
+void DemoPointerCounter::onPointerDrag() {
+    ++drags;
+    object().setPosition(world().pointerPosition());
+}
+
+void DemoPointerCounter::onPointerUp() { ++releases; }

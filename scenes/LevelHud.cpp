@@ -1,0 +1,301 @@
+#include "scenes/LevelHud.h"
+
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Particles.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "monetization/AdManager.h"
+#include "results/CustomersNumberCountDown.h"
+#include "results/DiamondsLvlUp.h"
+#include "results/EXPLevelsText.h"
+#include "results/ExpCollected.h"
+#include "results/ExpText.h"
+#include "results/FinishScreenTotalMoney.h"
+#include "results/GoalGUI.h"
+#include "results/HappyCustomers.h"
+#include "results/MoneyCollected.h"
+#include "results/MoneyLvlUp.h"
+#include "results/MoneyText.h"
+#include "results/PauseScreen.h"
+#include "results/SadCustomers.h"
+#include "results/StarsPopulater.h"
+#include "results/finisScreenNumbers.h"
+#include "results/finishIncome.h"
+#include "results/finishTips.h"
+#include "results/finishTotalIncome.h"
+#include "results/showGoal.h"
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::World;
+
+namespace scenes {
+namespace {
+
+// Every picture and sound of the HUD and the end-of-level screens. The results screen's
+// background and free-diamond pictures are chosen by StarsPopulater, by language.
+namespace sprite {
+constexpr const char* GoalBarBack = "GUI/GoalBarBack";
+constexpr const char* GoalBarFill = "GUI/GoalBarFill";
+constexpr const char* StarEmpty = "GUI/StarEmpty";
+constexpr const char* StarFull = "GUI/StarFull";
+constexpr const char* StarBig = "GUI/StarBig";
+constexpr const char* ExpBarBack = "GUI/ExpBarBack";
+constexpr const char* ExpBarFill = "GUI/ExpBarFill";
+constexpr const char* ExpBadge = "GUI/ExpBadge";
+constexpr const char* CustomersBadge = "GUI/CustomersBadge";
+constexpr const char* GoalBanner = "GUI/GoalA";
+constexpr const char* ResultsBackground = "GUI/finishScreenBG";
+constexpr const char* FreeDiamond = "IAP/FreeDiamond";
+constexpr const char* ButtonMenu = "GUI/ButtonMenu";
+constexpr const char* ButtonRetry = "GUI/ButtonRetry";
+constexpr const char* ButtonClose = "GUI/ButtonClose";
+constexpr const char* ButtonPause = "GUI/ButtonPause";
+constexpr const char* LevelUp = "GUI/LvlUp";
+constexpr const char* PauseMenu = "GUI/PauseMenu";
+constexpr const char* MenuResume = "GUI/MenuResume";
+constexpr const char* MenuRetry = "GUI/MenuRetry";
+constexpr const char* WorldMap = "GUI/WorldMap";
+constexpr const char* Sparkle = "Particles/Sparkle";
+constexpr const char* Confetti = "Particles/Confetti";
+}  // namespace sprite
+namespace clip {
+constexpr const char* Coins = "Coins";
+constexpr const char* Click = "Click";
+constexpr const char* Fanfare = "Fanfare";
+constexpr const char* Pop = "Pop";
+constexpr const char* Failure = "Failure";
+}  // namespace clip
+
+// Drawing orders: the HUD over the restaurant, the results over the HUD, the level-up panel over
+// the results, the pause screen over everything.
+constexpr int kHudOrder = 100;
+constexpr int kBannerOrder = 150;
+constexpr int kResultsOrder = 200;
+constexpr int kLevelUpOrder = 300;
+constexpr int kPauseOrder = 400;
+
+constexpr Vec2 kScreen{35.6f, 20.0f};
+constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
+// Numbers stand on the dark slots and bars of the pictures.
+constexpr Color kInk{1.0f, 0.97f, 0.88f, 1.0f};
+constexpr Vec2 kWordButton{5.25f, 1.75f};
+// The counters stand on the front of the counter, between the customers (whose speech bubbles
+// fill the top of the screen) and the kitchen; the pause button keeps the free top-right corner.
+constexpr float kHudRowY = 2.25f;
+
+SceneObject& node(World& world, std::string name, SceneObject* parent, Vec2 at, int order) {
+    SceneObject& o = world.createObject(std::move(name), parent);
+    o.setLocalPosition(at);
+    o.order = order;
+    return o;
+}
+
+SceneObject& image(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
+                   const char* sprite, Vec2 size) {
+    SceneObject& o = node(world, std::move(name), parent, at, order);
+    o.addComponent<engine::Image>(sprite, size);
+    return o;
+}
+
+// A full-screen dim rectangle that swallows every press under the panel it belongs to.
+SceneObject& shade(World& world, std::string name, SceneObject* parent, int order) {
+    SceneObject& o = node(world, std::move(name), parent, {}, order);
+    o.setPosition({0.0f, 0.0f});
+    auto* img = o.addComponent<engine::Image>("", kScreen);
+    img->color = kShade;
+    img->raycastTarget = true;
+    return o;
+}
+
+template <class Counter>
+Counter* label(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
+               float size) {
+    SceneObject& o = node(world, std::move(name), parent, at, order);
+    o.addComponent<engine::Text>("", size)->color = kInk;
+    return o.addComponent<Counter>();
+}
+
+template <class Target>
+SceneObject& button(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
+                    const char* sprite, Vec2 size, Target* target, void (Target::*handler)()) {
+    SceneObject& o = image(world, std::move(name), parent, at, order, sprite, size);
+    o.addComponent<engine::Button>(size)->addClick(target, handler);
+    return o;
+}
+
+engine::AudioSource* sound(World& world, std::string name, SceneObject& parent, const char* c) {
+    return node(world, std::move(name), &parent, {}, 0).addComponent<engine::AudioSource>(c);
+}
+
+// The goal bar, its three stars at their shares of the bar, and the money picked up.
+MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
+    constexpr Vec2 kBar{9.1f, 1.17f};
+    constexpr float kInnerLeft = 14.0f / 700.0f;  // the fill's margin in the bar picture
+    SceneObject& coins = image(world, config.coinsName, nullptr, {-11.5f, kHudRowY}, kHudOrder,
+                               sprite::GoalBarBack, kBar);
+    auto* goal = coins.addComponent<MoneyCollected>();
+    goal->LevelMoneyNeeded = config.moneyGoal;
+    SceneObject& fill = image(world, "GoalBarFill", &coins, {}, kHudOrder + 1, sprite::GoalBarFill, kBar);
+    goal->moneyBar = fill.getComponent<engine::Image>();
+    goal->Star1 = goal->Star2 = goal->Star3 = sprite::StarFull;
+    engine::ObjectRef* stars[3] = {&goal->Star1Object, &goal->Star2Object, &goal->Star3Object};
+    for (int i = 0; i < 3; ++i) {
+        const float share = MoneyCollected::kStarShares[i];
+        const float x = (kInnerLeft + (1.0f - 2.0f * kInnerLeft) * share - 0.5f) * kBar.x;
+        *stars[i] = image(world, "GoalStar" + std::to_string(i + 1), &coins, {x, 0.05f},
+                          kHudOrder + 3, sprite::StarEmpty, {1.15f, 1.15f})
+                        .ref();
+    }
+    label<MoneyText>(world, "MoneyText", &coins, {-1.6f, 0.0f}, kHudOrder + 2, 0.7f);
+    goal->totalMoneyCollected = sound(world, "CoinsSound", coins, clip::Coins);
+    goal->button2sound = sound(world, "CoinsClick", coins, clip::Click);
+    return *goal;
+}
+
+void buildCustomersCounter(World& world, const LevelHudConfig& config) {
+    SceneObject& badge = image(world, "CustomersBadge", nullptr, {-3.3f, kHudRowY}, kHudOrder,
+                               sprite::CustomersBadge, {3.2f, 1.0f});
+    label<CustomersNumberCountDown>(world, "CustomersNumberCountDown", &badge, {0.45f, 0.0f},
+                                    kHudOrder + 1, 0.6f)
+        ->Restaurant = config.restaurant;
+}
+
+// The player level badge and the experience bar.
+void buildExperienceBar(World& world) {
+    constexpr Vec2 kBar{6.5f, 0.91f};
+    SceneObject& bar = image(world, "ExpCollected", nullptr, {11.0f, kHudRowY}, kHudOrder,
+                             sprite::ExpBarBack, kBar);
+    auto* exp = bar.addComponent<ExpCollected>();
+    exp->ExpBar = image(world, "ExpBarFill", &bar, {}, kHudOrder + 1, sprite::ExpBarFill, kBar)
+                      .getComponent<engine::Image>();
+    label<ExpText>(world, "ExpText", &bar, {0.3f, 0.0f}, kHudOrder + 2, 0.55f);
+    SceneObject& badge = image(world, "ExpBadge", &bar, {-kBar.x / 2 - 0.3f, 0.0f}, kHudOrder + 3,
+                               sprite::ExpBadge, {1.4f, 1.4f});
+    label<EXPLevelsText>(world, "EXPLevelsText", &badge, {}, kHudOrder + 4, 0.6f);
+}
+
+void buildGoalBanner(World& world) {
+    SceneObject& banner = image(world, "GoalGUI", nullptr, {0.0f, -2.5f}, kBannerOrder,
+                                sprite::GoalBanner, {8.4f, 2.7f});
+    banner.addComponent<GoalGUI>();
+    label<showGoal>(world, "showGoal", &banner, {1.95f, 0.0f}, kBannerOrder + 1, 0.8f);
+}
+
+// The results screen. Its children by index are what StarsPopulater relies on: 0 to 2 the stars,
+// 3 to 8 the numbers, 9 the free-diamond picture, 10 and 11 the buttons.
+SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected& goal,
+                                PauseScreen& pause, AdManager& ads) {
+    constexpr int o = kResultsOrder;
+    SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, 1.0f}, o + 1,
+                                sprite::ResultsBackground, {19.5f, 13.5f});
+    screen.getComponent<engine::Image>()->raycastTarget = true;
+    for (int i = 0; i < 3; ++i)
+        image(world, "FinishStar" + std::to_string(i + 1), &screen, {-3.0f + 3.0f * i, 3.45f}, o + 2,
+              sprite::StarBig, {2.6f, 2.6f})
+            .setActive(false);
+    // The rows of the background picture: income, tips, total, happy, sad, the saved gold.
+    const auto row = [](int i) { return Vec2{4.65f, 1.2f - 1.2f * i}; };
+    label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.6f);
+    label<finishTips>(world, "finishTips", &screen, row(1), o + 2, 0.6f);
+    label<finishTotalIncome>(world, "finishTotalIncome", &screen, row(2), o + 2, 0.6f);
+    label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.6f);
+    label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f);
+    label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f);
+    image(world, "FreeDiamond", &screen, {0.0f, -8.4f}, o + 2, sprite::FreeDiamond, kWordButton);
+    button(world, "FinishMenuButton", &screen, {-6.2f, -8.4f}, o + 2, sprite::ButtonMenu, kWordButton,
+           &goal, &MoneyCollected::GoToLevels);
+    button(world, "FinishRetryButton", &screen, {6.2f, -8.4f}, o + 2, sprite::ButtonRetry, kWordButton,
+           &pause, &PauseScreen::RestartLevel);
+
+    auto* stars = screen.addComponent<StarsPopulater>();
+    stars->AdManagerScript = &ads;
+    SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, 3.45f}, o + 3);
+    auto* sparks = glow.addComponent<engine::ParticleSystem>();
+    sparks->sprite = sprite::Sparkle;
+    sparks->color = {1.0f, 0.85f, 0.3f, 0.9f};
+    sparks->rate = 30.0f;
+    sparks->spread = 160.0f;
+    sparks->speed = 3.0f;
+    sparks->gravity = 2.0f;
+    SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, 3.45f}, o + 3);
+    auto* pop = burst.addComponent<engine::ParticleSystem>();
+    pop->sprite = sprite::Confetti;
+    pop->color = {1.0f, 0.95f, 0.6f, 1.0f};
+    pop->rate = 0.0f;
+    pop->burst = 60;
+    pop->looping = false;
+    pop->spread = 360.0f;
+    pop->speed = 6.0f;
+    pop->lifetime = 1.2f;
+    stars->VictoryParticles = glow.ref();
+    stars->VictoryParticlesBrust = burst.ref();
+    stars->winSound = sound(world, "WinSound", screen, clip::Fanfare);
+    stars->winPopSound = sound(world, "WinPopSound", screen, clip::Pop);
+    stars->failSound = sound(world, "FailSound", screen, clip::Failure);
+    shade(world, "FinishShade", &screen, o);
+    screen.setActive(false);
+    return screen;
+}
+
+SceneObject& buildLevelUpPanel(World& world, SceneObject& root, finisScreenNumbers& numbers) {
+    constexpr int o = kLevelUpOrder;
+    SceneObject& panel = shade(world, "LevelUpPanel", &root, o);
+    SceneObject& picture = image(world, "LvlUpgraded", &panel, {0.0f, 0.5f}, o + 1, sprite::LevelUp,
+                                 {12.0f, 9.6f});
+    label<MoneyLvlUp>(world, "MoneyLvlUp", &picture, {0.6f, -1.65f}, o + 2, 0.7f);
+    label<DiamondsLvlUp>(world, "DiamondsLvlUp", &picture, {0.6f, -3.0f}, o + 2, 0.7f);
+    button(world, "CloseLvlUp", &picture, {5.4f, 3.7f}, o + 2, sprite::ButtonClose, {1.4f, 1.4f},
+           &numbers, &finisScreenNumbers::CloseLvlUpScreen);
+    panel.setActive(false);
+    return panel;
+}
+
+// The pause screen: child 0 the button that opens it, child 1 the panel.
+PauseScreen& buildPauseScreen(World& world) {
+    constexpr int o = kPauseOrder;
+    SceneObject& root = node(world, "PauseScreen", nullptr, {}, o);
+    auto* pause = root.addComponent<PauseScreen>();
+    button(world, "PauseButton", &root, {16.6f, 9.0f}, kHudOrder, sprite::ButtonPause, {1.5f, 1.5f},
+           pause, &PauseScreen::ShowPauseScreen);
+    SceneObject& panel = image(world, "Panel", &root, {0.0f, 0.0f}, o + 1, sprite::PauseMenu,
+                               {13.5f, 11.4f});
+    panel.getComponent<engine::Image>()->raycastTarget = true;
+    constexpr Vec2 kMenuButton{6.3f, 2.1f};
+    button(world, "Resume", &panel, {0.0f, 1.2f}, o + 2, sprite::MenuResume, kMenuButton, pause,
+           &PauseScreen::BackToGame);
+    button(world, "Retry", &panel, {0.0f, -1.2f}, o + 2, sprite::MenuRetry, kMenuButton, pause,
+           &PauseScreen::RestartLevel);
+    button(world, "BackToWorld", &panel, {0.0f, -3.6f}, o + 2, sprite::WorldMap, kMenuButton, pause,
+           &PauseScreen::GoToMap);
+    shade(world, "PauseShade", &panel, o);
+    panel.setActive(false);
+    pause->Button1Sound = sound(world, "PauseOpenSound", root, clip::Click);
+    pause->Button2Sound = sound(world, "PauseClickSound", root, clip::Click);
+    return *pause;
+}
+
+}  // namespace
+
+LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
+    MoneyCollected& goal = buildGoalBar(world, config);
+    buildCustomersCounter(world, config);
+    buildExperienceBar(world);
+    buildGoalBanner(world);
+    auto* ads = world.createObject("AdManager").addComponent<AdManager>();
+    PauseScreen& pause = buildPauseScreen(world);
+
+    // The results canvas is active from the start, so the day's totals reset before anyone pays.
+    SceneObject& root = node(world, "finisScreenNumbers", nullptr, {}, kResultsOrder);
+    auto* numbers = root.addComponent<finisScreenNumbers>();
+    SceneObject& results = buildResultsScreen(world, root, goal, pause, *ads);
+    SceneObject& levelUp = buildLevelUpPanel(world, root, *numbers);
+    pause.FinishLevelCan = results.ref();
+    return {results.ref(), levelUp.ref()};
+}
+
+}  // namespace scenes

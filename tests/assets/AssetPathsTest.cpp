@@ -1,0 +1,74 @@
+// Every picture a scene can show exists in the built assets, in both languages, and every live
+// label's text has its glyphs in the label's font: each registered scene is built with the
+// language set and run for 40 seconds; every sprite path on its objects and templates is looked
+// up in the assets manifest, and every label is checked against its real font.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/Particles.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/TtfTextService.h"
+#include "engine/Ui.h"
+#include "scenes/Scenes.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+std::set<std::string> manifest(const char* kind) {
+    std::set<std::string> out;
+    std::ifstream in(engine::assetFile("manifest.txt"));
+    std::string k, path;
+    while (in >> k >> path)
+        if (k == kind) out.insert(path);
+    return out;
+}
+
+class AssetPaths : public fktest::WorldTest {
+protected:
+    // The sprite paths on every object and template of the current scene.
+    std::set<std::string> spritesInScene() const {
+        std::set<std::string> paths;
+        world.forEachObjectAndTemplate([&](const engine::SceneObject& o) {
+            if (auto* s = o.getComponent<engine::SpriteRenderer>(); s && !s->sprite.empty())
+                paths.insert(s->sprite);
+            if (auto* i = o.getComponent<engine::Image>(); i && !i->sprite.empty())
+                paths.insert(i->sprite);
+            if (auto* p = o.getComponent<engine::ParticleSystem>(); p && !p->sprite.empty())
+                paths.insert(p->sprite);
+        });
+        return paths;
+    }
+};
+
+TEST_F(AssetPaths, EverySceneShowsOnlyPicturesThatExistInBothLanguages) {
+    const auto sprites = manifest("sprite");
+    ASSERT_GT(sprites.size(), 100u) << "no assets manifest at " << engine::assetFile("manifest.txt");
+    engine::TtfTextService fonts;
+    registerGameScenes(world, nullptr);
+    for (const char* language : {"Arabic", "English"}) {
+        for (int number = 0; number <= 120; ++number) {
+            if (!world.hasScene(number)) continue;
+            prefs.deleteAll();
+            prefs.setString("Language", language);
+            prefs.setInt("HummusRestLevelLastUnlocked", 40);  // every station open
+            prefs.setInt("MashawiRestLevelLastUnlocked", 40);
+            world.loadScene(number);
+            const std::string scene = world.sceneName();
+            frames(60 * 40);  // long enough for moods, cooking and the level's end
+            for (const auto& path : spritesInScene())
+                EXPECT_TRUE(sprites.count(path)) << scene << " (" << language << ") shows " << path;
+            world.forEachObject([&](const engine::SceneObject& o) {
+                const auto* t = o.getComponent<engine::Text>();
+                if (t && o.activeInHierarchy())
+                    EXPECT_TRUE(fonts.hasGlyphs(t->font, t->text()))
+                        << scene << " (" << language << ") " << o.name << " \"" << t->text() << "\"";
+            });
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The first seconds of the results screen: stars, fanfare or failure sound, buttons at 5 s, the
+// game stopped at 5.5 s, and the pictures in the player's language.
+#include <gtest/gtest.h>
+
+#include "engine/Particles.h"
+#include "results/CheckMoney.h"
+#include "results/MoneyCollected.h"
+#include "results/StarsPopulater.h"
+#include "tests/results/ResultsFixture.h"
+
+using fktest::ResultsTest;
+
+namespace {
+
+class Celebration : public ResultsTest {
+protected:
+    bool particles(std::string_view name) {
+        return obj(name).getComponent<engine::ParticleSystem>()->isPlaying();
+    }
+    int starsShown() {
+        int n = 0;
+        for (int i = 1; i <= 3; ++i) n += active("FinishStar" + std::to_string(i));
+        return n;
+    }
+    // A cash pile on the counter, as a paying customer leaves it.
+    void cashPile(int gold) {
+        world.createObject("Pile").addComponent<CheckMoney>()->totalMoney = gold;
+    }
+};
+
+TEST_F(Celebration, TheTimelineAfterTheEnd) {
+    loadLevel(design(100.0f));  // no customers: ends in its first frame
+    MoneyCollected::Money = 85.0f;
+    frames(1);
+    ASSERT_TRUE(active("FinishScreen"));
+    EXPECT_FALSE(active("FinishMenuButton"));
+    EXPECT_FALSE(active("FinishRetryButton"));
+    seconds(0.55f);
+    EXPECT_EQ(plays("WinSound"), 0);
+    EXPECT_EQ(starsShown(), 2);
+    seconds(0.1f);  // 0.65 s
+    EXPECT_EQ(plays("WinSound"), 1);
+    EXPECT_EQ(plays("WinPopSound"), 1);
+    EXPECT_EQ(plays("FailSound"), 0);
+    EXPECT_TRUE(particles("VictoryParticles"));
+    EXPECT_TRUE(particles("VictoryParticlesBrust") || !obj("VictoryParticlesBrust")
+                                                           .getComponent<engine::ParticleSystem>()
+                                                           ->particles()
+                                                           .empty());
+    seconds(4.3f);  // 4.95 s
+    EXPECT_FALSE(active("FinishMenuButton"));
+    EXPECT_FLOAT_EQ(world.timeScale(), 1.0f);
+    seconds(0.1f);  // 5.05 s
+    EXPECT_TRUE(active("FinishMenuButton"));
+    EXPECT_TRUE(active("FinishRetryButton"));
+    EXPECT_FLOAT_EQ(world.timeScale(), 1.0f);
+    seconds(0.5f);  // 5.55 s
+    EXPECT_FLOAT_EQ(world.timeScale(), 0.0f);
+    seconds(3.0f);
+    EXPECT_EQ(plays("WinSound"), 1) << "the fanfare plays once";
+    EXPECT_TRUE(world.click(obj("FinishMenuButton"))) << "buttons work while the game is stopped";
+}
+
+TEST_F(Celebration, NoStarGivesOnlyTheFailureSound) {
+    loadLevel(design(100.0f));
+    MoneyCollected::Money = 69.0f;
+    seconds(1.0f);
+    EXPECT_EQ(plays("FailSound"), 1);
+    EXPECT_EQ(plays("WinSound"), 0);
+    EXPECT_EQ(plays("WinPopSound"), 0);
+    EXPECT_FALSE(particles("VictoryParticles"));
+    EXPECT_FALSE(particles("VictoryParticlesBrust"));
+    EXPECT_EQ(starsShown(), 0);
+}
+
+TEST_F(Celebration, AStarWonJustAfterTheEndIsShownAndCelebrated) {
+    loadLevel(design(100.0f));
+    frames(1);
+    ASSERT_TRUE(active("FinishScreen"));
+    EXPECT_EQ(MoneyCollected::score, 0);
+    seconds(0.2f);
+    cashPile(100);  // collects itself: the level is over
+    frames(2);
+    EXPECT_EQ(MoneyCollected::score, 3);
+    EXPECT_EQ(starsShown(), 3);
+    seconds(0.5f);
+    EXPECT_EQ(plays("WinSound"), 1);
+    EXPECT_EQ(plays("FailSound"), 0);
+    EXPECT_EQ(prefs.getInt("HummusRestLevel1_score"), 3);
+}
+
+TEST_F(Celebration, PicturesFollowTheLanguage) {
+    struct Case {
+        const char* language;
+        const char* background;
+        const char* freeDiamond;
+    };
+    const Case cases[] = {{"English", "GUI/EnfinishScreenBG", "IAP/EnFreeDiamond"},
+                          {"Arabic", "GUI/finishScreenBG", "IAP/FreeDiamond"},
+                          {"", "GUI/finishScreenBG", "IAP/FreeDiamond"},
+                          {"english", "GUI/finishScreenBG", "IAP/FreeDiamond"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        prefs.setString("Language", c.language);
+        buildHud();
+        showResults();
+        frames(1);
+        engine::SceneObject& screen = obj("FinishScreen");
+        EXPECT_EQ(sprite(&screen), c.background);
+        EXPECT_EQ(sprite(screen.child(StarsPopulater::kFreeDiamondChild)), c.freeDiamond);
+    }
+}
+
+}  // namespace
