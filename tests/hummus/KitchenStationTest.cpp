@@ -105,7 +105,7 @@ TEST_F(KitchenStations, APileMakesOneProductAPressOnTheFirstFreePlace) {
 
 TEST_F(KitchenStations, APlaceIsFreedWithinOnePhysicsStepOfTheHandOverAndFilledByTheNextPress) {
     prefs.setInt("RegSlots", 2);
-    level({customer(0)});
+    level({customer(0, 0)});  // still waiting afterwards: the level goes on
     untilSeated();
     tap("AllBread");
     tap("AllBread");
