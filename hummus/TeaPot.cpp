@@ -50,6 +50,7 @@ void TeaPot::onCreate() {
 void TeaPot::fixedUpdate() {
     placeAvailability* place = firstPlaceC.get();
     if (!place || place->locked) {
+        if (!place) engine::logLine("TeaPot: " + object().name + " has no place; it goes");
         world().destroy(object());
         return;
     }
