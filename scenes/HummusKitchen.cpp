@@ -110,7 +110,7 @@ SceneObject& productTemplate(World& w, std::string name, int productId, std::str
     return t;
 }
 
-struct PileSpec {
+struct PileLayout {
     const char* pile;
     const char* placeStem;  // "Pita" makes Pita1Place to Pita3Place
     std::string_view picture;
@@ -118,19 +118,19 @@ struct PileSpec {
     bool firstLocked;
 };
 
-void breadPile(World& w, const PileSpec& spec, const SceneObject& product) {
-    const float left = spec.x - kPlaceStep;
-    const std::string stem = spec.placeStem;
-    auto* p1 = place<placeAvailability>(w, stem + "1Place", {left, kPlaceRowY}, spec.firstLocked);
+void breadPile(World& w, const PileLayout& at, const SceneObject& product) {
+    const float left = at.x - kPlaceStep;
+    const std::string stem = at.placeStem;
+    auto* p1 = place<placeAvailability>(w, stem + "1Place", {left, kPlaceRowY}, at.firstLocked);
     auto* p2 = place<placeAvailability2>(w, stem + "2Place", {left + kPlaceStep, kPlaceRowY}, true);
     auto* p3 = place<placeAvailability3>(w, stem + "3Place", {left + 2 * kPlaceStep, kPlaceRowY}, true);
 
-    SceneObject& o = sprite(w, spec.pile, {spec.x, kPileRowY}, path(spec.picture, art::kLockedSuffix),
+    SceneObject& o = sprite(w, at.pile, {at.x, kPileRowY}, path(at.picture, art::kLockedSuffix),
                             kPileSize, kStationOrder);
     o.addComponent<engine::BoxCollider>(kPileSize);
     auto* pile = o.addComponent<instantiateIng>();
     pile->Ing = product.ref();
-    pile->OriginalSprite = std::string(spec.picture);
+    pile->OriginalSprite = std::string(at.picture);
     pile->firstPlace = p1;
     pile->secondPlace = p2;
     pile->thirdPlace = p3;
@@ -153,7 +153,7 @@ void breadPiles(World& w) {
     breadPile(w, {"HummusContainer", "Cont", art::kContainerPile, 4.2f, false}, container);
 }
 
-struct BowlSpec {
+struct BowlLayout {
     const char* name;  // the bowl's unlock rule goes by it
     const char* stem;  // picture stem
     const char* tag;   // the spoon's ingredient tag
@@ -162,7 +162,7 @@ struct BowlSpec {
 
 void bowls(World& w) {
     // Bread toppings first, then the containers' sides above the containers.
-    const BowlSpec specs[] = {
+    const BowlLayout kinds[] = {
         {"Hummus", "Hummus", "Hummus", false},
         {"FoolBowl", "Fool", "Fool", false},
         {"RegularSalad", "RegularSalad", "rSalad", false},
@@ -173,7 +173,7 @@ void bowls(World& w) {
         {"Sour", "Sour", "Sour", true},
     };
     float x = -16.0f;
-    for (const BowlSpec& b : specs) {
+    for (const BowlLayout& b : kinds) {
         SceneObject& spoon = sprite(w, std::string(b.stem) + "Spoon", {}, path(art::kSpoonPrefix, b.stem),
                                     kSpoonSize, kSpoonOrder, true);
         spoon.tag = b.tag;
