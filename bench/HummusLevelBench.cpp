@@ -1,12 +1,16 @@
 // A busy hummus level frame: 12 customers in the design, 4 of them seated and waiting, the clock
-// running and cash piles on the counter. Logic microseconds per frame and heap allocations per
-// steady-state frame.
+// running and cash piles on the counter, and the whole kitchen working: every place holding its
+// product or portion, the fryer frying, the three tea pots brewing and a product held by the
+// pointer. Logic microseconds per frame and heap allocations per steady-state frame.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocCounter.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "hummus/CustomerHummusRest.h"
+#include "hummus/FalafelProcessor.h"
+#include "hummus/TeaPot.h"
+#include "hummus/TeaStove.h"
 #include "results/CheckMoney.h"
 #include "scenes/HummusLevelScene.h"
 #include "tests/support/TestWorld.h"
@@ -30,19 +34,49 @@ levels::LevelDesign busyLevel() {
     return d;
 }
 
+void tap(engine::World& world, std::string_view name) {
+    world.pointerDown(world.find(name)->position());
+    world.frame(1.0f / 60.0f);
+    world.pointerUp();
+    world.frame(1.0f / 60.0f);
+}
+
+// Before the pots start by themselves: a stove level outside 0 to 3 leaves the brewing time as
+// it is, so a long one set by hand keeps the pots brewing for the whole run.
+void keepPotsBrewing(engine::World& world) {
+    world.find("TeaStove")->getComponent<TeaStove>()->processTime = 100000;
+    world.prefs().setInt("TeaCups", 99);
+}
+
+// Every place full, the fryer kept frying, a product held by the pointer.
+void makeKitchenBusy(engine::World& world) {
+    for (const char* pile : {"AllBread", "AllBreadHamam", "HummusContainer"})
+        for (int i = 0; i < 3; ++i) tap(world, pile);
+    tap(world, "FalafelFryer");
+    for (int i = 0; i < 60 * 5; ++i) world.frame(1.0f / 60.0f);  // three portions, pots brewing
+    world.find("FalafelFryer")->getComponent<FalafelProcessor>()->FalProcessTime = 100000;
+    tap(world, "FalafelFryer");
+    world.pointerDown(world.find("Track1 (1)")->position());
+}
+
 void BM_BusyHummusLevelFrame(benchmark::State& state) {
     fktest::TestPrefs prefs;
+    for (const char* key : {"RegSlots", "HamamSlots", "ContPortions", "FalafelPlace", "TeaCups"})
+        prefs.setInt(key, 3);
+    prefs.setInt("HummusRestLevelLastUnlocked", 20);
     fktest::FixedTextService text;
     engine::NullAudioDevice audio;
     engine::World world(prefs, text, audio);
     const levels::LevelDesign design = busyLevel();
     world.loadSceneWith(13, "HummusRestLevel12", [&](engine::World& w) { scenes::buildHummusLevel(w, design); });
+    keepPotsBrewing(world);
     for (int i = 0; i < 60 * 10; ++i) world.frame(1.0f / 60.0f);  // four customers seated
     // Cash piles on the counter, as paying customers leave them.
     const engine::SceneObject* coins = nullptr;
     if (auto* c = world.findAny("Customer1")) coins = c->getComponent<CustomerHummusRest>()->Coins.get();
     for (int i = 0; coins && i < 4; ++i)
         world.instantiate(*coins, {-12.0f + 8.0f * static_cast<float>(i), 4.3f}).getComponent<CheckMoney>()->totalMoney = 30;
+    makeKitchenBusy(world);
     for (int i = 0; i < 120; ++i) world.frame(1.0f / 60.0f);  // steady state
 
     int seated = 0;
@@ -55,7 +89,18 @@ void BM_BusyHummusLevelFrame(benchmark::State& state) {
         allocs += fkbench::allocations() - before;
         ++frames;
     }
+    int products = 0, portions = 0, brewing = 0;
+    world.forEachObject([&](engine::SceneObject& o) {
+        products += o.name.rfind("Track1 (", 0) == 0 || o.name == "TeaCup(Clone)";
+        portions += o.name == "FalafelPortion(Clone)";
+    });
+    for (const char* pot : {"TeaPot1", "TeaPot2", "TeaPot3"})
+        if (auto* p = world.find(pot)) brewing += p->getComponent<TeaPot>()->isCooking;
     state.counters["seated"] = seated;
+    state.counters["products"] = products;
+    state.counters["portions"] = portions;
+    state.counters["pots_brewing"] = brewing;
+    state.counters["frying"] = world.find("FalafelFryer")->getComponent<FalafelProcessor>()->isCooking;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusyHummusLevelFrame)->Unit(benchmark::kMicrosecond);

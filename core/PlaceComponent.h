@@ -8,9 +8,11 @@
 // derived class supplies them through unlockRules().
 #include <string>
 
+#include "core/PlaceUnlockRules.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/World.h"
 
 namespace core {
 
@@ -28,8 +30,11 @@ public:
     void update() override {
         if (!locked) return;
         if (auto* rend = this->object().template getComponent<engine::SpriteRenderer>();
-            rend && !lockedS.empty() && rend->sprite != lockedS)
-            rend->sprite = lockedS;
+            rend && !lockedS.empty()) {
+            // A place whose picture is off while it is free shows it once locked.
+            rend->enabled = true;
+            if (rend->sprite != lockedS) rend->sprite = lockedS;
+        }
         isAva = false;
     }
     void describe(engine::FieldVisitor& v) override {
@@ -38,8 +43,10 @@ public:
         v.field("lockedS", lockedS);
     }
 
-    // The kitchen's unlock rules by scene-object name; seats have none.
-    void unlockRules() {}
+    // The kitchen's unlock rules by scene-object name (core/PlaceUnlockRules); seats have none.
+    void unlockRules() {
+        if (placeUnlockedByProgress(T::kTypeName, this->object().name, this->world().prefs())) locked = false;
+    }
 };
 
 }  // namespace core

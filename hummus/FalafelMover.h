@@ -1,6 +1,7 @@
 #pragma once
-// A falafel portion from the fryer. Its behaviour comes with the kitchen work; for now it holds
-// its class-wide values.
+// A falafel portion lying on a falafel place (tag "Falafel"). Dragged onto a plain or hummus
+// bread it is eaten up by that bread's next update; anywhere else it flies back to its place.
+// While held its collider shrinks, so it touches only the product under it.
 #include <string>
 
 #include "engine/Component.h"
@@ -9,11 +10,22 @@ class FalafelMover : public engine::Behaviour<FalafelMover> {
 public:
     static constexpr std::string_view kTypeName = "FalafelMover";
 
-    // Copy of detectCollHummusRest::objectName. Overwritten every frame.
-    inline static std::string objectName;
-    // Scratch: product number of the target product during a drop.
-    inline static int ProductIDNumber = 0;
-    // A portion has been dropped onto the target product; stays set until the next portion is
-    // picked up or made. Cleared by every portion on creation.
-    inline static bool toDestroy = false;
+    engine::Vec2 mousePosition{};
+    engine::Vec2 initialPosition{};
+    static inline std::string objectName;
+    static inline int ProductIDNumber = 0;
+    static inline bool toDestroy = false;
+
+    void onCreate() override;
+    void update() override;
+    void onPointerDown() override;
+    void onPointerDrag() override;
+    void onPointerUp() override;
+    void describe(engine::FieldVisitor& v) override;
+
+    // Product numbers that take falafel: plain and hummus breads, regular and hamam.
+    static bool takesFalafel(int productId);
+
+private:
+    void setColliderSize(engine::Vec2 size);
 };

@@ -1,35 +1,54 @@
 #pragma once
-// A served product on the counter. Its behaviour comes with the kitchen work; for now it holds
-// the class-wide hand-off values that customers already read and clear.
+// A product on the counter: a bread, a container or a cup of tea. Toppings dropped onto it
+// change its product number; dragged onto a customer whose open bubble asks for that number it
+// is handed over, otherwise it flies back to where it was made. The trash takes it at once.
 //
-// Products run after customers in every frame (see CustomerHummusRest::kExecutionOrder): a
-// product clears the delivery flags at the start of its update, customers consume them in theirs.
+// Hand-offs go through class-wide values: the customers read `toDestroy1..3` in their own update,
+// which must therefore run before every product's (products clear the flags first).
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Sprite.h"
 
 class detectCollHummusRest : public engine::Behaviour<detectCollHummusRest> {
 public:
     static constexpr std::string_view kTypeName = "detectCollHummusRest";
 
-    // Name of the product an ingredient touched last. Not reset between levels.
-    inline static std::string objectName;
-    // Scratch values of a product's update. Overwritten every frame.
-    inline static std::string objectName2;
-    inline static bool isDestroied = false;
-    inline static bool isDestroied2 = false;
-    // Kind of the ingredient that touched `objectName`; 0 none. Reset by every product on creation.
-    inline static int typeOfMover = 0;
-    // Copies of the delivery target's name and order slots. Overwritten every frame.
-    inline static std::string CustomerName;
-    inline static int PassID1 = 0;
-    inline static int PassID2 = 0;
-    inline static int PassID3 = 0;
-    // A product for slot 1, 2 or 3 of the delivery target has just been handed over. Cleared at
-    // the start of every product's update and by the customer that credits it.
-    inline static bool toDestroy1 = false;
-    inline static bool toDestroy2 = false;
-    inline static bool toDestroy3 = false;
-    // Brewing time of a tea cup, copied from TeaStove::processTime2 when the cup is made.
-    inline static int processTime = 0;
+    int ProductID = 0;
+    static inline std::string objectName;
+    static inline std::string objectName2;
+    static inline bool isDestroied = false;
+    static inline bool isDestroied2 = false;
+    static inline int typeOfMover = 0;
+    engine::Vec2 mousePosition{};
+    engine::Vec2 objectPosition{};
+    engine::Ref<engine::SpriteRenderer> rend;
+    static inline std::string CustomerName;
+    static inline int PassID1 = 0, PassID2 = 0, PassID3 = 0;
+    static inline bool toDestroy1 = false, toDestroy2 = false, toDestroy3 = false;
+    std::vector<std::string> Products1;
+    bool isTea = false;
+    static inline int processTime = 0;
+    bool locked = false;
+
+    void onCreate() override;
+    void update() override;
+    void onPointerDown() override;
+    void onPointerDrag() override;
+    void onPointerUp() override;
+    void onCollisionBegin(const engine::Collision& c) override;
+    void onCollisionEnd(const engine::Collision& c) override;
+    void describe(engine::FieldVisitor& v) override;
+
+    void unlockCup();
+    void FillCup();
+
+private:
+    bool raised_ = false;  // the press enlarged the product; the release shrinks it back
+    void grow(float by);
+    void showPicture(int index);
+    void topWith(int kind);
+    // Hands the product to the delivery target if it is close enough and matches an open slot.
+    bool handOver();
 };

@@ -28,13 +28,7 @@ inline constexpr engine::Vec2 kClock{-16.0f, 8.6f};
 inline constexpr engine::Vec2 kClockSize{2.4f, 2.4f};
 inline constexpr engine::Vec2 kGoalBar{-9.0f, 9.2f};
 
-// The kitchen band: bread piles and their places on the left, bowls in the middle, the fryer
-// and the tea stove on the right, the trash at the far right.
-inline constexpr engine::Vec2 kBreadPiles{-14.5f, -2.0f};
-inline constexpr engine::Vec2 kBowls{-2.0f, -7.5f};
-inline constexpr engine::Vec2 kFryer{8.5f, -6.5f};
-inline constexpr engine::Vec2 kTeaStove{8.5f, -1.0f};
-inline constexpr engine::Vec2 kTrash{16.0f, -7.5f};
+// The kitchen band below the counter is laid out by scenes/HummusKitchen.cpp.
 
 inline constexpr engine::Vec2 kResultsPanelSize{17.0f, 11.8f};
 inline constexpr engine::Vec2 kLevelUpPanelSize{8.0f, 6.4f};

@@ -16,6 +16,7 @@
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
 #include "scenes/Art.h"
+#include "scenes/HummusKitchen.h"
 #include "scenes/HummusLayout.h"
 #include "scenes/LevelHud.h"
 
@@ -191,6 +192,7 @@ void buildHummusLevel(World& w, const levels::LevelDesign& design) {
     for (size_t i = 0; i < design.customers.size(); ++i)
         driver->Customers.push_back(
             buildCustomer(w, static_cast<int>(i), design.customers[i], seats, sounds, coins, pictures).ref());
+    buildHummusKitchen(w);
 }
 
 void buildDesignError(World& w, const std::string& error) {

@@ -1,0 +1,53 @@
+#include "hummus/TeaStove.h"
+
+#include "core/ProgressKeys.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/World.h"
+
+namespace {
+struct StoveRow {
+    int picture;  // 1 to 3: Lvl1 to Lvl3
+    int brewing;
+    bool secondPot, thirdPot;
+};
+constexpr StoveRow kRows[] = {
+    {1, 15, false, false},
+    {1, 9, false, false},
+    {2, 8, true, false},
+    {3, 4, true, true},
+};
+
+void setLocked(const engine::Ref<placeAvailability>& place, bool locked) {
+    if (placeAvailability* p = place.get()) p->locked = locked;
+}
+}  // namespace
+
+void TeaStove::onCreate() {
+    rend_ = object().getComponent<engine::SpriteRenderer>();
+    ReadLevel();
+}
+
+void TeaStove::ReadLevel() {
+    TeaStoveLvl = keys::read(world().prefs(), keys::TeaCups);
+    if (TeaStoveLvl < 0 || TeaStoveLvl > 3) return;
+    const StoveRow& row = kRows[TeaStoveLvl];
+    const std::string& picture = row.picture == 1 ? Lvl1 : row.picture == 2 ? Lvl2 : Lvl3;
+    if (auto* r = rend_.get(); r && r->sprite != picture) r->sprite = picture;
+    processTime = row.brewing;
+    processTime2 = row.brewing;
+    setLocked(firstTeaPot, false);
+    setLocked(SecondTeaPot, !row.secondPot);
+    setLocked(ThirdTeaPot, !row.thirdPot);
+}
+
+void TeaStove::describe(engine::FieldVisitor& v) {
+    v.field("TeaStoveLvl", TeaStoveLvl);
+    v.field("processTime", processTime);
+    v.field("Lvl1", Lvl1);
+    v.field("Lvl2", Lvl2);
+    v.field("Lvl3", Lvl3);
+    v.field("firstTeaPot", firstTeaPot);
+    v.field("SecondTeaPot", SecondTeaPot);
+    v.field("ThirdTeaPot", ThirdTeaPot);
+}

@@ -1,0 +1,142 @@
+#include "hummus/detectCollHummusRest.h"
+
+#include <cmath>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "hummus/CustomerHummusRest.h"
+#include "hummus/FalafelMover.h"
+#include "hummus/Recipes.h"
+#include "hummus/TeaStove.h"
+#include "hummus/hummusBowl.h"
+
+using engine::Vec2;
+
+namespace {
+// A product carried over a customer is handed over within this reach of its seat.
+constexpr float kCustomerReachX = 3.0f;
+constexpr float kCustomerReachY = 3.0f;
+constexpr float kCustomerLift = 0.7f;
+constexpr int kDraggedOrder = 10;
+constexpr int kRestingOrder = 4;
+}  // namespace
+
+void detectCollHummusRest::onCreate() {
+    if (isTea) {
+        locked = true;
+        processTime = TeaStove::processTime2;
+        invoke(&detectCollHummusRest::unlockCup, static_cast<float>(processTime + 1));
+        invoke(&detectCollHummusRest::FillCup, static_cast<float>(processTime));
+    }
+    rend = object().getComponent<engine::SpriteRenderer>();
+    objectPosition = object().position();
+    typeOfMover = hummus::kNoMover;
+}
+
+void detectCollHummusRest::update() {
+    toDestroy1 = toDestroy2 = toDestroy3 = false;
+    CustomerName = CustomerHummusRest::objectName;
+    PassID1 = CustomerHummusRest::PassedID1;
+    PassID2 = CustomerHummusRest::PassedID2;
+    PassID3 = CustomerHummusRest::PassedID3;
+
+    objectName2 = object().name;
+    isDestroied = hummusBowl::toDestroy;
+    isDestroied2 = FalafelMover::toDestroy;
+    if (objectName != objectName2) return;
+    // Spoon and falafel flags stay up until the next pick-up, so this runs whatever the order of
+    // updates; a repeated topping finds no row and changes nothing.
+    if (isDestroied && typeOfMover != hummus::kFalafel) topWith(typeOfMover);
+    if (isDestroied2 && typeOfMover == hummus::kFalafel) topWith(hummus::kFalafel);
+}
+
+void detectCollHummusRest::topWith(int kind) {
+    if (auto topped = hummus::applyTopping(kind, ProductID)) {
+        ProductID = topped->productId;
+        showPicture(topped->pictureIndex);
+    }
+}
+
+void detectCollHummusRest::showPicture(int index) {
+    if (index < 0 || index >= static_cast<int>(Products1.size())) return;
+    if (auto* r = rend.get()) r->sprite = Products1[static_cast<size_t>(index)];
+}
+
+void detectCollHummusRest::grow(float by) {
+    const Vec2 s = object().localScale();
+    object().setLocalScale({s.x + by, s.y + by});
+}
+
+void detectCollHummusRest::onCollisionBegin(const engine::Collision& c) {
+    if (const int kind = hummus::moverKindOfTag(c.otherTag); kind != hummus::kNoMover) {
+        objectName = object().name;
+        typeOfMover = kind;
+    }
+    if (c.otherTag == "Trash") world().destroy(object());
+    if (c.otherTag != "BG") grow(0.1f);
+}
+
+void detectCollHummusRest::onCollisionEnd(const engine::Collision& c) {
+    if (c.otherTag != "BG") grow(-0.1f);
+}
+
+void detectCollHummusRest::onPointerDown() {
+    if (isTea && locked) return;
+    grow(0.1f);
+    raised_ = true;
+    object().order = kDraggedOrder;
+}
+
+void detectCollHummusRest::onPointerDrag() {
+    if (isTea && locked) return;
+    mousePosition = world().pointerPosition();
+    const float lift = isTea ? 1.5f : 1.0f;
+    object().setPosition({mousePosition.x, mousePosition.y + lift});
+    if (isTea) object().order = kDraggedOrder;
+}
+
+void detectCollHummusRest::onPointerUp() {
+    // A cup pressed while still locked was never enlarged, even if it unlocked in the meantime.
+    if (!(isTea && locked)) {
+        if (raised_) grow(-0.1f);
+        object().order = kRestingOrder;
+    }
+    raised_ = false;
+    if (!handOver()) object().setPosition(objectPosition);
+}
+
+bool detectCollHummusRest::handOver() {
+    const engine::SceneObject* customer = world().find(CustomerName);
+    if (!customer) return false;
+    const Vec2 p = object().position();
+    const Vec2 c = customer->position();
+    if (std::abs(p.x - c.x) > kCustomerReachX || std::abs(p.y - c.y - kCustomerLift) > kCustomerReachY)
+        return false;
+    // The first open slot that matches takes the product; a served slot reads -k until the
+    // next refresh, so the same bubble is never filled twice in one frame.
+    int* slots[] = {&PassID1, &PassID2, &PassID3};
+    bool* flags[] = {&toDestroy1, &toDestroy2, &toDestroy3};
+    for (int k = 1; k <= 3; ++k) {
+        int& slot = *slots[k - 1];
+        if (slot == -k || slot != ProductID) continue;
+        *flags[k - 1] = true;
+        world().destroy(object());
+        slot = -k;
+        return true;
+    }
+    return false;
+}
+
+void detectCollHummusRest::unlockCup() { locked = false; }
+
+void detectCollHummusRest::FillCup() { showPicture(0); }
+
+void detectCollHummusRest::describe(engine::FieldVisitor& v) {
+    v.field("ProductID", ProductID);
+    v.field("mousePosition", mousePosition);
+    v.field("objectPosition", objectPosition);
+    v.field("rend", rend);
+    v.field("Products1", Products1);
+    v.field("isTea", isTea);
+    v.field("locked", locked);
+}

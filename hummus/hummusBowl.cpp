@@ -1,0 +1,107 @@
+#include "hummus/hummusBowl.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/ProgressKeys.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "hummus/KitchenUnlocks.h"
+#include "hummus/detectCollHummusRest.h"
+
+using engine::Vec2;
+
+namespace {
+constexpr float kLift = 1.5f;
+// A spoonful lands on the product when released within this reach of it.
+constexpr float kReachX = 2.0f;
+constexpr float kReachY = 1.0f;
+constexpr float kDropLift = 0.7f;
+
+struct BowlLevel {
+    std::string_view name;
+    int level;
+};
+constexpr std::array kBowlLevels{
+    BowlLevel{"Hummus", 0},
+    BowlLevel{"FoolBowl", kitchen::kFoolFrom},
+    BowlLevel{"RegularSalad", kitchen::kRegularSaladFrom},
+    BowlLevel{"TahiniSalad", kitchen::kTahiniSaladFrom},
+    BowlLevel{"HotSauce", kitchen::kHotSauceFrom},
+    BowlLevel{"ChickPea", kitchen::kSidesFrom},
+    BowlLevel{"Mint", kitchen::kSidesFrom},
+    BowlLevel{"Sour", kitchen::kSidesFrom},
+};
+}  // namespace
+
+int hummusBowl::unlockLevel(std::string_view bowlName) {
+    for (const BowlLevel& b : kBowlLevels)
+        if (b.name == bowlName) return b.level;
+    return -1;
+}
+
+void hummusBowl::show(const std::string& sprite) {
+    if (auto* r = object().getComponent<engine::SpriteRenderer>()) r->sprite = sprite;
+}
+
+void hummusBowl::onCreate() {
+    toDestroy = false;
+    const int level = unlockLevel(object().name);
+    if (level < 0) engine::logLine("hummusBowl: no unlock rule for a bowl named " + object().name);
+    unlocked = level >= 0 && keys::read(world().prefs(), keys::lastUnlocked(keys::HummusRestaurant)) >= level;
+    if (!unlocked) show(locked);
+    else show(isSides ? withSpoon : OriginalSprite);
+}
+
+void hummusBowl::update() { objectName = detectCollHummusRest::objectName; }
+
+void hummusBowl::onPointerDown() {
+    if (!unlocked) return;
+    toDestroy = false;
+    const engine::SceneObject* spoon = Spoon.get();
+    if (!spoon) {
+        engine::logLine("hummusBowl: " + object().name + " has no spoon template");
+        return;
+    }
+    mousePosition = world().pointerPosition();
+    SpoonMover = world().instantiate(*spoon, mousePosition).ref();
+    if (auto* a = SpoonMoveAudio.get()) a->play();
+    if (isSides) show(noSpoon);
+}
+
+void hummusBowl::onPointerDrag() {
+    if (!unlocked) return;
+    mousePosition = world().pointerPosition();
+    if (engine::SceneObject* spoon = SpoonMover.get())
+        spoon->setPosition({mousePosition.x, mousePosition.y + kLift});
+}
+
+void hummusBowl::onPointerUp() {
+    if (auto* a = SpoonDropAudio.get()) a->play();
+    if (!unlocked) return;
+    engine::SceneObject* spoon = SpoonMover.get();
+    if (!spoon) return;
+    if (const engine::SceneObject* target = world().find(objectName)) {
+        const Vec2 s = spoon->position();
+        const Vec2 t = target->position();
+        if (std::abs(s.x - t.x) <= kReachX && std::abs(s.y - t.y - kDropLift) <= kReachY) toDestroy = true;
+    }
+    world().destroy(*spoon);
+    SpoonMover = {};
+    if (isSides) show(withSpoon);
+}
+
+void hummusBowl::describe(engine::FieldVisitor& v) {
+    v.field("mousePosition", mousePosition);
+    v.field("Spoon", Spoon);
+    v.field("SpoonMover", SpoonMover);
+    v.field("SpoonMoveAudio", SpoonMoveAudio);
+    v.field("SpoonDropAudio", SpoonDropAudio);
+    v.field("unlocked", unlocked);
+    v.field("isSides", isSides);
+    v.field("OriginalSprite", OriginalSprite);
+    v.field("locked", locked);
+    v.field("noSpoon", noSpoon);
+    v.field("withSpoon", withSpoon);
+}

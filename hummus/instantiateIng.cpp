@@ -1,0 +1,98 @@
+#include "hummus/instantiateIng.h"
+
+#include "core/ProgressKeys.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/World.h"
+#include "hummus/KitchenUnlocks.h"
+
+namespace {
+struct PileLevel {
+    std::string_view name;
+    int level;
+};
+constexpr std::array kPileLevels{PileLevel{"AllBread", 0}, PileLevel{"AllBreadHamam", kitchen::kHamamBreadFrom},
+                                 PileLevel{"HummusContainer", kitchen::kContainersFrom}};
+
+template <class P>
+bool* isAvaOf(const engine::Ref<P>& place) {
+    P* p = place.get();
+    return p ? &p->isAva : nullptr;
+}
+template <class P>
+engine::SceneObject* objectOf(const engine::Ref<P>& place) {
+    P* p = place.get();
+    return p ? &p->object() : nullptr;
+}
+}  // namespace
+
+int instantiateIng::unlockLevel(std::string_view pileName) {
+    for (const PileLevel& p : kPileLevels)
+        if (p.name == pileName) return p.level;
+    return -1;
+}
+
+std::array<instantiateIng::Slot, 3> instantiateIng::slots() {
+    // Places 2 and 3 stand further back on the counter, so their products are drawn smaller.
+    return {{
+        {SpoonMover1, Place1Pos, PlaceHolderObject1, objectOf(firstPlace), isAvaOf(firstPlace), 0.0f},
+        {SpoonMover2, Place2Pos, PlaceHolderObject2, objectOf(secondPlace), isAvaOf(secondPlace), 0.85f},
+        {SpoonMover3, Place3Pos, PlaceHolderObject3, objectOf(thirdPlace), isAvaOf(thirdPlace), 0.75f},
+    }};
+}
+
+void instantiateIng::onCreate() {
+    number = 0;
+    const int level = unlockLevel(object().name);
+    if (level < 0) engine::logLine("instantiateIng: no unlock rule for a pile named " + object().name);
+    unlocked = level >= 0 && keys::read(world().prefs(), keys::lastUnlocked(keys::HummusRestaurant)) >= level;
+    if (unlocked)
+        if (auto* r = object().getComponent<engine::SpriteRenderer>()) r->sprite = OriginalSprite;
+}
+
+void instantiateIng::onPointerDown() {
+    if (!unlocked) return;
+    const engine::SceneObject* tmpl = Ing.get();
+    if (!tmpl) {
+        engine::logLine("instantiateIng: " + object().name + " has no product template");
+        return;
+    }
+    for (Slot& s : slots()) {
+        if (!s.isAva || !*s.isAva) continue;
+        ++number;
+        s.position = s.place->position();
+        engine::SceneObject& copy = world().instantiate(*tmpl, s.position);
+        s.product = copy.ref();
+        if (auto* a = InstanAudio.get()) a->play();
+        copy.name = "Track1 (" + std::to_string(number) + ")";
+        if (s.scale > 0) copy.setLocalScale({s.scale, s.scale});
+        *s.isAva = false;
+        s.holder = copy.name;
+        return;
+    }
+}
+
+void instantiateIng::fixedUpdate() {
+    for (Slot& s : slots())
+        if (s.holder != "empty" && !s.product.get() && s.isAva) *s.isAva = true;
+}
+
+void instantiateIng::describe(engine::FieldVisitor& v) {
+    v.field("Ing", Ing);
+    v.field("unlocked", unlocked);
+    v.field("OriginalSprite", OriginalSprite);
+    v.field("SpoonMover1", SpoonMover1);
+    v.field("SpoonMover2", SpoonMover2);
+    v.field("SpoonMover3", SpoonMover3);
+    v.field("Place1Pos", Place1Pos);
+    v.field("Place2Pos", Place2Pos);
+    v.field("Place3Pos", Place3Pos);
+    v.field("PlaceHolderObject1", PlaceHolderObject1);
+    v.field("PlaceHolderObject2", PlaceHolderObject2);
+    v.field("PlaceHolderObject3", PlaceHolderObject3);
+    v.field("firstPlace", firstPlace);
+    v.field("secondPlace", secondPlace);
+    v.field("thirdPlace", thirdPlace);
+    v.field("InstanAudio", InstanAudio);
+}

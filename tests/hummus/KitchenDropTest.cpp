@@ -1,0 +1,157 @@
+// Drops: products onto customers, spoons and falafel portions onto products, the trash.
+#include <gtest/gtest.h>
+
+#include "hummus/ProductIDs.h"
+#include "tests/hummus/KitchenFixture.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kProductLift = 1.0f;
+constexpr float kCarriedLift = 1.5f;  // spoons, portions and tea cups ride higher
+
+class KitchenDrops : public fktest::KitchenTest {
+protected:
+    int bubble(int k, const char* customer = "Customer1") {
+        return obj(customer).child(k - 1)->getComponent<ProductIDs>()->ProductID;
+    }
+    // A level whose first customer orders `order`, sitting at seat 1, and a plain bread on
+    // Pita1Place.
+    void seatedWithBread(std::array<int, 3> order) {
+        level({customer(order[0], order[1], order[2])});
+        untilSeated();
+        tap("AllBread");
+    }
+};
+
+TEST_F(KitchenDrops, AProductIsTakenWithinReachOfTheCustomerAndFliesBackOutsideIt) {
+    struct Case {
+        Vec2 offset;  // where the product is let go, from the customer
+        bool taken;
+    };
+    const Case cases[] = {
+        {{0, 0.7f}, true},   {{2.9f, 0.7f}, true},  {{-2.9f, 0.7f}, true}, {{3.5f, 0.7f}, false},
+        {{0, 3.6f}, true},   {{0, 3.9f}, false},    {{0, -2.2f}, true},    {{0, -2.5f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("offset " + std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
+        SetUp();
+        seatedWithBread({0, -2, -3});
+        const Vec2 home = at("Track1 (1)");
+        const Vec2 seat = at("Customer1");
+        carry(home, seat, seat + c.offset, kProductLift);
+        frames(1);
+        EXPECT_EQ(!exists("Track1 (1)"), c.taken);
+        EXPECT_EQ(bubble(1), c.taken ? -1 : 0);
+        if (!c.taken) EXPECT_EQ(at("Track1 (1)"), home) << "a refused product flies back";
+    }
+}
+
+TEST_F(KitchenDrops, TheFirstOpenMatchingSlotTakesTheProductAndAServedBubbleTakesNoMore) {
+    // Bubbles 2 and 3 both ask for a plain bread: bubble 2 takes the first one.
+    seatedWithBread({1, 0, 0});
+    carry(at("Track1 (1)"), at("Customer1"), at("Customer1") + Vec2{0, 0.7f}, kProductLift);
+    frames(1);
+    EXPECT_EQ(bubble(1), 1);
+    EXPECT_EQ(bubble(2), -2);
+    EXPECT_EQ(bubble(3), 0);
+    tap("AllBread");
+    carry(at("Track1 (2)"), at("Customer1"), at("Customer1") + Vec2{0, 0.7f}, kProductLift);
+    frames(1);
+    EXPECT_EQ(bubble(3), -3);
+
+    // A third plain bread finds no open bubble: the touch refreshes the order, which now reads
+    // -2 and -3 there.
+    tap("AllBread");
+    const Vec2 home = at("Track1 (3)");
+    carry(home, at("Customer1"), at("Customer1") + Vec2{0, 0.7f}, kProductLift);
+    frames(1);
+    ASSERT_TRUE(exists("Track1 (3)"));
+    EXPECT_EQ(at("Track1 (3)"), home);
+    EXPECT_EQ(bubble(1), 1);
+}
+
+TEST_F(KitchenDrops, AProductLetGoAwayFromEveryCustomerFliesBack) {
+    seatedWithBread({5, -2, -3});
+    const Vec2 home = at("Track1 (1)");
+    drag(home, {0, -1});
+    EXPECT_EQ(at("Track1 (1)"), home);
+    // Nor does a wrong product go to the customer it touched.
+    carry(home, at("Customer1"), at("Customer1") + Vec2{0, 0.7f}, kProductLift);
+    EXPECT_EQ(at("Track1 (1)"), home);
+    EXPECT_EQ(bubble(1), 5);
+}
+
+TEST_F(KitchenDrops, TheTrashTakesAProductAtOnceEvenMidDragAndItsPlaceIsFreedForTheNext) {
+    kitchen();
+    frames(1);
+    tap("AllBread");
+    press(at("Track1 (1)"));
+    moveTo(at("Trash") - Vec2{0, kProductLift});
+    EXPECT_FALSE(exists("Track1 (1)")) << "gone while still held";
+    release();
+    frames(2);
+    EXPECT_TRUE(comp<placeAvailability>("Pita1Place").isAva);
+    tap("AllBread");
+    EXPECT_EQ(at("Track1 (2)"), at("Pita1Place"));
+}
+
+TEST_F(KitchenDrops, ASpoonfulLandsOnlyWithinReachOfTheProduct) {
+    struct Case {
+        Vec2 offset;  // where the spoon is let go, from the product
+        bool lands;
+    };
+    const Case cases[] = {
+        {{0, 0.7f}, true},  {{1.9f, 0.7f}, true},  {{-2.1f, 0.7f}, false}, {{0, 1.6f}, true},
+        {{0, 1.8f}, false}, {{0, -0.2f}, true},    {{0, -0.4f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("offset " + std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
+        SetUp();
+        kitchen();
+        frames(1);
+        tap("AllBread");
+        const Vec2 p = at("Track1 (1)");
+        carry(at("Hummus"), p, p + c.offset, kCarriedLift);
+        frames(1);
+        EXPECT_EQ(comp<detectCollHummusRest>("Track1 (1)").ProductID, c.lands ? 1 : 0);
+        EXPECT_FALSE(exists("HummusSpoon(Clone)")) << "the spoon goes either way";
+    }
+}
+
+TEST_F(KitchenDrops, FalafelGoesOnlyOntoPlainAndHummusBreadsWithinReach) {
+    struct Case {
+        int product;
+        Vec2 offset;  // where the portion is let go, from the product
+        bool lands;
+    };
+    const Case cases[] = {
+        {0, {0, 0.7f}, true},     {1, {0, 0.7f}, true},    {16, {0, 0.7f}, true},
+        {17, {0, 0.7f}, true},    {9, {0, 0.7f}, false},   {3, {0, 0.7f}, false},
+        {2, {0, 0.7f}, false},    {25, {0, 0.7f}, false},  {0, {1.4f, 0.7f}, true},
+        {0, {-1.6f, 0.7f}, false}, {0, {0, 1.15f}, true},  {0, {0, 1.3f}, false},
+        {0, {0, 0.1f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("product " + std::to_string(c.product) + " offset " + std::to_string(c.offset.x) +
+                     "," + std::to_string(c.offset.y));
+        SetUp();
+        kitchen();
+        frames(1);
+        tap("AllBread");
+        auto& bread = comp<detectCollHummusRest>("Track1 (1)");
+        bread.ProductID = c.product;
+        tap("FalafelFryer");
+        seconds(10.1f);
+        const Vec2 home = at("FalafelPortion(Clone)");
+        const Vec2 p = at("Track1 (1)");
+        carry(home, p, p + c.offset, kCarriedLift);
+        frames(1);
+        EXPECT_EQ(!exists("FalafelPortion(Clone)"), c.lands);
+        if (!c.lands) EXPECT_EQ(at("FalafelPortion(Clone)"), home) << "a refused portion flies back";
+        EXPECT_NE(bread.ProductID == c.product, c.lands);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#pragma once
+// A fixture for the hummus kitchen: the whole kitchen scene (optionally with something more),
+// pointer gestures that run frames the way a finger does, and a clean slate of class-wide
+// values before every test.
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "hummus/CustomerHummusRest.h"
+#include "hummus/FalafelMover.h"
+#include "hummus/TeaStove.h"
+#include "hummus/detectCollHummusRest.h"
+#include "hummus/hummusBowl.h"
+#include "hummus/instantiateIng.h"
+#include "results/CheckMoney.h"
+#include "results/ExpCollected.h"
+#include "results/MoneyCollected.h"
+#include "results/finisScreenNumbers.h"
+#include "scenes/HummusKitchen.h"
+#include "scenes/HummusLevelScene.h"
+#include "scenes/LevelDesign.h"
+#include "tests/support/TestWorld.h"
+
+namespace fktest {
+
+class KitchenTest : public WorldTest {
+protected:
+    void SetUp() override {
+        detectCollHummusRest::objectName.clear();
+        detectCollHummusRest::typeOfMover = 0;
+        CustomerHummusRest::objectName.clear();
+        CustomerHummusRest::PassedID1 = CustomerHummusRest::PassedID2 = CustomerHummusRest::PassedID3 = 0;
+        hummusBowl::toDestroy = false;
+        FalafelMover::toDestroy = false;
+        detectCollHummusRest::toDestroy1 = detectCollHummusRest::toDestroy2 =
+            detectCollHummusRest::toDestroy3 = false;
+        finisScreenNumbers::todayIncome = finisScreenNumbers::todayTips =
+            finisScreenNumbers::todayTotalIncome = 0;
+        MoneyCollected::Money = 0;
+        MoneyCollected::score = 0;
+        ExpCollected::LvlUpgraded = false;
+        CheckMoney::levelComplete = false;
+    }
+
+    template <class F>
+    void kitchen(F&& extra) {
+        scene([&](engine::World& w) {
+            scenes::buildHummusKitchen(w);
+            extra(w);
+        });
+    }
+    void kitchen() {
+        kitchen([](engine::World&) {});
+    }
+
+    // A whole hummus level (level 1) with these customers, kitchen included.
+    void level(std::vector<levels::CustomerDesign> customers, float clockSeconds = 600.0f) {
+        levels::LevelDesign d;
+        d.restaurant = "HummusRestLevel";
+        d.level = 1;
+        d.clockSeconds = clockSeconds;
+        d.moneyGoal = 100;
+        d.customers = std::move(customers);
+        world.loadSceneWith(2, "HummusRestLevel1", [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
+    }
+    static levels::CustomerDesign customer(int a, int b = -2, int c = -3, float patience = 30.0f) {
+        levels::CustomerDesign d;
+        d.order = {a, b, c};
+        d.patience = patience;
+        d.look = "m1H";
+        return d;
+    }
+    // Until the first `n` customers sit at their seats.
+    void untilSeated(int n = 1) {
+        for (int i = 0; i < 60 * 30; ++i) {
+            bool all = true;
+            for (int k = 1; k <= n; ++k) {
+                auto* c = world.findAny("Customer" + std::to_string(k))->getComponent<CustomerHummusRest>();
+                all = all && c->isSeated;
+            }
+            if (all) return;
+            frames(1);
+        }
+        ADD_FAILURE() << "customers not seated";
+    }
+
+    engine::SceneObject& obj(std::string_view name) {
+        engine::SceneObject* o = world.findAny(name);
+        EXPECT_NE(o, nullptr) << name;
+        if (!o) throw std::runtime_error("no object " + std::string(name));
+        return *o;
+    }
+    bool exists(std::string_view name) const { return world.find(name) != nullptr; }
+    engine::Vec2 at(std::string_view name) { return obj(name).position(); }
+    template <class T>
+    T& comp(std::string_view name) {
+        T* c = obj(name).getComponent<T>();
+        if (!c) throw std::runtime_error("no component on " + std::string(name));
+        return *c;
+    }
+
+    void press(engine::Vec2 p) {
+        world.pointerDown(p);
+        frames(1);
+    }
+    void tap(engine::Vec2 p) {
+        press(p);
+        release();
+    }
+    void tap(std::string_view name) { tap(at(name)); }
+    void moveTo(engine::Vec2 p, int steps = 10) {
+        const engine::Vec2 from = world.pointerPosition();
+        for (int i = 1; i <= steps; ++i) {
+            world.pointerMove(from + (p - from) * (static_cast<float>(i) / steps));
+            frames(1);
+        }
+    }
+    void release() {
+        world.pointerUp();
+        frames(1);
+    }
+    // A finger rests a moment over the target before it lets go: touches seen in a frame's
+    // physics reach the components' copies in that frame's updates.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10, int hold = 2) {
+        press(from);
+        moveTo(to, steps);
+        frames(hold);
+        release();
+    }
+    // Carries what the pointer holds over `via` first (so it touches it), then to where the
+    // carried item stands at `final`, with the item `lift` above the pointer.
+    void carry(engine::Vec2 from, engine::Vec2 via, engine::Vec2 final, float lift) {
+        press(from);
+        moveTo(via - engine::Vec2{0, lift});
+        moveTo(final - engine::Vec2{0, lift}, 4);
+        frames(2);
+        release();
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+};
+
+}  // namespace fktest
