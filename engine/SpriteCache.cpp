@@ -8,7 +8,11 @@
 
 namespace engine {
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    keepPixels_ = !renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
+                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SpriteCache::~SpriteCache() {
     for (auto& [path, e] : sprites_)
@@ -87,6 +91,11 @@ void SpriteCache::evictUnused() {
 
 SpriteTexture SpriteCache::load(const std::string& path) {
     SpriteTexture s = makeSprite(renderer_, IMG_Load(spriteFile(path).c_str()));
+    if (s.texture && !keepPixels_) {
+        // A GPU scales and tints for free: no prepared copies, so no pixels to prepare them from.
+        SDL_FreeSurface(s.pixels);
+        s.pixels = nullptr;
+    }
     if (s.texture) return s;
     release(s);
     logLine("sprite: missing " + path);

@@ -60,6 +60,7 @@ private:
     const SpriteTexture& placeholder();
 
     SDL_Renderer* renderer_;
+    bool keepPixels_ = true;  // only the software renderer draws from prepared copies
     struct Entry {
         SpriteTexture sprite;
         bool used = true;
