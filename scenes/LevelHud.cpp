@@ -8,6 +8,8 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "monetization/AdManager.h"
+#include "scenes/MenuUi.h"
+#include "text/Language.h"
 #include "text/TranslateImages.h"
 #include "results/CustomersNumberCountDown.h"
 #include "results/DiamondsLvlUp.h"
@@ -97,9 +99,9 @@ SceneObject& node(World& world, std::string name, SceneObject* parent, Vec2 at, 
 }
 
 SceneObject& image(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
-                   const char* sprite, Vec2 size) {
+                   std::string_view sprite, Vec2 size) {
     SceneObject& o = node(world, std::move(name), parent, at, order);
-    o.addComponent<engine::Image>(sprite, size);
+    o.addComponent<engine::Image>(std::string(sprite), size);
     return o;
 }
 
@@ -123,7 +125,7 @@ Counter* label(World& world, std::string name, SceneObject* parent, Vec2 at, int
 
 template <class Target>
 SceneObject& button(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
-                    const char* sprite, Vec2 size, Target* target, void (Target::*handler)()) {
+                    std::string_view sprite, Vec2 size, Target* target, void (Target::*handler)()) {
     SceneObject& o = image(world, std::move(name), parent, at, order, sprite, size);
     o.addComponent<engine::Button>(size)->addClick(target, handler);
     return o;
@@ -208,10 +210,12 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f);
     label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f);
     image(world, "FreeDiamond", &screen, {0.0f, -8.4f}, o + 2, sprite::FreeDiamond, kWordButton);
-    button(world, "FinishMenuButton", &screen, {-6.2f, -8.4f}, o + 2, sprite::ButtonMenu, kWordButton,
-           &goal, &MoneyCollected::GoToLevels);
-    button(world, "FinishRetryButton", &screen, {6.2f, -8.4f}, o + 2, sprite::ButtonRetry, kWordButton,
-           &pause, &PauseScreen::RestartLevel);
+    // The buttons carry words: they are drawn in the language stored when the level starts.
+    const std::string language = text::storedLanguage(world.prefs());
+    button(world, "FinishMenuButton", &screen, {-6.2f, -8.4f}, o + 2,
+           text::localized(sprite::ButtonMenu, language), kWordButton, &goal, &MoneyCollected::GoToLevels);
+    button(world, "FinishRetryButton", &screen, {6.2f, -8.4f}, o + 2,
+           text::localized(sprite::ButtonRetry, language), kWordButton, &pause, &PauseScreen::RestartLevel);
 
     auto* stars = screen.addComponent<StarsPopulater>();
     stars->AdManagerScript = &ads;
@@ -250,8 +254,10 @@ SceneObject& buildLevelUpPanel(World& world, SceneObject& root, finisScreenNumbe
                                  {12.0f, 9.6f});
     label<MoneyLvlUp>(world, "MoneyLvlUp", &picture, {0.6f, -1.65f}, o + 2, 0.7f);
     label<DiamondsLvlUp>(world, "DiamondsLvlUp", &picture, {0.6f, -3.0f}, o + 2, 0.7f);
-    button(world, "CloseLvlUp", &picture, {5.4f, 3.7f}, o + 2, sprite::ButtonClose, {1.4f, 1.4f},
-           &numbers, &finisScreenNumbers::CloseLvlUpScreen);
+    SceneObject& close = button(world, "CloseLvlUp", &picture, {5.4f, 3.7f}, o + 2,
+                                sprite::ButtonClose, {1.4f, 1.4f}, &numbers,
+                                &finisScreenNumbers::CloseLvlUpScreen);
+    menuui::clickSound(close, *sound(world, "CloseLvlUpSound", panel, clip::Click));
     panel.setActive(false);
     return panel;
 }

@@ -384,6 +384,17 @@ void addKitchen(Registry& reg) {
         roundRect(cr, 28, 34, 164, 88, 18);
         strokeOnly(cr, pal::woodDark, 3, 0.6);
     });
+    // A free place: a linen mat on the counter, where the next product will land.
+    reg.add("Hummus/PlaceMat", 220, 150, [](cairo_t* cr) {
+        softShadow(cr, 110, 132, 96, 12);
+        roundRect(cr, 12, 22, 196, 110, 26);
+        fillShaded(cr, lighter(pal::sand, 0.35), 22, 132, 4);
+        roundRect(cr, 26, 34, 168, 86, 18);
+        const double dash[] = {10, 8};
+        cairo_set_dash(cr, dash, 2, 0);
+        strokeOnly(cr, pal::teal, 4, 0.55);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    });
     reg.add("Hummus/Trash", 180, 210, trash);
     reg.add("Common/CashPile", 200, 140, cashPile);
     reg.add("Common/Coin", 80, 80, [](cairo_t* cr) { coin(cr, 40, 40, 34); });
