@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocCounter.h"
+#include "engine/Renderer.h"
 #include "engine/SceneObject.h"
+#include "engine/TtfTextService.h"
+#include "engine/host/Canvas.h"
 #include "engine/World.h"
 #include "hummus/CustomerHummusRest.h"
 #include "hummus/FalafelProcessor.h"
@@ -59,14 +62,14 @@ void makeKitchenBusy(engine::World& world) {
     world.pointerDown(world.find("Track1 (1)")->position());
 }
 
-void BM_BusyHummusLevelFrame(benchmark::State& state) {
-    fktest::TestPrefs prefs;
+void setBusyKeys(engine::PrefStore& prefs) {
     for (const char* key : {"RegSlots", "HamamSlots", "ContPortions", "FalafelPlace", "TeaCups"})
         prefs.setInt(key, 3);
     prefs.setInt("HummusRestLevelLastUnlocked", 20);
-    fktest::FixedTextService text;
-    engine::NullAudioDevice audio;
-    engine::World world(prefs, text, audio);
+}
+
+// Loads the busy level into `world` and runs it into its steady state.
+void startBusyLevel(engine::World& world) {
     const levels::LevelDesign design = busyLevel();
     world.loadSceneWith(13, "HummusRestLevel12", [&](engine::World& w) { scenes::buildHummusLevel(w, design); });
     keepPotsBrewing(world);
@@ -78,6 +81,15 @@ void BM_BusyHummusLevelFrame(benchmark::State& state) {
         world.instantiate(*coins, {-12.0f + 8.0f * static_cast<float>(i), 4.3f}).getComponent<CheckMoney>()->totalMoney = 30;
     makeKitchenBusy(world);
     for (int i = 0; i < 120; ++i) world.frame(1.0f / 60.0f);  // steady state
+}
+
+void BM_BusyHummusLevelFrame(benchmark::State& state) {
+    fktest::TestPrefs prefs;
+    setBusyKeys(prefs);
+    fktest::FixedTextService text;
+    engine::NullAudioDevice audio;
+    engine::World world(prefs, text, audio);
+    startBusyLevel(world);
 
     int seated = 0;
     for (int i = 1; i <= 12; ++i)
@@ -104,5 +116,27 @@ void BM_BusyHummusLevelFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusyHummusLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The same busy level drawn at 1920x1080 with the software renderer, as the headless host and a
+// window without a GPU draw it.
+void BM_DrawBusyHummusLevel1920x1080(benchmark::State& state) {
+    fktest::TestPrefs prefs;
+    setBusyKeys(prefs);
+    engine::TtfTextService text;
+    engine::NullAudioDevice audio;
+    engine::World world(prefs, text, audio);
+    startBusyLevel(world);
+    engine::Canvas canvas(1920, 1080);
+    engine::Renderer renderer(canvas.renderer(), text);
+    for (int i = 0; i < 90; ++i) {  // warm the caches, as a player's first second does
+        world.frame(1.0f / 60.0f);
+        renderer.draw(world);
+    }
+    for (auto _ : state) {
+        world.frame(1.0f / 60.0f);
+        renderer.draw(world);
+    }
+}
+BENCHMARK(BM_DrawBusyHummusLevel1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

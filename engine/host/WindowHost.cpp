@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -17,6 +18,9 @@
 
 namespace engine {
 namespace {
+// Static initialisation runs right after the loader, before main(): close enough to the
+// process start for the start-up figure the log reports.
+const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game slows down, it doesn't jump
 constexpr Color kBackground{0.08f, 0.06f, 0.05f, 1};
 
@@ -53,6 +57,7 @@ struct WindowHost::Impl {
     bool vsync = false;
     SDL_FingerID finger = -1;  // the one touch that drives the pointer
     bool fingerDown = false;
+    bool firstFrameShown = false;
     Uint64 lastTicks = 0;
 
     ~Impl() {
@@ -253,6 +258,12 @@ void WindowHost::runFrame() {
         m.renderer->draw(world, m.view, kBackground);
     });
     SDL_RenderPresent(m.sdl);
+    if (!m.firstFrameShown) {
+        m.firstFrameShown = true;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - kProcessStart);
+        logLine("window: first frame on screen " + std::to_string(ms.count()) + " ms after start");
+    }
     // Without vsync (a software renderer, a virtual display) hold the pace near 60 frames a second.
     if (!m.vsync) {
         const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) /

@@ -1,0 +1,39 @@
+// From nothing to the first drawn frame of the world map: open the store on a new data folder,
+// load the fonts, register every scene, build scene 0 and draw it at 1920x1080 in software.
+// (The process start and the window itself are measured from outside; see the issue notes.)
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/Renderer.h"
+#include "engine/SqlitePrefStore.h"
+#include "engine/TtfTextService.h"
+#include "engine/World.h"
+#include "engine/host/Canvas.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+void BM_StartToFirstMapFrame(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / ("fk-start-" + std::to_string(getpid()));
+    int run = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::SqlitePrefStore prefs((dir / ("prefs" + std::to_string(run++) + ".sqlite")).string());
+        engine::TtfTextService text;
+        engine::NullAudioDevice audio;
+        engine::World world(prefs, text, audio);
+        registerGameScenes(world, nullptr);
+        world.loadScene(0);
+        engine::Canvas canvas(1920, 1080);
+        engine::Renderer renderer(canvas.renderer(), text);
+        world.frame(1.0f / 60.0f, [&] { renderer.draw(world); });
+        benchmark::DoNotOptimize(canvas.pixel(960, 540));
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartToFirstMapFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
