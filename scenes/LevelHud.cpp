@@ -24,6 +24,7 @@
 #include "results/MoneyText.h"
 #include "results/PauseScreen.h"
 #include "results/SadCustomers.h"
+#include "results/StarPop.h"
 #include "results/StarsPopulater.h"
 #include "results/finisScreenNumbers.h"
 #include "results/finishIncome.h"
@@ -150,9 +151,10 @@ MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
     for (int i = 0; i < 3; ++i) {
         const float share = MoneyCollected::kStarShares[i];
         const float x = (kInnerLeft + (1.0f - 2.0f * kInnerLeft) * share - 0.5f) * kBar.x;
-        *stars[i] = image(world, "GoalStar" + std::to_string(i + 1), &coins, {x, 0.05f},
-                          kHudOrder + 3, sprite::StarEmpty, {1.15f, 1.15f})
-                        .ref();
+        SceneObject& star = image(world, "GoalStar" + std::to_string(i + 1), &coins, {x, 0.05f},
+                                  kHudOrder + 3, sprite::StarEmpty, {1.15f, 1.15f});
+        star.addComponent<StarPop>();
+        *stars[i] = star.ref();
     }
     label<MoneyText>(world, "MoneyText", &coins, {-1.6f, 0.0f}, kHudOrder + 2, 0.7f);
     goal->totalMoneyCollected = sound(world, "CoinsSound", coins, clip::Coins);
@@ -197,10 +199,13 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, 1.0f}, o + 1,
                                 sprite::ResultsBackground, {19.5f, 13.5f});
     screen.getComponent<engine::Image>()->raycastTarget = true;
-    for (int i = 0; i < 3; ++i)
-        image(world, "FinishStar" + std::to_string(i + 1), &screen, {-3.0f + 3.0f * i, 3.45f}, o + 2,
-              sprite::StarBig, {2.6f, 2.6f})
-            .setActive(false);
+    // The stars won pop in one after the other.
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& star = image(world, "FinishStar" + std::to_string(i + 1), &screen,
+                                  {-3.0f + 3.0f * i, 3.45f}, o + 2, sprite::StarBig, {2.6f, 2.6f});
+        star.addComponent<StarPop>()->duration = 0.45f + 0.2f * static_cast<float>(i);
+        star.setActive(false);
+    }
     // The rows of the background picture: income, tips, total, happy, sad, the saved gold.
     const auto row = [](int i) { return Vec2{4.65f, 1.2f - 1.2f * i}; };
     label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.6f);

@@ -5,6 +5,7 @@
 #include "map/LevelManagerNew.h"
 #include "map/LevelSelectionPanel.h"
 #include "map/SpacerGrid.h"
+#include "results/StarPop.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "text/Language.h"
@@ -40,6 +41,7 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
         SceneObject& star = image(world, "Star" + std::to_string(i + 1), &t,
                                   {0.65f * static_cast<float>(i - 1), -1.4f}, kPageOrder + 4,
                                   menuart::kLevelStar, kLevelStarSize);
+        star.addComponent<StarPop>()->duration = 0.35f + 0.1f * static_cast<float>(i);
         star.setActive(false);
         *stars[i] = star.ref();
     }

@@ -254,7 +254,12 @@ void stove(cairo_t* cr, int level) {
 
 void teaPot(cairo_t* cr, bool pouring) {
     const double cx = 100, cy = 112;
+    // The pouring pot leans over its cup: the game moves it 0.85 units to the right while it
+    // pours, so the picture is mirrored and the stream falls 0.9 units left of its centre,
+    // straight into the cup in front of the burner.
     if (pouring) {
+        cairo_translate(cr, 220, 0);
+        cairo_scale(cr, -1, 1);
         // The stream of tea from the spout towards the cup below.
         cairo_move_to(cr, 198, 136);
         cairo_curve_to(cr, 206, 160, 204, 190, 203, 218);
