@@ -53,6 +53,11 @@ SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::
                            text::localized(picture, language), kWindowSize);
     w.setPosition({0.0f, 0.0f});
     rest.CloseWindow = w.ref();
+    // The map dims behind an open window, so the window reads as the thing to answer.
+    SceneObject& dim = image(world, std::string(rest.object().name) + "Dim", &w, {}, kWindowOrder - 1, "",
+                             kScreen);
+    dim.setPosition({0.0f, 0.0f});
+    dim.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.45f};
     button(world, std::string(rest.object().name) + "Close", &w, {6.9f, 5.0f}, kWindowOrder + 2,
            menuart::kButtonClose, kIconButton, &rest, &OpenFalafelRest::CloseUIWindow);
     return w;
