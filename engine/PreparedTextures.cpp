@@ -55,6 +55,14 @@ PreparedTextures::~PreparedTextures() {
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
+void PreparedTextures::clear() {
+    for (auto& e : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+    index_.clear();
+    bytes_ = 0;
+}
+
 SDL_Texture* PreparedTextures::get(const Request& r) {
     if (!r.source || r.width <= 0 || r.height <= 0 || r.srcW <= 0 || r.srcH <= 0) return nullptr;
     auto it = index_.find(r);

@@ -37,6 +37,8 @@ public:
 
     // Starts the next frame (a request made in an earlier frame may be prepared).
     void nextFrame() { ++frame_; }
+    // Drops every prepared copy (their source pictures may be about to go).
+    void clear();
     // The prepared texture, or nullptr when the caller should draw directly for now.
     SDL_Texture* get(const Request& r);
 

@@ -98,10 +98,18 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     SDL_RenderFillRect(target_, &clip);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
+    // The first frame of a new scene notes the pictures it uses; the others go after it.
+    const bool newScene = world.sceneLoads() != sceneLoadsSeen_;
+    if (newScene) sprites_.clearUseMarks();
     prepared_.nextFrame();
     collect(world);
     for (const DrawItem& item : items_) drawObject(*item.object);
     SDL_RenderSetClipRect(target_, nullptr);
+    if (newScene) {
+        sceneLoadsSeen_ = world.sceneLoads();
+        prepared_.clear();
+        sprites_.evictUnused();
+    }
 }
 
 void Renderer::collect(World& world) {

@@ -90,6 +90,7 @@ private:
     SpriteCache sprites_;
     TextTextures lines_;
     PreparedTextures prepared_;
+    uint64_t sceneLoadsSeen_ = 0;
     SpriteTexture softDot_;
     SpriteTexture white_;  // flat rectangles that need blending
     std::vector<DrawItem> items_;

@@ -11,8 +11,8 @@ namespace engine {
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SpriteCache::~SpriteCache() {
-    for (auto& [path, s] : sprites_)
-        if (!s.missing) release(s);
+    for (auto& [path, e] : sprites_)
+        if (!e.sprite.missing) release(e.sprite);
     release(placeholder_);
 }
 
@@ -59,10 +59,30 @@ void SpriteCache::release(SpriteTexture& s) {
 }
 
 const SpriteTexture& SpriteCache::get(std::string_view path) {
-    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+    if (auto it = sprites_.find(path); it != sprites_.end()) {
+        it->second.used = true;
+        return it->second.sprite;
+    }
     std::string key(path);
     SpriteTexture s = load(key);
-    return sprites_.emplace(std::move(key), s).first->second;
+    return sprites_.emplace(std::move(key), Entry{s, true}).first->second.sprite;
+}
+
+void SpriteCache::clearUseMarks() {
+    for (auto& [path, e] : sprites_) e.used = false;
+}
+
+void SpriteCache::evictUnused() {
+    // A missing picture stays remembered, so it is not logged again.
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        Entry& e = it->second;
+        if (!e.used && !e.sprite.missing) {
+            release(e.sprite);
+            it = sprites_.erase(it);
+            continue;
+        }
+        ++it;
+    }
 }
 
 SpriteTexture SpriteCache::load(const std::string& path) {

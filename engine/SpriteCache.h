@@ -37,6 +37,11 @@ public:
 
     const SpriteTexture& get(std::string_view path);
     size_t size() const { return sprites_.size(); }
+    // Forgets which pictures were asked for; evictUnused() then frees every one not asked for
+    // since (references from get() are then invalid). Keeps a long session from holding every
+    // scene's pictures at once.
+    void clearUseMarks();
+    void evictUnused();
 
     // A texture for `surface` in ARGB8888, the software renderer's fast path; nullptr, logged,
     // on failure. The surface stays the caller's.
@@ -55,7 +60,11 @@ private:
     const SpriteTexture& placeholder();
 
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, SpriteTexture, Hash, std::equal_to<>> sprites_;
+    struct Entry {
+        SpriteTexture sprite;
+        bool used = true;
+    };
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> sprites_;
     SpriteTexture placeholder_;
 };
 

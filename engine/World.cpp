@@ -324,6 +324,7 @@ void World::flushSceneLoad() {
     clearScene();
     sceneName_ = load.name;
     throwsReported_ = 0;
+    ++sceneLoads_;
     sceneNumber_ = load.number;
     {
         FlagGuard guard(building_, true);

@@ -79,6 +79,8 @@ public:
     bool hasPendingLoad() const { return pendingLoad_.has; }
     int sceneNumberOf(std::string_view name) const;  // -1 when unknown
     bool hasScene(int number) const;
+    // How many scenes have been loaded so far (caches keyed to a scene watch it).
+    uint64_t sceneLoads() const { return sceneLoads_; }
 
     // ---- time ----------------------------------------------------------------------------
     Time& time() { return time_; }
@@ -249,6 +251,7 @@ private:
     Time time_;
     bool inFrame_ = false;
     int throwsReported_ = 0;
+    uint64_t sceneLoads_ = 0;
 };
 
 // Runs `f` on every created, enabled component of an active object, stopping if it goes

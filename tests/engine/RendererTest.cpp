@@ -239,3 +239,19 @@ TEST_F(RendererTest, SavesThePng) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, PicturesOnlyTheOldSceneShowedAreLetGoAfterASceneChange) {
+    Scene s(text);
+    s.sprite("test/red", {-3, 0});
+    s.sprite("test/white", {3, 0});
+    s.renderer.draw(s.world);
+    EXPECT_EQ(s.renderer.sprites().size(), 2u);
+    s.world.loadSceneWith(7, "Next", [](World& w) {
+        w.createObject("only").addComponent<SpriteRenderer>("test/white");
+    });
+    s.renderer.draw(s.world);
+    EXPECT_EQ(s.renderer.sprites().size(), 1u);
+    EXPECT_EQ(s.at({0.2f, 0.2f}), (Rgba{255, 255, 255, 255}));
+    s.renderer.draw(s.world);  // and the kept one still draws
+    EXPECT_EQ(s.at({0.2f, 0.2f}), (Rgba{255, 255, 255, 255}));
+}
