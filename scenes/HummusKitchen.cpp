@@ -47,6 +47,7 @@ constexpr Vec2 kPortionSize{2.0f, 1.2f};
 constexpr Vec2 kFalafelRestingCollider{3.7f, 2.8f};
 
 // Drawing orders: places under the stations, products over them, whatever is carried on top.
+constexpr int kMatOrder = 0;
 constexpr int kPlaceOrder = 1;
 constexpr int kStationOrder = 2;
 constexpr int kPotOrder = 3;
@@ -70,8 +71,10 @@ SceneObject& sprite(World& w, std::string name, Vec2 at, std::string_view pictur
     return o;
 }
 
+// A counter place: a mat shows where a product lands; the place's padlock covers it while locked.
 template <class Place>
-Place* place(World& w, std::string name, Vec2 at, bool locked) {
+Place* place(World& w, std::string name, Vec2 at, bool locked, bool withMat = true) {
+    if (withMat) sprite(w, name + "Mat", at, art::kPlaceMat, kProductSize, kMatOrder);
     SceneObject& o = sprite(w, std::move(name), at, art::kPlaceLocked, kProductSize, kPlaceOrder);
     // The locked picture shows only while the place is locked (the place turns it on).
     o.getComponent<engine::SpriteRenderer>()->enabled = false;
@@ -86,10 +89,13 @@ SceneObject& steam(World& w, SceneObject& parent, Vec2 offset) {
     s.setLocalPosition(offset);
     auto* p = s.addComponent<engine::ParticleSystem>();
     p->sprite = std::string(art::kSteam);
-    p->rate = 12;
-    p->lifetime = 1.2f;
-    p->speed = 1.2f;
-    p->size = 0.5f;
+    // Large soft clouds rising slowly: they shrink and fade as they go, so they start big.
+    p->color = {1.0f, 1.0f, 1.0f, 0.75f};
+    p->rate = 9;
+    p->lifetime = 1.6f;
+    p->speed = 1.1f;
+    p->spread = 24.0f;
+    p->size = 1.1f;
     s.order = 20;
     return s;
 }
@@ -250,7 +256,8 @@ void teaStation(World& w) {
     for (int k = 1; k <= 3; ++k) {
         const float x = kStove.x + (k - 2) * kBurnerStep;
         // The stove decides which pots are usable; until it has, only the first is.
-        auto* p = place<placeAvailability>(w, "TeaPot" + std::to_string(k) + "Place", {x, kCupY}, k > 1);
+        auto* p = place<placeAvailability>(w, "TeaPot" + std::to_string(k) + "Place", {x, kCupY}, k > 1,
+                                           false);
         *slots[k - 1] = p;
 
         SceneObject& po = sprite(w, "TeaPot" + std::to_string(k), {x, kPotY}, art::kTeaPot, kPotSize, kPotOrder);

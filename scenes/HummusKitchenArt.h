@@ -7,6 +7,7 @@
 namespace scenes::kitchen_art {
 
 inline constexpr std::string_view kPlaceLocked = "Hummus/PlaceLocked";
+inline constexpr std::string_view kPlaceMat = "Hummus/PlaceMat";
 
 inline constexpr std::string_view kBreadPile = "Hummus/BreadPile";
 inline constexpr std::string_view kHamamPile = "Hummus/HamamPile";

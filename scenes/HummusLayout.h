@@ -14,8 +14,9 @@ inline constexpr std::array<engine::Vec2, 4> kSeats{{{-12.0f, 5.9f}, {-4.0f, 5.9
 inline constexpr engine::Vec2 kCustomerSize{3.2f, 4.2f};
 // Speech bubbles above the head, relative to the customer; the patience bar on the counter in
 // front of it.
-inline constexpr std::array<engine::Vec2, 3> kBubbleOffsets{{{-1.55f, 2.95f}, {0.0f, 2.95f}, {1.55f, 2.95f}}};
-inline constexpr engine::Vec2 kBubbleSize{1.5f, 1.35f};
+// Big enough to read each dish at a glance; three of them fill the width of a seat.
+inline constexpr std::array<engine::Vec2, 3> kBubbleOffsets{{{-2.0f, 3.0f}, {0.0f, 3.0f}, {2.0f, 3.0f}}};
+inline constexpr engine::Vec2 kBubbleSize{1.95f, 1.75f};
 inline constexpr engine::Vec2 kPatienceBarOffset{0.0f, -1.15f};
 inline constexpr engine::Vec2 kPatienceBarSize{2.0f, 0.4f};
 
@@ -24,8 +25,8 @@ inline constexpr engine::Vec2 kCounterSize{35.6f, 2.8f};
 inline constexpr engine::Vec2 kCashPileSize{2.0f, 1.4f};
 
 // The scoring band at the top left: the clock, then the goal bar beside it.
-inline constexpr engine::Vec2 kClock{-16.0f, 8.6f};
-inline constexpr engine::Vec2 kClockSize{2.4f, 2.4f};
+inline constexpr engine::Vec2 kClock{-16.4f, 8.7f};
+inline constexpr engine::Vec2 kClockSize{2.2f, 2.2f};
 inline constexpr engine::Vec2 kGoalBar{-9.0f, 9.2f};
 
 // The kitchen band below the counter is laid out by scenes/HummusKitchen.cpp.

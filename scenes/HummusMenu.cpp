@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ProgressKeys.h"
+#include "results/StarPop.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "scenes/RestaurantMenu.h"
@@ -57,10 +58,12 @@ SceneObject& upgradeButton(World& world, SceneObject& panelObject, size_t index,
     // Outside the unlock rule, the last three are usable from the start.
     b.getComponent<engine::Button>()->interactable =
         index >= FalafelRestKitchenUpdates::kGoverned;
+    // A star bought pops in.
     for (int i = 0; i < 3; ++i)
         image(world, "Star" + std::to_string(i + 1), &b,
               {0.66f * static_cast<float>(i - 1), -1.05f}, kPageOrder + 4, menuart::kStarEmpty,
-              kUpgradeStarSize);
+              kUpgradeStarSize)
+            .addComponent<StarPop>();
     const std::string_view* icon = fixedIcon(selection.upgrade);
     image(world, "Icon", &b, {0.0f, 0.38f}, kPageOrder + 4,
           icon ? text::localized(*icon, language) : std::string(), kUpgradeIconSize);

@@ -8,6 +8,8 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "monetization/AdManager.h"
+#include "scenes/MenuUi.h"
+#include "text/Language.h"
 #include "text/TranslateImages.h"
 #include "results/CustomersNumberCountDown.h"
 #include "results/DiamondsLvlUp.h"
@@ -22,6 +24,7 @@
 #include "results/MoneyText.h"
 #include "results/PauseScreen.h"
 #include "results/SadCustomers.h"
+#include "results/StarPop.h"
 #include "results/StarsPopulater.h"
 #include "results/finisScreenNumbers.h"
 #include "results/finishIncome.h"
@@ -97,9 +100,9 @@ SceneObject& node(World& world, std::string name, SceneObject* parent, Vec2 at, 
 }
 
 SceneObject& image(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
-                   const char* sprite, Vec2 size) {
+                   std::string_view sprite, Vec2 size) {
     SceneObject& o = node(world, std::move(name), parent, at, order);
-    o.addComponent<engine::Image>(sprite, size);
+    o.addComponent<engine::Image>(std::string(sprite), size);
     return o;
 }
 
@@ -123,7 +126,7 @@ Counter* label(World& world, std::string name, SceneObject* parent, Vec2 at, int
 
 template <class Target>
 SceneObject& button(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
-                    const char* sprite, Vec2 size, Target* target, void (Target::*handler)()) {
+                    std::string_view sprite, Vec2 size, Target* target, void (Target::*handler)()) {
     SceneObject& o = image(world, std::move(name), parent, at, order, sprite, size);
     o.addComponent<engine::Button>(size)->addClick(target, handler);
     return o;
@@ -148,9 +151,10 @@ MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
     for (int i = 0; i < 3; ++i) {
         const float share = MoneyCollected::kStarShares[i];
         const float x = (kInnerLeft + (1.0f - 2.0f * kInnerLeft) * share - 0.5f) * kBar.x;
-        *stars[i] = image(world, "GoalStar" + std::to_string(i + 1), &coins, {x, 0.05f},
-                          kHudOrder + 3, sprite::StarEmpty, {1.15f, 1.15f})
-                        .ref();
+        SceneObject& star = image(world, "GoalStar" + std::to_string(i + 1), &coins, {x, 0.05f},
+                                  kHudOrder + 3, sprite::StarEmpty, {1.15f, 1.15f});
+        star.addComponent<StarPop>();
+        *stars[i] = star.ref();
     }
     label<MoneyText>(world, "MoneyText", &coins, {-1.6f, 0.0f}, kHudOrder + 2, 0.7f);
     goal->totalMoneyCollected = sound(world, "CoinsSound", coins, clip::Coins);
@@ -195,10 +199,13 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, 1.0f}, o + 1,
                                 sprite::ResultsBackground, {19.5f, 13.5f});
     screen.getComponent<engine::Image>()->raycastTarget = true;
-    for (int i = 0; i < 3; ++i)
-        image(world, "FinishStar" + std::to_string(i + 1), &screen, {-3.0f + 3.0f * i, 3.45f}, o + 2,
-              sprite::StarBig, {2.6f, 2.6f})
-            .setActive(false);
+    // The stars won pop in one after the other.
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& star = image(world, "FinishStar" + std::to_string(i + 1), &screen,
+                                  {-3.0f + 3.0f * i, 3.45f}, o + 2, sprite::StarBig, {2.6f, 2.6f});
+        star.addComponent<StarPop>()->duration = 0.45f + 0.2f * static_cast<float>(i);
+        star.setActive(false);
+    }
     // The rows of the background picture: income, tips, total, happy, sad, the saved gold.
     const auto row = [](int i) { return Vec2{4.65f, 1.2f - 1.2f * i}; };
     label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.6f);
@@ -208,10 +215,12 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f);
     label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f);
     image(world, "FreeDiamond", &screen, {0.0f, -8.4f}, o + 2, sprite::FreeDiamond, kWordButton);
-    button(world, "FinishMenuButton", &screen, {-6.2f, -8.4f}, o + 2, sprite::ButtonMenu, kWordButton,
-           &goal, &MoneyCollected::GoToLevels);
-    button(world, "FinishRetryButton", &screen, {6.2f, -8.4f}, o + 2, sprite::ButtonRetry, kWordButton,
-           &pause, &PauseScreen::RestartLevel);
+    // The buttons carry words: they are drawn in the language stored when the level starts.
+    const std::string language = text::storedLanguage(world.prefs());
+    button(world, "FinishMenuButton", &screen, {-6.2f, -8.4f}, o + 2,
+           text::localized(sprite::ButtonMenu, language), kWordButton, &goal, &MoneyCollected::GoToLevels);
+    button(world, "FinishRetryButton", &screen, {6.2f, -8.4f}, o + 2,
+           text::localized(sprite::ButtonRetry, language), kWordButton, &pause, &PauseScreen::RestartLevel);
 
     auto* stars = screen.addComponent<StarsPopulater>();
     stars->AdManagerScript = &ads;
@@ -250,8 +259,10 @@ SceneObject& buildLevelUpPanel(World& world, SceneObject& root, finisScreenNumbe
                                  {12.0f, 9.6f});
     label<MoneyLvlUp>(world, "MoneyLvlUp", &picture, {0.6f, -1.65f}, o + 2, 0.7f);
     label<DiamondsLvlUp>(world, "DiamondsLvlUp", &picture, {0.6f, -3.0f}, o + 2, 0.7f);
-    button(world, "CloseLvlUp", &picture, {5.4f, 3.7f}, o + 2, sprite::ButtonClose, {1.4f, 1.4f},
-           &numbers, &finisScreenNumbers::CloseLvlUpScreen);
+    SceneObject& close = button(world, "CloseLvlUp", &picture, {5.4f, 3.7f}, o + 2,
+                                sprite::ButtonClose, {1.4f, 1.4f}, &numbers,
+                                &finisScreenNumbers::CloseLvlUpScreen);
+    menuui::clickSound(close, *sound(world, "CloseLvlUpSound", panel, clip::Click));
     panel.setActive(false);
     return panel;
 }

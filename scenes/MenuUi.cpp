@@ -36,4 +36,12 @@ engine::AudioSource& sound(engine::World& world, std::string name, std::string_v
     return *world.createObject(std::move(name)).addComponent<engine::AudioSource>(std::string(clip));
 }
 
+void clickSound(engine::SceneObject& button, engine::AudioSource& click) {
+    auto* b = button.getComponent<engine::Button>();
+    if (!b) return;
+    b->addClick([sound = engine::Ref<engine::AudioSource>(&click)] {
+        if (engine::AudioSource* s = sound.get()) s->play();
+    });
+}
+
 }  // namespace menuui

@@ -5,6 +5,7 @@
 #include "map/LevelManagerNew.h"
 #include "map/LevelSelectionPanel.h"
 #include "map/SpacerGrid.h"
+#include "results/StarPop.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "text/Language.h"
@@ -25,12 +26,13 @@ constexpr Vec2 kLevelButtonSize{2.2f, 2.3f};
 constexpr Vec2 kLevelStarSize{0.62f, 0.62f};
 
 // The level button template: number, caption, three stars shown by the list.
-SceneObject& levelButtonTemplate(World& world, SceneObject& page) {
+SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click) {
     SceneObject& t = world.createTemplate("LevelButton", &page);
     t.tag = std::string(LevelManagerNew::kButtonTag);
     t.order = kPageOrder + 2;
     t.addComponent<engine::Image>(std::string(menuart::kLevelButton), kLevelButtonSize);
     t.addComponent<engine::Button>(kLevelButtonSize);
+    clickSound(t, click);
     auto* button = t.addComponent<LevelButtonNew>();
     button->LevelText = &label(world, "LevelText", &t, {0.0f, 0.2f}, kPageOrder + 3, 0.95f, kLightInk);
     button->JustText = &label(world, "JustText", &t, {0.0f, -0.72f}, kPageOrder + 3, 0.38f, kLightInk);
@@ -39,6 +41,7 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page) {
         SceneObject& star = image(world, "Star" + std::to_string(i + 1), &t,
                                   {0.65f * static_cast<float>(i - 1), -1.4f}, kPageOrder + 4,
                                   menuart::kLevelStar, kLevelStarSize);
+        star.addComponent<StarPop>()->duration = 0.35f + 0.1f * static_cast<float>(i);
         star.setActive(false);
         *stars[i] = star.ref();
     }
@@ -79,7 +82,8 @@ void buildLevelList(World& world, SceneObject& page, std::string_view restaurant
     spacer.addComponent<SpacerGrid>()->cell = {2.6f, 2.9f};
     auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();
     list->RestaurantName = std::string(restaurant);
-    list->levelButton = levelButtonTemplate(world, page).ref();
+    list->levelButton =
+        levelButtonTemplate(world, page, sound(world, "LevelButtonClick", menuart::kClick)).ref();
     list->Spacer = spacer.ref();
     for (int level = 1; level <= kLevelCount; ++level) {
         const bool first = level == 1;

@@ -53,6 +53,11 @@ SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::
                            text::localized(picture, language), kWindowSize);
     w.setPosition({0.0f, 0.0f});
     rest.CloseWindow = w.ref();
+    // The map dims behind an open window, so the window reads as the thing to answer.
+    SceneObject& dim = image(world, std::string(rest.object().name) + "Dim", &w, {}, kWindowOrder - 1, "",
+                             kScreen);
+    dim.setPosition({0.0f, 0.0f});
+    dim.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.45f};
     button(world, std::string(rest.object().name) + "Close", &w, {6.9f, 5.0f}, kWindowOrder + 2,
            menuart::kButtonClose, kIconButton, &rest, &OpenFalafelRest::CloseUIWindow);
     return w;
@@ -69,7 +74,7 @@ void buildFalafelWindow(World& world, OpenFalafelRest& rest, const std::string& 
 // The grill's window: enter once open; while locked, buy it or watch a video, with the videos
 // still needed in the picture's slot.
 void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads,
-                        const std::string& language) {
+                        const std::string& language, engine::AudioSource& click) {
     SceneObject& w = window(world, "MashawiWindow", rest, menuart::kMashawiWindow, language);
     auto* unlock = w.addComponent<UnlockRest>();
     unlock->LevelsButton = button(world, "GoToMashawiRest", &w, {0.0f, -4.4f}, kWindowOrder + 2,
@@ -80,12 +85,14 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads,
                              text::localized(menuart::kButtonBuy, language), kWordButton);
     auto* buyer = buy.addComponent<buyRestaurants>();
     buy.addComponent<engine::Button>(kWordButton)->addClick(buyer, &buyRestaurants::buyMashawiRestaurant);
+    clickSound(buy, click);
     unlock->BuyButton = buy.ref();
     SceneObject& watch = image(world, "MashawiAds", &w, {3.2f, -4.4f}, kWindowOrder + 2,
                                text::localized(menuart::kButtonWatch, language), kWordButton);
     auto* watchButton = watch.addComponent<engine::Button>(kWordButton);
     watchButton->addClick(&ads, &AdManager::MashawiID);
     watchButton->addClick(&ads, &AdManager::GetRewardedAds);
+    clickSound(watch, click);
     unlock->AdsButton = watch.ref();
     // The picture's slot for the count sits at (830, 580) of its 1000 x 760 pixels.
     engine::Text& count = label(world, "UnlockRestAdsWatched", &w,
@@ -97,7 +104,7 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads,
 }
 
 // Top left: gold and diamonds, each with its word and its free-reward button.
-void buildTotals(World& world, AdManager& ads) {
+void buildTotals(World& world, AdManager& ads, engine::AudioSource& click) {
     SceneObject& gold = image(world, "MoneyBadge", nullptr, {-14.4f, 8.9f}, kPageOrder,
                               menuart::kMoneyBadge, kBadgeSize);
     engine::Text& goldText = label(world, "MainMenuMoney", &gold, {kBadgeSlotX, 0.0f},
@@ -121,28 +128,31 @@ void buildTotals(World& world, AdManager& ads) {
     auto* coinsButton = coins.addComponent<engine::Button>(kWordButton);
     coinsButton->addClick(&ads, &AdManager::GoldID);
     coinsButton->addClick(&ads, &AdManager::GetRewardedAds);
+    clickSound(coins, click);
     SceneObject& gem = image(world, "FreeDiamond", nullptr, {-8.6f, -8.6f}, kPageOrder,
                              menuart::kFreeDiamond, kWordButton);
     gem.addComponent<ChangeLang>();
     auto* gemButton = gem.addComponent<engine::Button>(kWordButton);
     gemButton->addClick(&ads, &AdManager::DiamondID);
     gemButton->addClick(&ads, &AdManager::GetRewardedAds);
+    clickSound(gem, click);
 }
 
 // The language panel over everything, and the settings object (top right) that reopens it.
-void buildLanguageChoice(World& world) {
+void buildLanguageChoice(World& world, engine::AudioSource& click) {
     SceneObject& shade = panel(world, "settingsPanel", nullptr, {}, kPanelOrder, "", kScreen);
     shade.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
     auto* settings = shade.addComponent<settingsPanel>();
     settings->SettPanel = shade.ref();
     SceneObject& card = panel(world, "LanguagePanel", &shade, {}, kPanelOrder + 1,
                               menuart::kLanguagePanel, {14.4f, 10.9f});
-    button(world, "SetArabicLanguage", &card, {-3.3f, -2.6f}, kPanelOrder + 2,
+    SceneObject& arabic = button(world, "SetArabicLanguage", &card, {-3.3f, -2.6f}, kPanelOrder + 2,
            menuart::kButtonArabic, kWordButton, settings, &settingsPanel::SetArabicLanguage);
-    button(world, "SetEnglishLanguage", &card, {3.3f, -2.6f}, kPanelOrder + 2,
+    SceneObject& english = button(world, "SetEnglishLanguage", &card, {3.3f, -2.6f}, kPanelOrder + 2,
            menuart::kButtonEnglish, kWordButton, settings, &settingsPanel::SetEnglishLanguage);
-    button(world, "CloseLangWin", &card, {6.3f, 4.5f}, kPanelOrder + 2, menuart::kButtonClose,
+    SceneObject& close = button(world, "CloseLangWin", &card, {6.3f, 4.5f}, kPanelOrder + 2, menuart::kButtonClose,
            kIconButton, settings, &settingsPanel::CloseLangWin);
+    for (SceneObject* b : {&arabic, &english, &close}) clickSound(*b, click);
 
     SceneObject& gear = node(world, "openSettings", nullptr, {16.3f, 8.5f}, kPageOrder);
     gear.addComponent<engine::SpriteRenderer>(std::string(menuart::kButtonSettings), kIconButton);
@@ -167,10 +177,10 @@ void buildWorldMap(World& world) {
     falafel.rest2Panel = mashawi.object().ref();
     mashawi.rest1Panel = falafel.object().ref();
     buildFalafelWindow(world, falafel, language);
-    buildMashawiWindow(world, mashawi, *ads, language);
+    buildMashawiWindow(world, mashawi, *ads, language, *sounds.click);
 
-    buildTotals(world, *ads);
-    buildLanguageChoice(world);
+    buildTotals(world, *ads, *sounds.click);
+    buildLanguageChoice(world, *sounds.click);
 }
 
 }  // namespace scenes

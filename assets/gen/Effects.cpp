@@ -8,14 +8,19 @@
 namespace art {
 namespace {
 
+// A little cloud: three soft blobs, so a stream of puffs reads as billowing steam.
 void puff(cairo_t* cr) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(64, 64, 4, 64, 64, 62);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    const double blobs[][3] = {{64, 74, 46}, {42, 58, 30}, {84, 52, 32}};
+    for (const auto& b : blobs) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(b[0], b[1], 2, b[0], b[1], b[2]);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.85);
+        cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 0.5);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, g);
+        ellipse(cr, b[0], b[1], b[2], b[2]);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
 }
 
 void sparkle(cairo_t* cr) {

@@ -254,7 +254,12 @@ void stove(cairo_t* cr, int level) {
 
 void teaPot(cairo_t* cr, bool pouring) {
     const double cx = 100, cy = 112;
+    // The pouring pot leans over its cup: the game moves it 0.85 units to the right while it
+    // pours, so the picture is mirrored and the stream falls 0.9 units left of its centre,
+    // straight into the cup in front of the burner.
     if (pouring) {
+        cairo_translate(cr, 220, 0);
+        cairo_scale(cr, -1, 1);
         // The stream of tea from the spout towards the cup below.
         cairo_move_to(cr, 198, 136);
         cairo_curve_to(cr, 206, 160, 204, 190, 203, 218);
@@ -383,6 +388,17 @@ void addKitchen(Registry& reg) {
         fillShaded(cr, pal::wood, 20, 136);
         roundRect(cr, 28, 34, 164, 88, 18);
         strokeOnly(cr, pal::woodDark, 3, 0.6);
+    });
+    // A free place: a linen mat on the counter, where the next product will land.
+    reg.add("Hummus/PlaceMat", 220, 150, [](cairo_t* cr) {
+        softShadow(cr, 110, 132, 96, 12);
+        roundRect(cr, 12, 22, 196, 110, 26);
+        fillShaded(cr, lighter(pal::sand, 0.35), 22, 132, 4);
+        roundRect(cr, 26, 34, 168, 86, 18);
+        const double dash[] = {10, 8};
+        cairo_set_dash(cr, dash, 2, 0);
+        strokeOnly(cr, pal::teal, 4, 0.55);
+        cairo_set_dash(cr, nullptr, 0, 0);
     });
     reg.add("Hummus/Trash", 180, 210, trash);
     reg.add("Common/CashPile", 200, 140, cashPile);
