@@ -43,12 +43,6 @@ SpriteTexture makeSoftDot(SDL_Renderer* r) {
     return SpriteCache::makeSprite(r, s);
 }
 
-SpriteTexture makeWhite(SDL_Renderer* r) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s) SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
-    return SpriteCache::makeSprite(r, s);
-}
-
 uint32_t packed(SDL_Color c) {
     return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a;
 }
@@ -71,13 +65,12 @@ Color buttonTint(const Button* b) {
 
 Renderer::Renderer(SDL_Renderer* target, TtfTextService& fonts)
     : target_(target), fonts_(fonts), sprites_(target), lines_(target), prepared_(target),
-      softDot_(makeSoftDot(target)), white_(makeWhite(target)) {
+      softDot_(makeSoftDot(target)) {
     items_.reserve(512);
 }
 
 Renderer::~Renderer() {
     SpriteCache::release(softDot_);
-    SpriteCache::release(white_);
 }
 
 void Renderer::draw(World& world) { draw(world, Viewport{}, Color{0, 0, 0, 1}); }
@@ -183,11 +176,12 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
                                            Vec2{l.x, l.y}};
             return drawFan(box, nullptr, tint, quad.data(), 6);
         }
-        if (tint.a < 1.0f) return blit(white_, {0, 0, white_.width, white_.height}, dst, tint, false, false);
+        // A plain fill, blended when see-through. (A stretched white picture once drew no
+        // full-screen dim at all in a headless screenshot.)
         const SDL_Color c = toSdl(tint);
         const SDL_Rect px = pixelRect(dst);
-        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, 255);
+        SDL_SetRenderDrawBlendMode(target_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(target_, &px);
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         return;

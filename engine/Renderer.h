@@ -92,7 +92,6 @@ private:
     PreparedTextures prepared_;
     uint64_t sceneLoadsSeen_ = 0;
     SpriteTexture softDot_;
-    SpriteTexture white_;  // flat rectangles that need blending
     std::vector<DrawItem> items_;
     Viewport view_;
     float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;

@@ -29,12 +29,13 @@ constexpr Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}
 
 // A scene drawn into 320x180 pixels: 9 pixels a world unit.
 struct Scene {
-    explicit Scene(TtfTextService& t) : text(t), renderer(canvas.renderer(), t) {}
+    explicit Scene(TtfTextService& t, int w = 320, int h = 180)
+        : text(t), canvas(w, h), renderer(canvas.renderer(), t) {}
     MemoryPrefStore prefs;
     TtfTextService& text;
     NullAudioDevice audio;
     World world{prefs, text, audio};
-    Canvas canvas{320, 180};
+    Canvas canvas;
     Renderer renderer;
 
     SceneObject& object(Vec2 pos, int order = 0) {
@@ -52,8 +53,9 @@ struct Scene {
         return img;
     }
     Rgba at(Vec2 p) {
-        return canvas.pixel(static_cast<int>((p.x + Renderer::kViewWidth / 2) * 9),
-                            static_cast<int>((Renderer::kViewHeight / 2 - p.y) * 9));
+        const float ppu = static_cast<float>(canvas.height()) / Renderer::kViewHeight;
+        return canvas.pixel(static_cast<int>((p.x + Renderer::kViewWidth / 2) * ppu),
+                            static_cast<int>((Renderer::kViewHeight / 2 - p.y) * ppu));
     }
     int count = 0;
 };
@@ -254,4 +256,23 @@ TEST_F(RendererTest, PicturesOnlyTheOldSceneShowedAreLetGoAfterASceneChange) {
     EXPECT_EQ(s.at({0.2f, 0.2f}), (Rgba{255, 255, 255, 255}));
     s.renderer.draw(s.world);  // and the kept one still draws
     EXPECT_EQ(s.at({0.2f, 0.2f}), (Rgba{255, 255, 255, 255}));
+}
+
+TEST_F(RendererTest, SeeThroughTintedPicturesShowOnTheirFirstDraw) {
+    // Full screen at full size: the software renderer once dropped a dim stretched this far.
+    Scene s(text, 1920, 1080);
+    s.sprite("test/white", {0, 0}).size = {6, 6};
+    s.rect({0, 0}, {Renderer::kViewWidth + 0.1f, Renderer::kViewHeight}, {0, 0, 0, 0.5f}, 1);  // a hair wider than the view
+    auto& red = s.sprite("test/red", {5, 0}, 2);
+    red.color = {1, 1, 1, 0.5f};
+    red.size = {2, 2};
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        s.renderer.draw(s.world);
+        const Rgba dim = s.at({0.2f, 0.2f});
+        EXPECT_NEAR(dim.r, 128, 3) << "a half-black dim over white is grey";
+        const Rgba halfRed = s.at({5.2f, 0.2f});
+        EXPECT_NEAR(halfRed.r, 64, 3);  // a world sprite, so under the UI dim: half of half red
+        EXPECT_LT(halfRed.g, 5);
+    }
 }
