@@ -30,7 +30,7 @@ public:
     };
 
     PreparedTextures(SDL_Renderer* renderer, size_t maxEntries = 1024,
-                     size_t maxBytes = 64u << 20);
+                     size_t maxBytes = 24u << 20);
     ~PreparedTextures();
     PreparedTextures(const PreparedTextures&) = delete;
     PreparedTextures& operator=(const PreparedTextures&) = delete;
