@@ -126,26 +126,6 @@ void CusomerManager::seatCustomers() {
     }
 }
 
-SceneObject* CusomerManager::seatObject(int seat) const {
-    switch (seat) {
-        case 1: return firstPlace.get();
-        case 2: return secondPlace.get();
-        case 3: return thirdPlace.get();
-        case 4: return forthPlace.get();
-        default: return nullptr;
-    }
-}
-
-bool* CusomerManager::seatFlag(int seat) const {
-    switch (seat) {
-        case 1: return firstPlaceC ? &firstPlaceC->isAva : nullptr;
-        case 2: return secondPlaceC ? &secondPlaceC->isAva : nullptr;
-        case 3: return thirdPlaceC ? &thirdPlaceC->isAva : nullptr;
-        case 4: return forthPlaceC ? &forthPlaceC->isAva : nullptr;
-        default: return nullptr;
-    }
-}
-
 void CusomerManager::describe(engine::FieldVisitor& v) {
     v.field("score", score);
     v.field("LevelAmount", LevelAmount);
@@ -159,12 +139,5 @@ void CusomerManager::describe(engine::FieldVisitor& v) {
     v.field("diamondsgift", diamondsgift);
     v.field("Customers", Customers);
     v.field("startOrders", startOrders);
-    v.field("firstPlace", firstPlace);
-    v.field("secondPlace", secondPlace);
-    v.field("thirdPlace", thirdPlace);
-    v.field("forthPlace", forthPlace);
-    v.field("firstPlaceC", firstPlaceC);
-    v.field("secondPlaceC", secondPlaceC);
-    v.field("thirdPlaceC", thirdPlaceC);
-    v.field("forthPlaceC", forthPlaceC);
+    describeSeats(v);
 }

@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "core/ProgressKeys.h"
-#include "core/placeAvailability.h"
-#include "core/placeAvailability2.h"
-#include "core/placeAvailability3.h"
-#include "core/placeAvailability4.h"
+#include "core/SeatSet.h"
 #include "engine/Component.h"
 #include "hummus/CustomerHummusRest.h"
 
-class CusomerManager : public engine::Behaviour<CusomerManager> {
+class CusomerManager : public engine::Behaviour<CusomerManager>, public SeatSet {
 public:
     static constexpr std::string_view kTypeName = "CusomerManager";
     static constexpr float kOpeningDelay = 1.0f;
@@ -35,11 +32,6 @@ public:
     int diamondsgift = 0;
     std::vector<engine::ObjectRef> Customers;  // scene configuration: in order of arrival
     bool startOrders = false;
-    engine::ObjectRef firstPlace, secondPlace, thirdPlace, forthPlace;
-    engine::Ref<placeAvailability> firstPlaceC;
-    engine::Ref<placeAvailability2> secondPlaceC;
-    engine::Ref<placeAvailability3> thirdPlaceC;
-    engine::Ref<placeAvailability4> forthPlaceC;
 
     // Customers fully served / whose patience ran out. Reset to 0 when the level starts.
     inline static int servedCustomers = 0;
@@ -65,8 +57,6 @@ private:
     void schedulePause();
     void seatCustomers();
     // The seats' objects and flags, seat 1 first.
-    engine::SceneObject* seatObject(int seat) const;
-    bool* seatFlag(int seat) const;
 
     // The customers' components, looked up once on creation (same order as Customers).
     std::vector<engine::Ref<CustomerHummusRest>> customers_;

@@ -222,26 +222,6 @@ void CustomerHummusRest::play(const engine::Ref<engine::AudioSource>& sound) {
     if (engine::AudioSource* s = sound.get()) s->play();
 }
 
-SceneObject* CustomerHummusRest::seatObject(int seat) const {
-    switch (seat) {
-        case 1: return firstPlace.get();
-        case 2: return secondPlace.get();
-        case 3: return thirdPlace.get();
-        case 4: return forthPlace.get();
-        default: return nullptr;
-    }
-}
-
-bool* CustomerHummusRest::seatFlag(int seat) const {
-    switch (seat) {
-        case 1: return firstPlaceC ? &firstPlaceC->isAva : nullptr;
-        case 2: return secondPlaceC ? &secondPlaceC->isAva : nullptr;
-        case 3: return thirdPlaceC ? &thirdPlaceC->isAva : nullptr;
-        case 4: return forthPlaceC ? &forthPlaceC->isAva : nullptr;
-        default: return nullptr;
-    }
-}
-
 int* CustomerHummusRest::orderSlot(int k) {
     return k == 1 ? &OrderProductID1 : k == 2 ? &OrderProductID2 : &OrderProductID3;
 }
@@ -264,14 +244,7 @@ void CustomerHummusRest::describe(engine::FieldVisitor& v) {
     v.field("isSeated", isSeated);
     v.field("CashDrop", CashDrop);
     v.field("Coins", Coins);
-    v.field("firstPlace", firstPlace);
-    v.field("secondPlace", secondPlace);
-    v.field("thirdPlace", thirdPlace);
-    v.field("forthPlace", forthPlace);
-    v.field("firstPlaceC", firstPlaceC);
-    v.field("secondPlaceC", secondPlaceC);
-    v.field("thirdPlaceC", thirdPlaceC);
-    v.field("forthPlaceC", forthPlaceC);
+    describeSeats(v);
     v.field("CoinPlace", CoinPlace);
     v.field("rend", rend);
     v.field("CusName", CusName);

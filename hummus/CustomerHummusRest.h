@@ -10,17 +10,14 @@
 // delivery flags at the start of their own update, so the customers must read them first.
 #include <string>
 
-#include "core/placeAvailability.h"
-#include "core/placeAvailability2.h"
-#include "core/placeAvailability3.h"
-#include "core/placeAvailability4.h"
+#include "core/SeatSet.h"
 #include "engine/Audio.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
 
-class CustomerHummusRest : public engine::Behaviour<CustomerHummusRest> {
+class CustomerHummusRest : public engine::Behaviour<CustomerHummusRest>, public SeatSet {
 public:
     static constexpr std::string_view kTypeName = "CustomerHummusRest";
     static constexpr int kExecutionOrder = -100;
@@ -44,11 +41,6 @@ public:
     bool isSeated = false;
     engine::ObjectRef CashDrop;
     engine::ObjectRef Coins;
-    engine::ObjectRef firstPlace, secondPlace, thirdPlace, forthPlace;
-    engine::Ref<placeAvailability> firstPlaceC;
-    engine::Ref<placeAvailability2> secondPlaceC;
-    engine::Ref<placeAvailability3> thirdPlaceC;
-    engine::Ref<placeAvailability4> forthPlaceC;
     engine::Vec2 CoinPlace{};
     engine::Ref<engine::SpriteRenderer> rend;
     std::string CusName;
@@ -91,8 +83,6 @@ private:
     void dropCash();
     void play(const engine::Ref<engine::AudioSource>& sound);
     // The seat object and availability flag of seat 1 to 4.
-    engine::SceneObject* seatObject(int seat) const;
-    bool* seatFlag(int seat) const;
     int* orderSlot(int k);
     bool* deliveredFlag(int k);
 };
