@@ -1,6 +1,8 @@
 #pragma once
 // One button of a restaurant's level list: its number and caption labels, its lock state and
-// its three stars (inactive until the level list shows the best result).
+// its three stars (inactive until the level list shows the best result). `Lock` is the padlock
+// picture laid over a locked button: it follows `unlocked` every frame, so whoever opens or
+// closes a level only sets the state.
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Ui.h"
@@ -15,6 +17,9 @@ public:
     engine::ObjectRef Star1;
     engine::ObjectRef Star2;
     engine::ObjectRef Star3;
+    engine::ObjectRef Lock;
+
+    void lateUpdate() override;
 
     void describe(engine::FieldVisitor& v) override {
         v.field("LevelText", LevelText);
@@ -23,5 +28,6 @@ public:
         v.field("Star1", Star1);
         v.field("Star2", Star2);
         v.field("Star3", Star3);
+        v.field("Lock", Lock);
     }
 };

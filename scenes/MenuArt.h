@@ -41,6 +41,7 @@ inline constexpr std::string_view kLevelsPanel = "Menu/LevelsPanel";      // loc
 inline constexpr std::string_view kUpgradesPanel = "Menu/UpgradesPanel";  // localized
 inline constexpr std::string_view kLevelButton = "Levels/LevelButton";
 inline constexpr std::string_view kLevelStar = "Levels/Star";
+inline constexpr std::string_view kLevelPadlock = "Levels/Padlock";
 inline constexpr std::string_view kTabSelected = "Menu/TabSelected";
 inline constexpr std::string_view kTabUnselected = "Menu/TabUnselected";
 inline constexpr std::string_view kTabKitchen = "Menu/TabKitchen";        // localized

@@ -24,8 +24,11 @@ constexpr Vec2 kPageSize{28.8f, 18.0f};  // 1600 x 1000 pictures
 constexpr float kTopBarY = 9.05f;
 constexpr Vec2 kLevelButtonSize{2.2f, 2.3f};
 constexpr Vec2 kLevelStarSize{0.62f, 0.62f};
+constexpr Vec2 kLevelPadlockAt{0.68f, -0.6f};  // the lower corner, clear of the number
+constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 
-// The level button template: number, caption, three stars shown by the list.
+// The level button template: number, caption, three stars shown by the list, and last the
+// padlock the button shows while its level is locked.
 SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click) {
     SceneObject& t = world.createTemplate("LevelButton", &page);
     t.tag = std::string(LevelManagerNew::kButtonTag);
@@ -45,6 +48,8 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
         star.setActive(false);
         *stars[i] = star.ref();
     }
+    button->Lock = image(world, "Padlock", &t, kLevelPadlockAt, kPageOrder + 5, menuart::kLevelPadlock,
+                         kLevelPadlockSize).ref();
     return t;
 }
 

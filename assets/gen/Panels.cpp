@@ -232,6 +232,8 @@ void addPanels(Registry& reg) {
     reg.add("Menu/SidePanel", 640, 900, [](cairo_t* cr) { card(cr, 0, 20, 640, 880, hex(0xfff3da)); });
     reg.add("Levels/LevelButton", 220, 230, [](cairo_t* cr) { levelButton(cr, false); });
     reg.add("Levels/LevelButtonLocked", 220, 230, [](cairo_t* cr) { levelButton(cr, true); });
+    // The badge a locked level button wears in its corner (the button's live number stays readable).
+    reg.add("Levels/Padlock", 120, 140, [](cairo_t* cr) { padlock(cr, 60, 72, 110); });
     reg.add("Levels/Star", 70, 70, [](cairo_t* cr) { starShape(cr, 35, 37, 31, true); });
     reg.add("Levels/StarEmpty", 70, 70, [](cairo_t* cr) { starShape(cr, 35, 37, 31, false); });
 }
