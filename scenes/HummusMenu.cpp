@@ -12,6 +12,7 @@
 #include "upgrades/FKUpgradesLeftMenu.h"
 #include "upgrades/FalafelRestKitchenUpdates.h"
 #include "upgrades/KUpgradeMaker.h"
+#include "upgrades/UpgradeHighlight.h"
 #include "upgrades/UpgradesSwitcher.h"
 
 namespace scenes {
@@ -32,6 +33,7 @@ constexpr Vec2 kSideAt{-9.9f, -0.6f};
 constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
 constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of upgrade buttons
 constexpr Vec2 kTabSize{4.0f, 1.6f};
+constexpr Vec2 kGlowSize{3.3f, 3.75f};  // 300 x 340 picture: its rim shows around a 2.6 x 3 button
 
 // The icons that the icon table leaves to the scene.
 const std::string_view* fixedIcon(std::string_view upgrade) {
@@ -131,6 +133,15 @@ void buildUpgradeMenu(World& world, SceneObject& page, const std::string& langua
         *switcher, &UpgradesSwitcher::switchToRest, language);
     tab(world, "KitTab", switcherObject, -2.3f, menuart::kTabSelected, menuart::kTabKitchen,
         *switcher, &UpgradesSwitcher::switchToKit, language);
+
+    // The glow draws just under the buttons, over the panel.
+    SceneObject& highlightObject = node(world, "UpgradeHighlight", &page, kPanelsAt, kPageOrder + 2);
+    auto* highlight = highlightObject.addComponent<UpgradeHighlight>();
+    highlight->buttons = selector->button;
+    SceneObject& glow = image(world, "UpgradeGlow", &highlightObject, {}, kPageOrder + 2,
+                              menuart::kUpgradeGlow, kGlowSize);
+    glow.setActive(false);
+    highlight->Glow = glow.ref();
 }
 
 }  // namespace

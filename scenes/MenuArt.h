@@ -48,6 +48,7 @@ inline constexpr std::string_view kTabKitchen = "Menu/TabKitchen";        // loc
 inline constexpr std::string_view kTabRestaurant = "Menu/TabRestaurant";  // localized
 inline constexpr std::string_view kUpgradeButton = "Menu/UpgradeButton";
 inline constexpr std::string_view kSidePanel = "Menu/SidePanel";
+inline constexpr std::string_view kUpgradeGlow = "Menu/UpgradeGlow";
 inline constexpr std::string_view kStarFull = "GUI/StarFull";
 inline constexpr std::string_view kStarEmpty = "GUI/StarEmpty";
 // The fixed icons of the three upgrades that the icon table leaves to the scene (localized).

@@ -174,6 +174,17 @@ void tab(cairo_t* cr, bool selected) {
     }
 }
 
+// A soft gold halo, drawn behind the selected upgrade button: only its rim shows around it.
+void upgradeGlow(cairo_t* cr) {
+    for (int i = 0; i < 10; ++i) {
+        const double inset = 2 + i * 3;
+        roundRect(cr, inset, inset, 300 - 2 * inset, 340 - 2 * inset, 50 - i * 2);
+        strokeOnly(cr, i < 5 ? pal::gold : hex(0xffd54a), 6, 0.12 + 0.09 * i);
+    }
+    roundRect(cr, 30, 30, 240, 280, 30);
+    fillOnly(cr, hex(0xfff1a8));
+}
+
 void levelButton(cairo_t* cr, bool locked) {
     roundRect(cr, 10, 18, 200, 200, 44);
     fillOnly(cr, darker(locked ? pal::grey : pal::teal, 0.35));
@@ -229,6 +240,7 @@ void addPanels(Registry& reg) {
         roundRect(cr, 26, 228, 208, 50, 25);
         fillOnly(cr, hex(0xe9cfa4));
     });
+    reg.add("Menu/UpgradeGlow", 300, 340, upgradeGlow);
     reg.add("Menu/SidePanel", 640, 900, [](cairo_t* cr) { card(cr, 0, 20, 640, 880, hex(0xfff3da)); });
     reg.add("Levels/LevelButton", 220, 230, [](cairo_t* cr) { levelButton(cr, false); });
     reg.add("Levels/LevelButtonLocked", 220, 230, [](cairo_t* cr) { levelButton(cr, true); });

@@ -218,14 +218,20 @@ void table(cairo_t* cr) {
     teaGlass(cr, -40, -60, true);
 }
 
+void breadStack(cairo_t* cr, Base base) {
+    for (int k = 0; k < 3; ++k) drawProduct(cr, base, Toppings{}, 0, 44 - k * 34, 1.15);
+}
+
 void illustrate(cairo_t* cr, Illus i, double cx, double cy, double s) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, s, s);
     Toppings t;
     switch (i) {
-        case Illus::RegBread: t.falafel = t.hummus = true; drawProduct(cr, Base::Regular, t, 0, 0, 1.2); break;
-        case Illus::Hamam: t.falafel = true; drawProduct(cr, Base::Hamam, t, 0, 0, 1.2); break;
+        // The breads are what is priced and placed: a stack of plain loaves, not a filled one
+        // (which reads as a falafel plate).
+        case Illus::RegBread: breadStack(cr, Base::Regular); break;
+        case Illus::Hamam: breadStack(cr, Base::Hamam); break;
         case Illus::Container: t.hummus = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
         case Illus::Hummus: t.hummus = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
         case Illus::Fool: t.fool = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;

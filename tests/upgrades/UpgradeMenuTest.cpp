@@ -231,4 +231,26 @@ TEST_F(UpgradeMenuTest, TabsSwitchPanelsTabLooksAndBuyButtons) {
     EXPECT_EQ(sprite("RestTab"), "Menu/TabUnselected");
 }
 
+TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows) {
+    open();
+    SceneObject& glow = obj("UpgradeGlow");
+    EXPECT_FALSE(glow.activeSelf());  // nothing selected yet
+    auto selectAndStep = [&](const char* upgrade) {
+        ASSERT_TRUE(world.click(obj(upgrade)));
+        frames(1);
+    };
+    for (const char* upgrade : {"RegPrice", "SourPrice"}) {
+        selectAndStep(upgrade);
+        EXPECT_TRUE(glow.activeSelf()) << upgrade;
+        EXPECT_EQ(glow.position().x, obj(upgrade).position().x) << upgrade;
+        EXPECT_EQ(glow.position().y, obj(upgrade).position().y) << upgrade;
+    }
+    ASSERT_TRUE(world.click(obj("RestTab")));
+    frames(1);
+    EXPECT_FALSE(glow.activeSelf());  // SourPrice is on the hidden kitchen panel
+    selectAndStep("HummusTV");
+    EXPECT_TRUE(glow.activeSelf());
+    EXPECT_EQ(glow.position().x, obj("HummusTV").position().x);
+}
+
 }  // namespace

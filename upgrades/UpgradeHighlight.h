@@ -1,0 +1,27 @@
+#pragma once
+// The glow behind the upgrade button that is selected: every frame it finds the button named
+// after the stored selection and lays `Glow` under it; with no selection, or the selected button
+// on the hidden panel, the glow hides. The same piece serves any menu whose buttons are named
+// after the upgrades their store key (`SelectionKey`) holds.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+class UpgradeHighlight : public engine::Behaviour<UpgradeHighlight> {
+public:
+    static constexpr std::string_view kTypeName = "UpgradeHighlight";
+
+    // Scene configuration.
+    std::string SelectionKey = "SelectedKUpgrade";
+    engine::ObjectRef Glow;
+    std::vector<engine::ObjectRef> buttons;
+
+    // Late, so a click in this frame's pointer step or a tab switch in its updates shows at once.
+    void lateUpdate() override;
+    void describe(engine::FieldVisitor& v) override;
+
+private:
+    engine::SceneObject* selectedButton() const;
+};
