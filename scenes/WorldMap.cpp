@@ -28,6 +28,10 @@ constexpr Vec2 kRestaurantSize{7.8f, 6.6f};  // 520 x 440 pictures
 constexpr Vec2 kWindowSize{15.6f, 11.86f};   // 1000 x 760 pictures
 constexpr Vec2 kBadgeSize{4.8f, 1.5f};       // 320 x 100; the number's slot right of centre
 constexpr float kBadgeSlotX = 0.78f;
+constexpr Vec2 kSignSize{7.8f, 2.0f};   // 700 x 180 pictures
+constexpr Vec2 kSignAt{0.0f, 4.1f};     // above the roof, from the restaurant's centre
+// The windows' button row: 615 px down their pictures, clear of the frame's inner border.
+constexpr float kWindowButtonsY = -3.67f;
 
 struct Sounds {
     engine::AudioSource* open;   // a window opens or closes
@@ -63,9 +67,15 @@ SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::
     return w;
 }
 
+// The restaurant's name, hung over its roof; its second child, after the window.
+void sign(World& world, OpenFalafelRest& rest, std::string_view picture, const std::string& language) {
+    node(world, rest.object().name + "Sign", &rest.object(), kSignAt, kBackOrder + 11)
+        .addComponent<engine::SpriteRenderer>(text::localized(picture, language), kSignSize);
+}
+
 void buildFalafelWindow(World& world, OpenFalafelRest& rest, const std::string& language) {
     SceneObject& w = window(world, "FalafelWindow", rest, menuart::kFalafelWindow, language);
-    button(world, "GoToRest", &w, {0.0f, -4.4f}, kWindowOrder + 2,
+    button(world, "GoToRest", &w, {0.0f, kWindowButtonsY}, kWindowOrder + 2,
            text::localized(menuart::kButtonEnter, language), kWordButton, &rest,
            &OpenFalafelRest::GoToRest);
     w.setActive(false);
@@ -77,26 +87,26 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads,
                         const std::string& language, engine::AudioSource& click) {
     SceneObject& w = window(world, "MashawiWindow", rest, menuart::kMashawiWindow, language);
     auto* unlock = w.addComponent<UnlockRest>();
-    unlock->LevelsButton = button(world, "GoToMashawiRest", &w, {0.0f, -4.4f}, kWindowOrder + 2,
+    unlock->LevelsButton = button(world, "GoToMashawiRest", &w, {0.0f, kWindowButtonsY}, kWindowOrder + 2,
                                   text::localized(menuart::kButtonEnter, language), kWordButton,
                                   &rest, &OpenFalafelRest::GoToMashawiRest)
                                .ref();
-    SceneObject& buy = image(world, "buyRestaurants", &w, {-3.2f, -4.4f}, kWindowOrder + 2,
+    SceneObject& buy = image(world, "buyRestaurants", &w, {-3.2f, kWindowButtonsY}, kWindowOrder + 2,
                              text::localized(menuart::kButtonBuy, language), kWordButton);
     auto* buyer = buy.addComponent<buyRestaurants>();
     buy.addComponent<engine::Button>(kWordButton)->addClick(buyer, &buyRestaurants::buyMashawiRestaurant);
     clickSound(buy, click);
     unlock->BuyButton = buy.ref();
-    SceneObject& watch = image(world, "MashawiAds", &w, {3.2f, -4.4f}, kWindowOrder + 2,
+    SceneObject& watch = image(world, "MashawiAds", &w, {3.2f, kWindowButtonsY}, kWindowOrder + 2,
                                text::localized(menuart::kButtonWatch, language), kWordButton);
     auto* watchButton = watch.addComponent<engine::Button>(kWordButton);
     watchButton->addClick(&ads, &AdManager::MashawiID);
     watchButton->addClick(&ads, &AdManager::GetRewardedAds);
     clickSound(watch, click);
     unlock->AdsButton = watch.ref();
-    // The picture's slot for the count sits at (830, 580) of its 1000 x 760 pixels.
+    // The picture's slot for the count sits at (830, 520) of its 1000 x 760 pixels.
     engine::Text& count = label(world, "UnlockRestAdsWatched", &w,
-                                {kWindowSize.x * 0.33f, -kWindowSize.y * 0.263f},
+                                {kWindowSize.x * 0.33f, -kWindowSize.y * 0.184f},
                                 kWindowOrder + 3, 0.9f, kLightInk);
     count.object().addComponent<UnlockRestAdsWatched>()->Numbers = &count;
     unlock->AdsRemainingText = count.object().ref();
@@ -178,6 +188,8 @@ void buildWorldMap(World& world) {
     mashawi.rest1Panel = falafel.object().ref();
     buildFalafelWindow(world, falafel, language);
     buildMashawiWindow(world, mashawi, *ads, language, *sounds.click);
+    sign(world, falafel, menuart::kFalafelSign, language);
+    sign(world, mashawi, menuart::kMashawiSign, language);
 
     buildTotals(world, *ads, *sounds.click);
     buildLanguageChoice(world, *sounds.click);

@@ -75,6 +75,9 @@ struct Words {
     const char* en;
 };
 inline const char* pick(const Words& w, Lang l) { return l == Lang::En ? w.en : w.ar; }
+// The two restaurants' names: their map signs and their windows' titles.
+inline constexpr Words kHummusRestName{"حمص وفلافل", "Hummus & Falafel"};
+inline constexpr Words kGrillRestName{"مطعم المشاوي", "Grill House"};
 
 // One picture to produce: its sprite resource path, pixel size and drawing function.
 struct SpriteJob {

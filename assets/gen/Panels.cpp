@@ -130,31 +130,33 @@ void languagePanel(cairo_t* cr) {
     fillOnly(cr, pal::green);
 }
 
+// The window's words and pictures keep to its upper part: the scene lays its buttons in a row
+// centred 615 px down (the picture is 1000 x 760), clear of the frame's inner border.
 void restaurantWindow(cairo_t* cr, Lang l, bool grill) {
     card(cr, 0, 40, 1000, 720);
     ribbon(cr, 500, 70, 700, 120, grill ? pal::red : pal::green,
-           pick(grill ? Words{"مطعم المشاوي", "Grill House"} : Words{"حمص وفلافل", "Hummus & Falafel"}, l), 62);
+           pick(grill ? kGrillRestName : kHummusRestName, l), 62);
     if (grill) {
-        cairo_move_to(cr, 320, 300);
-        cairo_line_to(cr, 680, 300);
+        cairo_move_to(cr, 320, 250);
+        cairo_line_to(cr, 680, 250);
         strokeOnly(cr, pal::steel, 10);
         for (int i = 0; i < 5; ++i) {
-            roundRect(cr, 350 + i * 62, 262, 54, 76, 20);
-            fillShaded(cr, i % 2 ? hex(0xe2472c) : hex(0x8a3f1e), 262, 338);
+            roundRect(cr, 350 + i * 62, 212, 54, 76, 20);
+            fillShaded(cr, i % 2 ? hex(0xe2472c) : hex(0x8a3f1e), 212, 288);
         }
-        text(cr, pick({"المطعم مغلق", "The restaurant is locked"}, l), 500, 420, inkStyle(42), 800, 60);
-        coin(cr, 330, 500, 30);
-        text(cr, "30000", 440, 500, inkStyle(44));
-        gem(cr, 590, 500, 28);
-        text(cr, "15", 650, 500, inkStyle(44));
-        text(cr, pick({"أو شاهد فيديوهات لفتحه:", "or watch videos to open it:"}, l), 440, 580, inkStyle(36), 640, 56);
-        slot(cr, 830, 580, 150, 64);
+        text(cr, pick({"المطعم مغلق", "The restaurant is locked"}, l), 500, 370, inkStyle(42), 800, 60);
+        coin(cr, 330, 450, 30);
+        text(cr, "30000", 440, 450, inkStyle(44));
+        gem(cr, 590, 450, 28);
+        text(cr, "15", 650, 450, inkStyle(44));
+        text(cr, pick({"أو شاهد فيديوهات لفتحه:", "or watch videos to open it:"}, l), 440, 520, inkStyle(36), 640, 56);
+        slot(cr, 830, 520, 150, 64);
     } else {
         Toppings t;
         t.falafel = t.hummus = t.salad = true;
-        drawProduct(cr, Base::Regular, t, 380, 330, 1.3);
-        drawProduct(cr, Base::Tea, {}, 660, 320, 1.0);
-        text(cr, pick({"قدّم أشهى الحمص والفلافل!", "Serve the tastiest hummus and falafel!"}, l), 500, 500,
+        drawProduct(cr, Base::Regular, t, 380, 290, 1.3);
+        drawProduct(cr, Base::Tea, {}, 660, 280, 1.0);
+        text(cr, pick({"قدّم أشهى الحمص والفلافل!", "Serve the tastiest hummus and falafel!"}, l), 500, 450,
              inkStyle(40), 840, 110);
     }
 }

@@ -297,6 +297,12 @@ void menuBackground(cairo_t* cr) {
     cairo_pattern_destroy(g);
 }
 
+// A restaurant's name on the map: a banner in its awning's colour, hung above the building.
+void restaurantSign(cairo_t* cr, Lang l, bool grill) {
+    ribbon(cr, 350, 88, 540, 110, grill ? pal::red : pal::green, pick(grill ? kGrillRestName : kHummusRestName, l),
+           60);
+}
+
 }  // namespace
 
 void addScenery(Registry& reg) {
@@ -305,6 +311,8 @@ void addScenery(Registry& reg) {
     reg.add("Map/Background", W, H, mapBackground);
     reg.add("Map/FalafelRest", 520, 440, [](cairo_t* cr) { building(cr, pal::green, false); });
     reg.add("Map/MashawiRest", 520, 440, [](cairo_t* cr) { building(cr, pal::red, true); });
+    reg.addLocalized("Map/FalafelSign", 700, 180, [](cairo_t* cr, Lang l) { restaurantSign(cr, l, false); });
+    reg.addLocalized("Map/MashawiSign", 700, 180, [](cairo_t* cr, Lang l) { restaurantSign(cr, l, true); });
     reg.add("Menu/Background", W, H, menuBackground);
 }
 
