@@ -6,8 +6,9 @@
 namespace engine {
 
 AudioSource::~AudioSource() {
-    // A looping sound (frying, pouring) ends with its object.
-    if (voice_) world().audio().stop(voice_);
+    // A looping sound (frying, pouring) ends with its object; a one-shot (a button's click as
+    // its scene goes) plays out.
+    if (voice_ && loop) world().audio().stop(voice_);
 }
 
 void AudioSource::play() {

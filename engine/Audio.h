@@ -1,6 +1,7 @@
 #pragma once
 // An audio source: a clip (path of a sound under the assets' sounds/ folder, without extension)
-// played on the World's audio device.
+// played on the World's audio device. When the object goes, a looping sound stops with it and a
+// one-shot plays out.
 #include <string>
 
 #include "engine/Component.h"

@@ -185,8 +185,11 @@ void buildExperienceBar(World& world) {
 }
 
 void buildGoalBanner(World& world) {
+    // Not translated by name: the name the translated images go by, "Image (1)", is the level
+    // clock's. The banner takes the stored language when the level is built.
+    const std::string language = text::storedLanguage(world.prefs());
     SceneObject& banner = image(world, "GoalGUI", nullptr, {0.0f, -2.5f}, kBannerOrder,
-                                sprite::GoalBanner, {8.4f, 2.7f});
+                                text::localized(sprite::GoalBanner, language), {8.4f, 2.7f});
     banner.addComponent<GoalGUI>();
     label<showGoal>(world, "showGoal", &banner, {1.95f, 0.0f}, kBannerOrder + 1, 0.8f);
 }

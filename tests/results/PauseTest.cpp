@@ -5,6 +5,7 @@
 #include "hummus/CusomerManager.h"
 #include "results/ClockCode.h"
 #include "results/MoneyCollected.h"
+#include "scenes/Scenes.h"
 #include "tests/results/ResultsFixture.h"
 
 using fktest::ResultsTest;
@@ -116,3 +117,20 @@ TEST_F(Pause, ThePanelsSwallowPressesMeantForTheRestaurant) {
 }
 
 }  // namespace
+
+// What the window host does when the player switches away: in a level, the game pauses itself
+// through its own pause screen; a second switch while paused changes nothing.
+TEST_F(Pause, LosingFocusInALevelOpensThePauseScreen) {
+    loadLevel(design(100.0f, 60.0f, 1));
+    frames(30);
+    onFocusLost(world);
+    frames(1);
+    EXPECT_TRUE(panelShown());
+    EXPECT_FLOAT_EQ(world.timeScale(), 0.0f);
+    onFocusLost(world);
+    frames(1);
+    EXPECT_TRUE(panelShown());
+    ASSERT_TRUE(world.click(obj("Resume")));
+    EXPECT_FLOAT_EQ(world.timeScale(), 1.0f);
+    EXPECT_FALSE(panelShown());
+}
