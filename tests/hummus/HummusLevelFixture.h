@@ -16,6 +16,7 @@
 #include "results/MoneyCollected.h"
 #include "results/finisScreenNumbers.h"
 #include "scenes/HummusLevelScene.h"
+#include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 
 namespace fktest {
@@ -23,16 +24,7 @@ namespace fktest {
 class HummusLevelTest : public WorldTest {
 protected:
     void SetUp() override {
-        CustomerHummusRest::objectName.clear();
-        detectCollHummusRest::toDestroy1 = detectCollHummusRest::toDestroy2 =
-            detectCollHummusRest::toDestroy3 = false;
-        finisScreenNumbers::todayIncome = finisScreenNumbers::todayTips =
-            finisScreenNumbers::todayTotalIncome = 0;
-        MoneyCollected::Money = 0;
-        MoneyCollected::score = 0;
-        ExpCollected::LvlUpgraded = false;
-        ExpCollected::moneyGift = ExpCollected::diamondsGift = 0;
-        CheckMoney::levelComplete = false;
+        resetSharedLevelState();
     }
 
     static levels::CustomerDesign customer(std::array<int, 3> order, float patience = 30.0f,

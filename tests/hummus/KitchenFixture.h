@@ -19,6 +19,7 @@
 #include "scenes/HummusKitchen.h"
 #include "scenes/HummusLevelScene.h"
 #include "scenes/LevelDesign.h"
+#include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 
 namespace fktest {
@@ -26,20 +27,7 @@ namespace fktest {
 class KitchenTest : public WorldTest {
 protected:
     void SetUp() override {
-        detectCollHummusRest::objectName.clear();
-        detectCollHummusRest::typeOfMover = 0;
-        CustomerHummusRest::objectName.clear();
-        CustomerHummusRest::PassedID1 = CustomerHummusRest::PassedID2 = CustomerHummusRest::PassedID3 = 0;
-        hummusBowl::toDestroy = false;
-        FalafelMover::toDestroy = false;
-        detectCollHummusRest::toDestroy1 = detectCollHummusRest::toDestroy2 =
-            detectCollHummusRest::toDestroy3 = false;
-        finisScreenNumbers::todayIncome = finisScreenNumbers::todayTips =
-            finisScreenNumbers::todayTotalIncome = 0;
-        MoneyCollected::Money = 0;
-        MoneyCollected::score = 0;
-        ExpCollected::LvlUpgraded = false;
-        CheckMoney::levelComplete = false;
+        resetSharedLevelState();
     }
 
     template <class F>
