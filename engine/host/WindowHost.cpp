@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
+#include "engine/host/Letterbox.h"
 
 namespace engine {
 namespace {
@@ -24,20 +25,6 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game slows down, it doesn't jump
 constexpr Color kBackground{0.08f, 0.06f, 0.05f, 1};
 
-// The 16:9 play area inside an output of w x h pixels.
-Renderer::Viewport letterbox(int w, int h) {
-    Renderer::Viewport v;
-    if (w * 9 > h * 16) {
-        v.h = h;
-        v.w = h * 16 / 9;
-        v.x = (w - v.w) / 2;
-    } else {
-        v.w = w;
-        v.h = w * 9 / 16;
-        v.y = (h - v.h) / 2;
-    }
-    return v;
-}
 }  // namespace
 
 struct WindowHost::Impl {
@@ -51,8 +38,7 @@ struct WindowHost::Impl {
     std::unique_ptr<World> world;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Console> console;
-    Renderer::Viewport view;
-    int outputW = 0, outputH = 0;
+    Letterbox box;
     bool quit = false;
     bool vsync = false;
     SDL_FingerID finger = -1;  // the one touch that drives the pointer
@@ -121,30 +107,10 @@ WindowHost::~WindowHost() { setLogFile({}); }
 bool WindowHost::ok() const { return impl_->world && impl_->renderer; }
 
 bool WindowHost::windowToWorld(float wx, float wy, Vec2& out) const {
-    const Impl& m = *impl_;
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(m.window, &ww, &wh);
-    if (ww <= 0 || wh <= 0 || m.view.w <= 0 || m.view.h <= 0) return false;
-    // Window units to output pixels (they differ on high-density screens).
-    const float px = wx * static_cast<float>(m.outputW) / static_cast<float>(ww);
-    const float py = wy * static_cast<float>(m.outputH) / static_cast<float>(wh);
-    const float u = (px - static_cast<float>(m.view.x)) / static_cast<float>(m.view.w);
-    const float v = (py - static_cast<float>(m.view.y)) / static_cast<float>(m.view.h);
-    out = {(u - 0.5f) * Renderer::kViewWidth, (0.5f - v) * Renderer::kViewHeight};
-    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+    return impl_->box.toWorld(wx, wy, out);
 }
 
-Vec2 WindowHost::worldToWindow(Vec2 p) const {
-    const Impl& m = *impl_;
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(m.window, &ww, &wh);
-    const float u = p.x / Renderer::kViewWidth + 0.5f;
-    const float v = 0.5f - p.y / Renderer::kViewHeight;
-    const float px = static_cast<float>(m.view.x) + u * static_cast<float>(m.view.w);
-    const float py = static_cast<float>(m.view.y) + v * static_cast<float>(m.view.h);
-    return {px * static_cast<float>(ww) / static_cast<float>(std::max(1, m.outputW)),
-            py * static_cast<float>(wh) / static_cast<float>(std::max(1, m.outputH))};
-}
+Vec2 WindowHost::worldToWindow(Vec2 p) const { return impl_->box.toWindow(p); }
 
 void WindowHost::sendPointer(PointerAction action, Vec2 world) {
     // Scripts in the window go through the platform's event queue, as a player's mouse does.
@@ -177,8 +143,10 @@ bool isFullscreenKey(const SDL_KeyboardEvent& k) {
 
 void WindowHost::runFrame() {
     Impl& m = *impl_;
-    SDL_GetRendererOutputSize(m.sdl, &m.outputW, &m.outputH);
-    m.view = letterbox(m.outputW, m.outputH);
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(m.window, &ww, &wh);
+    SDL_GetRendererOutputSize(m.sdl, &ow, &oh);
+    m.box = Letterbox::fit(ww, wh, ow, oh);
     World& world = *m.world;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -220,10 +188,9 @@ void WindowHost::runFrame() {
                 break;
             case SDL_FINGERDOWN: {
                 if (m.fingerDown) break;  // one pointer: later fingers are ignored
-                int ww = 0, wh = 0;
-                SDL_GetWindowSize(m.window, &ww, &wh);
-                if (!windowToWorld(e.tfinger.x * static_cast<float>(ww),
-                                   e.tfinger.y * static_cast<float>(wh), p))
+                // Touches come as fractions of the window.
+                if (!windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
+                                   e.tfinger.y * static_cast<float>(m.box.windowH), p))
                     break;
                 m.finger = e.tfinger.fingerId;
                 m.fingerDown = true;
@@ -233,10 +200,8 @@ void WindowHost::runFrame() {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 if (!m.fingerDown || e.tfinger.fingerId != m.finger) break;
-                int ww = 0, wh = 0;
-                SDL_GetWindowSize(m.window, &ww, &wh);
-                windowToWorld(e.tfinger.x * static_cast<float>(ww),
-                              e.tfinger.y * static_cast<float>(wh), p);
+                windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
+                              e.tfinger.y * static_cast<float>(m.box.windowH), p);
                 world.pointerMove(p);
                 if (e.type == SDL_FINGERUP) {
                     world.pointerUp();
@@ -255,7 +220,7 @@ void WindowHost::runFrame() {
     world.frame(dt, [&] {
         SDL_SetRenderDrawColor(m.sdl, 0, 0, 0, 255);
         SDL_RenderClear(m.sdl);
-        m.renderer->draw(world, m.view, kBackground);
+        m.renderer->draw(world, m.box.view, kBackground);
     });
     SDL_RenderPresent(m.sdl);
     if (!m.firstFrameShown) {

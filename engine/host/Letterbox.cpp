@@ -1,0 +1,41 @@
+#include "engine/host/Letterbox.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Letterbox Letterbox::fit(int windowW, int windowH, int outputW, int outputH) {
+    Letterbox b{windowW, windowH, outputW, outputH, {}};
+    Renderer::Viewport& v = b.view;
+    if (outputW * 9 > outputH * 16) {
+        v.h = outputH;
+        v.w = outputH * 16 / 9;
+        v.x = (outputW - v.w) / 2;
+    } else {
+        v.w = outputW;
+        v.h = outputW * 9 / 16;
+        v.y = (outputH - v.h) / 2;
+    }
+    return b;
+}
+
+bool Letterbox::toWorld(float wx, float wy, Vec2& out) const {
+    if (windowW <= 0 || windowH <= 0 || view.w <= 0 || view.h <= 0) return false;
+    const float px = wx * static_cast<float>(outputW) / static_cast<float>(windowW);
+    const float py = wy * static_cast<float>(outputH) / static_cast<float>(windowH);
+    const float u = (px - static_cast<float>(view.x)) / static_cast<float>(view.w);
+    const float v = (py - static_cast<float>(view.y)) / static_cast<float>(view.h);
+    out = {(u - 0.5f) * Renderer::kViewWidth, (0.5f - v) * Renderer::kViewHeight};
+    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+}
+
+Vec2 Letterbox::toWindow(Vec2 p) const {
+    const float u = p.x / Renderer::kViewWidth + 0.5f;
+    const float v = 0.5f - p.y / Renderer::kViewHeight;
+    const float px = static_cast<float>(view.x) + u * static_cast<float>(view.w);
+    const float py = static_cast<float>(view.y) + v * static_cast<float>(view.h);
+    return {px * static_cast<float>(windowW) / static_cast<float>(std::max(1, outputW)),
+            py * static_cast<float>(windowH) / static_cast<float>(std::max(1, outputH))};
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// The 16:9 play area inside a window, and the mapping between window coordinates (the units of
+// SDL's events) and world units. The window's output may have more pixels than window units
+// (high-density screens); bars fill the rest of the output.
+#include "engine/Math.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+struct Letterbox {
+    int windowW = 0, windowH = 0;  // window units
+    int outputW = 0, outputH = 0;  // pixels
+    Renderer::Viewport view;       // the play area, in output pixels
+
+    static Letterbox fit(int windowW, int windowH, int outputW, int outputH);
+    // False when the point lies on a bar (outside the game); `out` is set either way.
+    bool toWorld(float wx, float wy, Vec2& out) const;
+    Vec2 toWindow(Vec2 world) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The window's 16:9 play area and its mapping to world units, at any size and pixel density.
+#include <gtest/gtest.h>
+
+#include "engine/host/Letterbox.h"
+
+using engine::Letterbox;
+using engine::Vec2;
+
+TEST(Letterbox, KeepsTheViewAtAnySizeAndDensityAndPutsTheBarsOutside) {
+    struct Case {
+        const char* name;
+        int windowW, windowH, outputW, outputH;
+        engine::Renderer::Viewport view;
+    };
+    const Case cases[] = {
+        {"exactly 16:9", 1280, 720, 1280, 720, {0, 0, 1280, 720}},
+        {"wide: bars left and right", 1600, 720, 1600, 720, {160, 0, 1280, 720}},
+        {"tall: bars top and bottom", 1280, 1000, 1280, 1000, {0, 140, 1280, 720}},
+        {"high density: twice the pixels", 800, 600, 1600, 1200, {0, 150, 1600, 900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Letterbox box = Letterbox::fit(c.windowW, c.windowH, c.outputW, c.outputH);
+        EXPECT_EQ(box.view.x, c.view.x);
+        EXPECT_EQ(box.view.y, c.view.y);
+        EXPECT_EQ(box.view.w, c.view.w);
+        EXPECT_EQ(box.view.h, c.view.h);
+        // The window's centre is the world's origin, and world points come back where they were.
+        Vec2 p;
+        EXPECT_TRUE(box.toWorld(c.windowW / 2.0f, c.windowH / 2.0f, p));
+        EXPECT_NEAR(p.x, 0, 0.05f);
+        EXPECT_NEAR(p.y, 0, 0.05f);
+        for (Vec2 world : {Vec2{-17, 9}, Vec2{12.5f, -8}}) {
+            const Vec2 w = box.toWindow(world);
+            ASSERT_TRUE(box.toWorld(w.x, w.y, p));
+            EXPECT_NEAR(p.x, world.x, 0.01f);
+            EXPECT_NEAR(p.y, world.y, 0.01f);
+        }
+    }
+    // A press on a bar is outside the game.
+    Vec2 p;
+    EXPECT_FALSE(Letterbox::fit(1600, 720, 1600, 720).toWorld(80, 360, p));
+    EXPECT_FALSE(Letterbox::fit(1280, 1000, 1280, 1000).toWorld(640, 990, p));
+    EXPECT_FALSE(Letterbox{}.toWorld(1, 1, p)) << "before the first frame nothing maps";
+}
