@@ -67,10 +67,16 @@ SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::
     return w;
 }
 
-// The restaurant's name, hung over its roof; its second child, after the window.
+// The restaurant's name, hung over its roof; its second child, after the window. A tap on the
+// sign opens the restaurant too: the restaurant's collider reaches up over it.
 void sign(World& world, OpenFalafelRest& rest, std::string_view picture, const std::string& language) {
     node(world, rest.object().name + "Sign", &rest.object(), kSignAt, kBackOrder + 11)
         .addComponent<engine::SpriteRenderer>(text::localized(picture, language), kSignSize);
+    if (auto* collider = rest.object().getComponent<engine::BoxCollider>()) {
+        const float bottom = -kRestaurantSize.y * 0.5f, top = kSignAt.y + kSignSize.y * 0.5f;
+        collider->size.y = top - bottom;
+        collider->offset.y = (top + bottom) * 0.5f;
+    }
 }
 
 void buildFalafelWindow(World& world, OpenFalafelRest& rest, const std::string& language) {

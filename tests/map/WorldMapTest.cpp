@@ -144,7 +144,7 @@ TEST_F(WorldMapTest, TotalsFollowEveryChangeInTheNextFrame) {
 
 TEST_F(WorldMapTest, TheHummusWindowEntersTheMenu) {
     build();
-    tap("FalafelRest");
+    tap("FalafelRestSign");  // the name over the roof opens it as the building does
     EXPECT_TRUE(active("FalafelWindow"));
     EXPECT_FALSE(active("MashawiRest"));
     ASSERT_TRUE(world.click(obj("GoToRest")));
