@@ -92,19 +92,10 @@ constexpr Vec2 kWordButton{5.25f, 1.75f};
 // fill the top of the screen) and the kitchen; the pause button keeps the free top-right corner.
 constexpr float kHudRowY = 2.25f;
 
-SceneObject& node(World& world, std::string name, SceneObject* parent, Vec2 at, int order) {
-    SceneObject& o = world.createObject(std::move(name), parent);
-    o.setLocalPosition(at);
-    o.order = order;
-    return o;
-}
-
-SceneObject& image(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
-                   std::string_view sprite, Vec2 size) {
-    SceneObject& o = node(world, std::move(name), parent, at, order);
-    o.addComponent<engine::Image>(std::string(sprite), size);
-    return o;
-}
+// The plain builders are the menus' own; the HUD adds its shade and counter labels.
+using menuui::button;
+using menuui::image;
+using menuui::node;
 
 // A full-screen dim rectangle that swallows every press under the panel it belongs to.
 SceneObject& shade(World& world, std::string name, SceneObject* parent, int order) {
@@ -119,17 +110,8 @@ SceneObject& shade(World& world, std::string name, SceneObject* parent, int orde
 template <class Counter>
 Counter* label(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
                float size) {
-    SceneObject& o = node(world, std::move(name), parent, at, order);
-    o.addComponent<engine::Text>("", size)->color = kInk;
-    return o.addComponent<Counter>();
-}
-
-template <class Target>
-SceneObject& button(World& world, std::string name, SceneObject* parent, Vec2 at, int order,
-                    std::string_view sprite, Vec2 size, Target* target, void (Target::*handler)()) {
-    SceneObject& o = image(world, std::move(name), parent, at, order, sprite, size);
-    o.addComponent<engine::Button>(size)->addClick(target, handler);
-    return o;
+    engine::Text& text = menuui::label(world, std::move(name), parent, at, order, size, kInk);
+    return text.object().addComponent<Counter>();
 }
 
 engine::AudioSource* sound(World& world, std::string name, SceneObject& parent, const char* c) {

@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for the world map's and the menus' UI: plain nodes, images, labels, buttons
-// and sounds, placed in world units (the camera shows x -17.8..17.8, y -10..10).
+// Small builders for the scenes' UI (map, menus, the level HUD): plain nodes, images, labels,
+// buttons and sounds, placed in world units (the camera shows x -17.8..17.8, y -10..10).
 #include <string>
 #include <string_view>
 
