@@ -11,6 +11,7 @@
 #include "monetization/AdManager.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
+#include "scenes/TutorialScenes.h"
 #include "text/ChangeLang.h"
 #include "text/Language.h"
 #include "text/openSettings.h"
@@ -199,6 +200,7 @@ void buildWorldMap(World& world) {
 
     buildTotals(world, *ads, *sounds.click);
     buildLanguageChoice(world, *sounds.click);
+    buildWorldTutorial(world);
 }
 
 }  // namespace scenes
