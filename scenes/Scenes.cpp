@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/Console.h"
+#include "monetization/DesktopMonetization.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GrillMenu.h"
 #include "scenes/HummusLevels.h"
@@ -17,6 +18,7 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     world.registerScene(99, "Demo", buildDemoScene);
     registerDemoClassValues();
     scenes::registerHummusLevels(world);
+    monetization::installDesktopMonetization(world, console);
     if (!console) return;
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
         if (a.size() != 1) throw engine::ConsoleError("usage: design FILE");
