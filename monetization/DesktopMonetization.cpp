@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "monetization/DesktopMobileAds.h"
 #include "monetization/DesktopPartnerAds.h"
+#include "monetization/DesktopStore.h"
 
 namespace monetization {
 namespace {
@@ -57,6 +58,36 @@ void adsCommand(Console& c, const Console::Args& a) {
     }
 }
 
+// store init ok|fail | store buy ok|fail | store confirm | store cancel | store twice |
+// store finish hold|go | store deliver PRODUCT | store pending
+void storeCommand(Console& c, const Console::Args& a) {
+    constexpr const char* kUsage =
+        "usage: store init ok|fail, store buy ok|fail, store confirm, store cancel, store twice, "
+        "store finish hold|go, store deliver PRODUCT, store pending";
+    auto* store = c.world().platformService<DesktopStore>();
+    if (!store) throw ConsoleError("the desktop store is not installed");
+    if (a.size() == 2 && a[0] == "init") {
+        store->setNextInitialization(outcome(a[1]));
+    } else if (a.size() == 2 && a[0] == "buy") {
+        store->setNextPayment(outcome(a[1]));
+    } else if (a.size() == 1 && (a[0] == "confirm" || a[0] == "cancel")) {
+        if (!(a[0] == "confirm" ? store->confirm() : store->cancel()))
+            throw ConsoleError("no purchase dialog is open");
+        c.runFrames(1);
+    } else if (a.size() == 1 && a[0] == "twice") {
+        store->deliverNextTwice();
+    } else if (a.size() == 2 && a[0] == "finish" && (a[1] == "hold" || a[1] == "go")) {
+        store->holdFinishing(a[1] == "hold");
+    } else if (a.size() == 2 && a[0] == "deliver") {
+        if (!store->deliverPurchase(a[1])) throw ConsoleError("not a product id: " + a[1]);
+        c.runFrames(1);
+    } else if (a.size() == 1 && a[0] == "pending") {
+        c.say("store pending = " + std::to_string(store->pendingTransactions()));
+    } else {
+        throw ConsoleError(kUsage);
+    }
+}
+
 }  // namespace
 
 void installDesktopMonetization(engine::World& world, engine::Console* console) {
@@ -64,7 +95,11 @@ void installDesktopMonetization(engine::World& world, engine::Console* console) 
         world.addPlatformService(std::make_unique<DesktopMobileAds>(world));
     if (!world.platformService<PartnerAds>())
         world.addPlatformService(std::make_unique<DesktopPartnerAds>(world));
-    if (console) console->registerCommand("ads", adsCommand);
+    if (!world.platformService<PurchaseService>())
+        world.addPlatformService(std::make_unique<DesktopStore>(world));
+    if (!console) return;
+    console->registerCommand("ads", adsCommand);
+    console->registerCommand("store", storeCommand);
 }
 
 }  // namespace monetization

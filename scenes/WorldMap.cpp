@@ -9,6 +9,7 @@
 #include "map/UnlockRestAdsWatched.h"
 #include "map/buyRestaurants.h"
 #include "monetization/AdManager.h"
+#include "scenes/CurrencyShop.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "scenes/RewardButtons.h"
@@ -194,6 +195,7 @@ void buildWorldMap(World& world) {
 
     buildTotals(world, *ads, *sounds.click);
     buildLanguageChoice(world, *sounds.click);
+    buildCurrencyShop(world, language, *sounds.open, *sounds.click);
 }
 
 }  // namespace scenes

@@ -129,7 +129,7 @@ void purchaseDialog(cairo_t* cr, Lang l) {
     card(cr, 0, 40, 1100, 700, pal::panel, pal::panelEdge);
     ribbon(cr, 550, 80, 720, 130, pal::orange, pick({"تأكيد الشراء", "Confirm purchase"}, l), 62);
     text(cr, pick({"متجر سطح المكتب: لا يُدفع أي مال حقيقي", "Desktop store: no real money is charged"}, l),
-         550, 610, inkStyle(38), 960, 60);
+         550, 688, inkStyle(34), 960, 50);
 }
 
 void priceTag(cairo_t* cr) {
