@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "monetization/RewardNotice.h"
-#include "results/Credit.h"
+#include "core/Credit.h"
 
 namespace {
 constexpr monetization::AdSize kBannerSize{320, 50};

@@ -7,7 +7,7 @@
 #include "core/ProgressKeys.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "results/Credit.h"
+#include "core/Credit.h"
 
 using monetization::PurchaseProcessingResult;
 
