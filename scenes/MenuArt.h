@@ -28,6 +28,8 @@ inline constexpr std::string_view kFreeDiamond = "IAP/FreeDiamond";
 
 // Buttons with words (localized) and icon buttons.
 inline constexpr std::string_view kButtonEnter = "GUI/ButtonEnter";
+// A green word button without its word: a live label says it.
+inline constexpr std::string_view kButtonGo = "GUI/ButtonGo";
 inline constexpr std::string_view kButtonBuy = "GUI/ButtonBuy";
 inline constexpr std::string_view kButtonWatch = "GUI/ButtonWatch";
 inline constexpr std::string_view kButtonLevels = "GUI/ButtonLevels";
