@@ -30,6 +30,23 @@ constexpr ArabicLabel kMashawiTexts[] = {
 };
 constexpr ArabicLabel kGoToLevels{"GoToLevelsText", "ابدأ!", {0.0f, 0.05f}, 0.75f, 0.0f};
 
+// Word buttons and tabs carry their word in the middle; the map button's stands under it.
+struct MenuLabel {
+    std::string_view parent;
+    ArabicLabel label;
+    bool onButton;  // light ink on the button's face, else dark ink on the menu's background
+};
+constexpr MenuLabel kMenuLabels[] = {
+    {"ShowLevels", {"LevelsBtn", "المراحل", {0.0f, 0.05f}, 0.72f}, true},
+    {"ShowUpgrades", {"Upgrades", "التطويرات", {0.0f, 0.05f}, 0.72f}, true},
+    {"GoToMap", {"BackToMap", "العودة إلى الخريطة", {1.1f, -1.2f}, 0.4f}, false},
+    {"LevelsPage", {"ChooseLevel", "اختر المرحلة", {0.0f, 7.49f}, 1.35f}, true},
+    {"KitTab", {"KitchenUpgrades", "المطبخ", {0.0f, 0.05f}, 0.54f}, true},
+    {"RestTab", {"RestaurantUpgrades", "المطعم", {0.0f, 0.05f}, 0.54f}, true},
+    {"KitButton", {"UpgradeBtn", "طوّر", {0.0f, 0.05f}, 0.72f}, true},
+    {"RestButton", {"UpgradeBtn", "طوّر", {0.0f, 0.05f}, 0.72f}, true},
+};
+
 }  // namespace
 
 void addArabicLabel(engine::World& world, std::string_view parentName, const ArabicLabel& l,
@@ -52,6 +69,19 @@ void addMapLabels(engine::World& world) {
     for (const ArabicLabel& l : kMashawiTexts) addArabicLabel(world, "MashawiWindow", l, kOnWindow, menuui::kDarkInk);
     for (std::string_view enter : {"GoToRest", "GoToMashawiRest"})
         addArabicLabel(world, enter, kGoToLevels, kOnWindow + 1, menuui::kLightInk);
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+void addMenuLabels(engine::World& world) {
+    for (const MenuLabel& m : kMenuLabels) {
+        const engine::SceneObject* parent = world.findAny(m.parent);
+        if (!parent) continue;  // this menu has no such button
+        addArabicLabel(world, m.parent, m.label, parent->order + 1,
+                       m.onButton ? menuui::kLightInk : menuui::kDarkInk);
+    }
 }
 
 }  // namespace scenes

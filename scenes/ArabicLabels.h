@@ -26,4 +26,8 @@ void addArabicLabel(engine::World& world, std::string_view parent, const ArabicL
 // The restaurant windows' words on the world map and the enter buttons' word.
 void addMapLabels(engine::World& world);
 
+// A restaurant menu's words: its top buttons, the level page's title, and (where the menu has
+// them) the upgrade tabs and buy buttons.
+void addMenuLabels(engine::World& world);
+
 }  // namespace scenes

@@ -224,12 +224,11 @@ void addPanels(Registry& reg) {
     reg.add("GUI/LanguagePanel", 900, 680, languagePanel);
     reg.addLocalized("Map/FalafelWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, false); });
     reg.addLocalized("Map/MashawiWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, true); });
-    reg.addLocalized("Menu/LevelsPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"المراحل", "Levels"}, pal::green); });
+    // The level page's title is a live label of the scene.
+    reg.add("Menu/LevelsPanel", 1600, 1000, [](cairo_t* cr) { pagePanel(cr, Lang::Ar, {"", ""}, pal::green); });
     reg.addLocalized("Menu/UpgradesPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"التطويرات", "Upgrades"}, pal::orange); });
     reg.add("Menu/TabSelected", 400, 160, [](cairo_t* cr) { tab(cr, true); });
     reg.add("Menu/TabUnselected", 400, 160, [](cairo_t* cr) { tab(cr, false); });
-    reg.addLocalized("Menu/TabKitchen", 300, 100, [](cairo_t* cr, Lang l) { text(cr, pick({"المطبخ", "Kitchen"}, l), 150, 50, titleStyle(56), 280, 90); });
-    reg.addLocalized("Menu/TabRestaurant", 300, 100, [](cairo_t* cr, Lang l) { text(cr, pick({"المطعم", "Restaurant"}, l), 150, 50, titleStyle(56), 280, 90); });
     reg.add("Menu/UpgradeButton", 260, 300, [](cairo_t* cr) {
         roundRect(cr, 8, 8, 244, 284, 36);
         fillShaded(cr, hex(0xfff3da), 8, 292);
