@@ -13,6 +13,7 @@
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "scenes/RewardButtons.h"
+#include "scenes/TutorialScenes.h"
 #include "text/ChangeLang.h"
 #include "text/Language.h"
 #include "text/openSettings.h"
@@ -196,6 +197,7 @@ void buildWorldMap(World& world) {
     buildTotals(world, *ads, *sounds.click);
     buildLanguageChoice(world, *sounds.click);
     buildCurrencyShop(world, language, *sounds.open, *sounds.click);
+    buildWorldTutorial(world);
 }
 
 }  // namespace scenes
