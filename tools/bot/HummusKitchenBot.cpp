@@ -1,6 +1,7 @@
 #include "tools/bot/HummusKitchenBot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "core/placeAvailability.h"
 #include "core/placeAvailability2.h"
 #include "core/placeAvailability3.h"
+#include "engine/Ui.h"
 #include "engine/World.h"
 #include "hummus/CusomerManager.h"
 #include "hummus/CustomerHummusRest.h"
@@ -196,6 +198,16 @@ void HummusKitchenBot::trace(const char* what, const SceneObject* on) const {
         std::fprintf(stderr, "%7.2f %s %s\n", driver_.seconds(), what, on ? on->name.c_str() : "");
 }
 
+void HummusKitchenBot::tap(Vec2 at) {
+    think();
+    if (clearHint(at)) driver_.tap(at);
+}
+
+void HummusKitchenBot::drag(Vec2 from, Vec2 to) {
+    think();
+    if (clearHint(from)) driver_.drag(from, to);
+}
+
 void HummusKitchenBot::think() {
     if (pace_ == Pace::Skilled) {
         driver_.wait(0.35);
@@ -203,6 +215,25 @@ void HummusKitchenBot::think() {
     }
     std::uniform_real_distribution<double> reaction(1.1, 1.9);
     driver_.wait(reaction(rng_));
+}
+
+// A tutorial hint that stands over the place the bot is about to press is tapped first, as a
+// player taps a hint out of the way (the tutorials' hint objects carry their tutorial's name and
+// take taps only while they can be seen). True when the press at `at` is free to go.
+bool HummusKitchenBot::clearHint(Vec2 at) {
+    SceneObject* hint = nullptr;
+    driver_.world().forEachObject([&](SceneObject& o) {
+        if (hint || !o.activeInHierarchy() || o.name.rfind("HumTut", 0) != 0) return;
+        const auto* image = o.getComponent<engine::Image>();
+        const auto* button = o.getComponent<engine::Button>();
+        if (!image || !button || image->color.a <= 0) return;
+        const Vec2 d = at - o.position();
+        if (std::abs(d.x) <= button->size.x / 2 && std::abs(d.y) <= button->size.y / 2) hint = &o;
+    });
+    if (!hint) return true;
+    trace("tap the hint over", hint);
+    driver_.tap(hint->position());
+    return false;
 }
 
 bool HummusKitchenBot::act(const Snapshot& s) {
@@ -234,9 +265,8 @@ bool HummusKitchenBot::act(const Snapshot& s) {
         if (claim[o] < 0) continue;
         const auto& p = s.products[static_cast<size_t>(claim[o])];
         if (p.id != s.orders[o].product || p.locked) continue;
-        think();
         trace("serve", s.orders[o].customer);
-        driver_.drag(p.object->position(), s.orders[o].customer->position());
+        drag(p.object->position(), s.orders[o].customer->position());
         return true;
     }
 
@@ -259,14 +289,12 @@ bool HummusKitchenBot::act(const Snapshot& s) {
     }
     if (s.fryer && !s.fryerBusy && s.freeFalafelPlaces > 0 && (falafelWanted || fryAhead_)) {
         if (falafelWanted) fryAhead_ = true;
-        think();
         trace("fry", s.fryer);
-        driver_.tap(s.fryer->position());
+        tap(s.fryer->position());
         return true;
     }
     if (teaWanted > s.busyPots && !s.idlePots.empty()) {
-        think();
-        driver_.tap(s.idlePots.front()->position());
+        tap(s.idlePots.front()->position());
         return true;
     }
 
@@ -282,9 +310,8 @@ bool HummusKitchenBot::act(const Snapshot& s) {
                 auto free = std::find(portionUsed.begin(), portionUsed.end(), false);
                 if (free == portionUsed.end()) continue;
                 *free = true;
-                think();
                 trace("falafel on", p.object);
-                driver_.drag(s.portions[static_cast<size_t>(free - portionUsed.begin())]->position(), onIt);
+                drag(s.portions[static_cast<size_t>(free - portionUsed.begin())]->position(), onIt);
                 return true;
             }
             if (pace_ == Pace::Slow && std::uniform_int_distribution<int>(0, 99)(rng_) < 6) {
@@ -295,9 +322,8 @@ bool HummusKitchenBot::act(const Snapshot& s) {
             if (!bowl) continue;
             auto* b = bowl->getComponent<hummusBowl>();
             if (!b || !b->unlocked) continue;
-            think();
             trace(bowlOf(kind), p.object);
-            driver_.drag(bowl->position(), onIt);
+            drag(bowl->position(), onIt);
             return true;
         }
         const int base = baseOf(want);
@@ -310,17 +336,15 @@ bool HummusKitchenBot::act(const Snapshot& s) {
         bool room = false;
         for (int k = 1; k <= 3; ++k) room = room || placeFree(w.find(prefix + std::to_string(k) + "Place"));
         if (room) {
-            think();
             trace("pile", pileObject);
-            driver_.tap(pileObject->position());
+            tap(pileObject->position());
             return true;
         }
         // Every place of that pile is taken: throw away something nobody is waiting for.
         for (size_t p = 0; p < s.products.size(); ++p) {
             if (used[p] || baseOf(s.products[p].id) != base || !s.trash) continue;
-            think();
             trace("trash", s.products[p].object);
-            driver_.drag(s.products[p].object->position(), s.trash->position());
+            drag(s.products[p].object->position(), s.trash->position());
             return true;
         }
     }
@@ -331,8 +355,7 @@ bool HummusKitchenBot::act(const Snapshot& s) {
             if (driver_.seconds() < cashDueAt_) return false;
             cashDueAt_ = -1.0;
         }
-        think();
-        driver_.tap(s.cash.front()->position());
+        tap(s.cash.front()->position());
         return true;
     }
     return false;

@@ -48,6 +48,9 @@ private:
     // One decision: does at most one action. False when there was nothing worth doing.
     bool act(const Snapshot& s);
     void think();
+    bool clearHint(engine::Vec2 at);
+    void tap(engine::Vec2 at);
+    void drag(engine::Vec2 from, engine::Vec2 to);
     void trace(const char* what, const engine::SceneObject* on) const;
     double clockUsed() const;
 
