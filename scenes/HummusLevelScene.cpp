@@ -14,6 +14,7 @@
 #include "hummus/MenuPrices.h"
 #include "hummus/ProductIDs.h"
 #include "scenes/HummusKitchen.h"
+#include "scenes/TutorialScenes.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -116,7 +117,7 @@ void buildDiningRoom(LevelBuild& b, const levels::LevelDesign& design) {
 const Restaurant kHummusRestaurant{"hummus", kHummusStationKinds, buildDiningRoom};
 
 void buildHummusLevel(World& w, const levels::LevelDesign& design) {
-    buildRestaurantLevel(w, kHummusRestaurant, design);
+    if (buildRestaurantLevel(w, kHummusRestaurant, design)) buildHummusTutorial(w, design.tutorial);
 }
 
 void buildHummusKitchen(World& w) { buildRestaurantStations(w, kHummusRestaurant); }

@@ -198,10 +198,13 @@ bool loadLayout(const Restaurant& restaurant, layouts::RestaurantLayout& layout,
 
 }  // namespace
 
-void buildRestaurantLevel(World& world, const Restaurant& restaurant, const levels::LevelDesign& design) {
+bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const levels::LevelDesign& design) {
     layouts::RestaurantLayout layout;
     std::string file, error;
-    if (!loadLayout(restaurant, layout, file, error)) return buildDesignError(world, error);
+    if (!loadLayout(restaurant, layout, file, error)) {
+        buildDesignError(world, error);
+        return false;
+    }
     LevelBuild b(world, layout, file);
     buildScenery(b);
     buildSeats(b);
@@ -213,6 +216,7 @@ void buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     b.hud = buildLevelHud(world, hud);
     restaurant.buildDiningRoom(b, design);
     buildStations(b, restaurant);
+    return true;
 }
 
 void buildRestaurantStations(World& world, const Restaurant& restaurant) {

@@ -127,8 +127,8 @@ Place* LevelBuild::place(const layouts::PlaceLayout& at) {
 }
 
 // Builds the level scene of `design` in `restaurant`; a layout that cannot be read shows its
-// error instead (buildDesignError).
-void buildRestaurantLevel(engine::World& world, const Restaurant& restaurant,
+// error instead (buildDesignError) and gives false.
+bool buildRestaurantLevel(engine::World& world, const Restaurant& restaurant,
                           const levels::LevelDesign& design);
 // Only the stations of the restaurant's layout (tests of the kitchen alone use it).
 void buildRestaurantStations(engine::World& world, const Restaurant& restaurant);
