@@ -84,7 +84,6 @@ constexpr int kResultsOrder = 200;
 constexpr int kLevelUpOrder = 300;
 constexpr int kPauseOrder = 400;
 
-constexpr Vec2 kScreen{35.6f, 20.0f};
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 // Numbers stand on the dark slots and bars of the pictures.
 constexpr Color kInk{1.0f, 0.97f, 0.88f, 1.0f};
@@ -99,7 +98,7 @@ using menuui::node;
 SceneObject& shade(World& world, std::string name, SceneObject* parent, int order) {
     SceneObject& o = node(world, std::move(name), parent, {}, order);
     o.setPosition({0.0f, 0.0f});
-    auto* img = o.addComponent<engine::Image>("", kScreen);
+    auto* img = o.addComponent<engine::Image>("", menuui::kScreen);
     img->color = kShade;
     img->raycastTarget = true;
     return o;
