@@ -115,6 +115,7 @@ void addButtons(Registry&);
 void addUpgrades(Registry&);
 void addTutorials(Registry&);
 void addEffects(Registry&);
+void addMonetization(Registry&);
 void addGrillFood(Registry&);
 void addGrill(Registry&);
 
