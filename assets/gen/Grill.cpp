@@ -209,6 +209,36 @@ void plateMat(cairo_t* cr) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// The grill's bin: a steel pedal bin with a terracotta band, for burnt items and spoiled plates.
+void trashBin(cairo_t* cr) {
+    const double cx = 100;
+    softShadow(cr, cx, 210, 84, 10);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 72, 60);
+    cairo_line_to(cr, cx - 62, 206);
+    cairo_line_to(cr, cx + 62, 206);
+    cairo_line_to(cr, cx + 72, 60);
+    cairo_close_path(cr);
+    fillShaded(cr, pal::metal, 60, 206);
+    cairo_rectangle(cr, cx - 70, 120, 140, 26);
+    fillOnly(cr, pal::terracotta);
+    for (int i = -1; i <= 1; ++i) {
+        ellipse(cr, cx + i * 40, 133, 5, 5);
+        fillOnly(cr, pal::cream);
+    }
+    roundRect(cr, cx - 24, 196, 48, 14, 6);
+    fillOutlined(cr, pal::steel, 3);
+    // The domed lid, a little open.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 80, 62);
+    cairo_curve_to(cr, cx - 70, 24, cx + 70, 18, cx + 82, 50);
+    cairo_close_path(cr);
+    fillShaded(cr, lighter(pal::metal, 0.1), 22, 62);
+    ellipse(cr, cx, 32, 16, 7);
+    fillOutlined(cr, pal::steel, 3);
+    shine(cr, cx - 44, 110, 8, 36, 0.35);
+}
+
 }  // namespace
 
 void addGrill(Registry& reg) {
@@ -248,6 +278,7 @@ void addGrill(Registry& reg) {
     reg.addLocked("Mashawi/ColaMachineLocked", 260, 320, colaMachine);
     reg.add("Mashawi/PlateMat", 240, 170, plateMat);
     reg.addLocked("Mashawi/PlateMatLocked", 240, 170, plateMat);
+    reg.add("Mashawi/Trash", 200, 220, trashBin);
 }
 
 }  // namespace art
