@@ -358,12 +358,7 @@ void colaGlass(cairo_t* cr, bool full, double cx, double cy, double scale) {
         glass();
         cairo_clip(cr);
         cairo_rectangle(cr, -60, -38, 120, 130);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, -38, 0, 86);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.52, 0.26, 0.12);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.26, 0.11, 0.05);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, 0, -38, 0, 86, {{0, hex(0x85421f)}, {1, hex(0x421c0d)}});
         // Foam, ice and the rising fizz.
         cairo_rectangle(cr, -60, -46, 120, 10);
         fillOnly(cr, hex(0xe8cfa6));
@@ -418,32 +413,27 @@ void colaGlass(cairo_t* cr, bool full, double cx, double cy, double scale) {
 }
 
 void addGrillFood(Registry& reg) {
+    // Each item in its three looks: its name, then followed by "2" (cooked) and "3" (burnt).
+    using Draw = std::function<void(cairo_t*, Cook)>;
+    auto stick = [](Meat m) -> Draw { return [m](cairo_t* cr, Cook k) { skewer(cr, m, k, 50, 150, 1.0); }; };
+    auto veg = [](Veg v) -> Draw { return [v](cairo_t* cr, Cook k) { vegetable(cr, v, k, 100, 72, 1.0); }; };
     const struct {
         const char* name;
-        Meat meat;
-    } meats[] = {{"Kabab", Meat::Kabab}, {"Koftah", Meat::Koftah}, {"Sheesh", Meat::Sheesh}};
-    const struct {
-        const char* name;
-        Veg veg;
-    } vegs[] = {{"Onions", Veg::Onions}, {"Peppers", Veg::Peppers}, {"Tomatoes", Veg::Tomatoes}};
-    // The three looks of an item: its name, then followed by "2" (cooked) and "3" (burnt).
+        int w, h;
+        Draw draw;
+    } items[] = {{"Kabab", 100, 300, stick(Meat::Kabab)},    {"Koftah", 100, 300, stick(Meat::Koftah)},
+                 {"Sheesh", 100, 300, stick(Meat::Sheesh)},  {"Onions", 200, 140, veg(Veg::Onions)},
+                 {"Peppers", 200, 140, veg(Veg::Peppers)},   {"Tomatoes", 200, 140, veg(Veg::Tomatoes)}};
     const struct {
         const char* suffix;
         Cook cook;
     } looks[] = {{"", Cook::Raw}, {"2", Cook::Cooked}, {"3", Cook::Burnt}};
-    for (const auto& m : meats)
+    for (const auto& item : items)
         for (const auto& l : looks) {
-            const Meat meat = m.meat;
+            const Draw draw = item.draw;
             const Cook cook = l.cook;
-            reg.add(std::string("Mashawi/") + m.name + l.suffix, 100, 300,
-                    [meat, cook](cairo_t* cr) { skewer(cr, meat, cook, 50, 150, 1.0); });
-        }
-    for (const auto& v : vegs)
-        for (const auto& l : looks) {
-            const Veg veg = v.veg;
-            const Cook cook = l.cook;
-            reg.add(std::string("Mashawi/") + v.name + l.suffix, 200, 140,
-                    [veg, cook](cairo_t* cr) { vegetable(cr, veg, cook, 100, 72, 1.0); });
+            reg.add(std::string("Mashawi/") + item.name + l.suffix, item.w, item.h,
+                    [draw, cook](cairo_t* cr) { draw(cr, cook); });
         }
 
     auto addPlate = [&](int code, PlateContent content) {
