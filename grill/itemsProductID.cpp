@@ -1,6 +1,7 @@
 #include "grill/itemsProductID.h"
 
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "grill/GrillProducts.h"
 
 void itemsProductID::onCreate() { rend = object().getComponent<engine::SpriteRenderer>(); }
