@@ -163,6 +163,11 @@ void buildLanguageChoice(World& world, engine::AudioSource& click) {
            menuart::kButtonArabic, kWordButton, settings, &settingsPanel::SetArabicLanguage);
     SceneObject& english = button(world, "SetEnglishLanguage", &card, {3.3f, -2.6f}, kPanelOrder + 2,
            menuart::kButtonEnglish, kWordButton, settings, &settingsPanel::SetEnglishLanguage);
+    // The chosen language's button stands on a glow, marked the moment it is pressed.
+    settings->ArabicMark = image(world, "ArabicMark", &arabic, {}, kPanelOrder + 1, menuart::kUpgradeGlow,
+                                 {kWordButton.x + 1.0f, kWordButton.y + 1.0f}).ref();
+    settings->EnglishMark = image(world, "EnglishMark", &english, {}, kPanelOrder + 1, menuart::kUpgradeGlow,
+                                  {kWordButton.x + 1.0f, kWordButton.y + 1.0f}).ref();
     SceneObject& close = button(world, "CloseLangWin", &card, {6.3f, 4.5f}, kPanelOrder + 2, menuart::kButtonClose,
            kIconButton, settings, &settingsPanel::CloseLangWin);
     for (SceneObject* b : {&arabic, &english, &close}) clickSound(*b, click);

@@ -23,8 +23,10 @@ inline constexpr int kHintHeightPx = 560;
 inline constexpr float kHintPixelsPerUnit = 100.0f;
 inline constexpr int kBigHintWidthPx = 1200;
 inline constexpr int kBigHintHeightPx = 600;
-// The card inside the picture; the margin around it holds the arrow.
-inline constexpr int kHintMarginPx = 60;
+// The card's share of the picture on each axis; the see-through margin around it holds the
+// arrow, and only the card takes taps.
+inline constexpr float kCardShareX = 0.88f;
+inline constexpr float kCardShareY = 0.8f;
 
 inline constexpr std::array<HintPicture, 18> kHintPictures{{
     {"hummusTut11", Arrow::UpLeft, true},    // the first customer and its order

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "text/Language.h"
+#include "tutorials/HintArt.h"
 
 namespace tutorials {
 
@@ -27,7 +28,7 @@ void syncTapTarget(engine::Image* image) {
     if (!image) return;
     if (auto* button = image->object().getComponent<engine::Button>()) {
         button->enabled = image->color.a > 0.0f;
-        button->size = image->size;
+        button->size = {image->size.x * kCardShareX, image->size.y * kCardShareY};
     }
 }
 

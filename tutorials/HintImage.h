@@ -22,8 +22,8 @@ void moveHint(engine::Image* image, engine::Vec2 worldPosition);
 inline void moveHint(engine::Image* image, const std::optional<engine::Vec2>& worldPosition) {
     if (worldPosition) moveHint(image, *worldPosition);
 }
-// The button on the image's object covers the image, and takes taps only while the image
-// can be seen.
+// The button on the image's object covers the hint's card (not the see-through margin that
+// holds the arrow), and takes taps only while the image can be seen.
 void syncTapTarget(engine::Image* image);
 
 }  // namespace tutorials

@@ -119,8 +119,8 @@ void arrow(cairo_t* cr, double bx, double by, double tx, double ty) {
 
 void hint(cairo_t* cr, const Hint& h, Lang l, int w, int hgt) {
     const tutorials::HintPicture* geometry = tutorials::findHintPicture(h.name);
-    const double m = tutorials::kHintMarginPx;
-    card(cr, m, m, w - 2 * m, hgt - 2 * m, pal::cream, pal::teal);
+    const double m = w * (1 - tutorials::kCardShareX) / 2, my = hgt * (1 - tutorials::kCardShareY) / 2;
+    card(cr, m, my, w - 2 * m, hgt - 2 * my, pal::cream, pal::teal);
     const double cx = w / 2.0, cy = hgt / 2.0;
     // The picture sits where the reader starts: on the right in Arabic, on the left in English.
     const bool rtl = l == Lang::Ar;
@@ -145,7 +145,7 @@ void hint(cairo_t* cr, const Hint& h, Lang l, int w, int hgt) {
         TextStyle note = st;
         note.px = 36;
         note.fill = pal::teal;
-        text(cr, pick(kTapToGoOn, l), textX, hgt - m - 50, note, textW, 50);
+        text(cr, pick(kTapToGoOn, l), textX, hgt - my - 50, note, textW, 50);
     }
     if (!geometry || geometry->arrow == tutorials::Arrow::None) return;
     const tutorials::ArrowDir d = tutorials::arrowDir(geometry->arrow);

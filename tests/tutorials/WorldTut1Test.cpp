@@ -10,6 +10,7 @@
 #include "engine/Ui.h"
 #include "scenes/WorldMap.h"
 #include "tests/support/TestWorld.h"
+#include "tutorials/HintArt.h"
 #include "tutorials/WorldTut1.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(WorldTut1Test, TheSecondPictureIsBigAndItsTapTargetFollows) {
     EXPECT_FLOAT_EQ(tut()->position().x, -0.75f);
     EXPECT_FLOAT_EQ(tut()->position().y, 0.75f);
     EXPECT_FLOAT_EQ(tut()->getComponent<engine::Image>()->size.x, 30.0f);
-    EXPECT_FLOAT_EQ(tut()->getComponent<engine::Button>()->size.y, 15.0f);
+    EXPECT_FLOAT_EQ(tut()->getComponent<engine::Button>()->size.y, 15.0f * tutorials::kCardShareY);
 }
 
 }  // namespace
