@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/OrderSlots.h"
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -99,19 +100,10 @@ bool MashawiPlates::handOver() {
     const Vec2 p = object().position(), c = customer->position();
     if (std::abs(p.x - c.x) > kCustomerReachX || std::abs(p.y + kCustomerDrop - c.y) > kCustomerReachY)
         return false;
-    // The first open slot that matches takes it; a served slot reads -k until the next refresh,
-    // so the same bubble is never filled twice in one frame.
-    int* slots[] = {&PassID1, &PassID2, &PassID3};
-    bool* flags[] = {&toDestroy1, &toDestroy2, &toDestroy3};
-    for (int k = 1; k <= 3; ++k) {
-        int& slot = *slots[k - 1];
-        if (slot == -k || slot != ProductID) continue;
-        *flags[k - 1] = true;
-        world().destroy(object());
-        slot = -k;
-        return true;
-    }
-    return false;
+    if (!core::handOverToSlot(ProductID, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3}))
+        return false;
+    world().destroy(object());
+    return true;
 }
 
 void MashawiPlates::describe(engine::FieldVisitor& v) {
