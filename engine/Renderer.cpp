@@ -123,8 +123,10 @@ void Renderer::collect(World& world) {
     items_.clear();
     world.forEachObject([this](SceneObject& o) {
         if (!o.activeInHierarchy()) return;
-        const bool ui = o.getComponent<Image>() || o.getComponent<Text>() || o.getComponent<Button>();
-        if (!ui && !o.getComponent<SpriteRenderer>() && !o.getComponent<ParticleSystem>()) return;
+        const auto* particles = o.getComponent<ParticleSystem>();
+        const bool ui = o.getComponent<Image>() || o.getComponent<Text>() || o.getComponent<Button>() ||
+                        (particles && particles->drawWithUi);
+        if (!ui && !o.getComponent<SpriteRenderer>() && !particles) return;
         // A child made before its parent (reparented later) still draws over it.
         uint64_t sequence = 0;
         int depth = 0;
