@@ -1,3 +1,4 @@
+#include "engine/CrashReport.h"
 #include "engine/World.h"
 
 #include <algorithm>
@@ -323,6 +324,7 @@ void World::flushSceneLoad() {
     pendingLoad_ = {};
     clearScene();
     sceneName_ = load.name;
+    crashNoteScene(sceneName_);
     throwsReported_ = 0;
     ++sceneLoads_;
     sceneNumber_ = load.number;

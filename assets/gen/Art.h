@@ -116,6 +116,9 @@ void addUpgrades(Registry&);
 void addTutorials(Registry&);
 void addEffects(Registry&);
 void addMonetization(Registry&);
+void addAppIcon(Registry&);
+// The scalable application icon (Icon/App*.png are its bitmaps); false if it can't be written.
+bool writeAppIconSvg(const std::string& file);
 
 // --- shape helpers (paths; fill them with the painters below) ---
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);

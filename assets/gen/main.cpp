@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     art::Registry reg;
     for (auto add : {art::addCustomers, art::addFood, art::addKitchen, art::addScenery,
                      art::addHud, art::addPanels, art::addButtons, art::addUpgrades,
-                     art::addTutorials, art::addEffects, art::addMonetization})
+                     art::addTutorials, art::addEffects, art::addMonetization, art::addAppIcon})
         add(reg);
     const auto& jobs = reg.jobs();
     const auto clips = snd::allClips();
@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
         }
     });
 
+    if (!art::writeAppIconSvg((out / "Icon" / "falafel-kebab.svg").string())) {
+        std::fprintf(stderr, "fk_artgen: could not write the scalable icon\n");
+        ++failures;
+    }
     std::ofstream m(out / "manifest.txt");
     for (const auto& line : manifest) m << line << '\n';
     const double secs =

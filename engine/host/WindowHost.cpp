@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/CrashReport.h"
 #include "engine/Log.h"
 #include "engine/MixerAudio.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/TtfTextService.h"
 #include "engine/World.h"
@@ -108,6 +110,8 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     m.hooks = std::move(hooks);
     const std::string dataDir = resolveDataDir(options.dataDir);
     setLogFile(logFile(dataDir));
+    installCrashReports(dataDir, FK_VERSION);
+    logLine("assets: " + assetsDir());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logLine(std::string("window: cannot start video: ") + SDL_GetError());
         return;
