@@ -315,7 +315,9 @@ bool World::loadScene(std::string_view name) {
 
 void World::loadSceneWith(int number, std::string name, SceneBuilder builder) {
     pendingLoad_ = {true, number, std::move(name), std::move(builder)};
-    if (!inFrame_) flushSceneLoad();
+    // A load asked for by a click handler waits until the click is over: the button and its
+    // handlers must outlive their own call.
+    if (!inFrame_ && !clicking_) flushSceneLoad();
 }
 
 void World::flushSceneLoad() {

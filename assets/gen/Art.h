@@ -117,6 +117,7 @@ void addTutorials(Registry&);
 void addEffects(Registry&);
 void addMonetization(Registry&);
 void addAppIcon(Registry&);
+void addSettings(Registry&);
 // The scalable application icon (Icon/App*.png are its bitmaps); false if it can't be written.
 bool writeAppIconSvg(const std::string& file);
 

@@ -59,10 +59,12 @@ int main(int argc, char** argv) {
     art::Registry reg;
     for (auto add : {art::addCustomers, art::addFood, art::addKitchen, art::addScenery,
                      art::addHud, art::addPanels, art::addButtons, art::addUpgrades,
-                     art::addTutorials, art::addEffects, art::addMonetization, art::addAppIcon})
+                     art::addTutorials, art::addEffects, art::addMonetization, art::addAppIcon,
+                     art::addSettings})
         add(reg);
     const auto& jobs = reg.jobs();
-    const auto clips = snd::allClips();
+    auto clips = snd::allClips();
+    for (auto& c : snd::musicClips()) clips.push_back(std::move(c));
 
     std::set<std::string> manifest;
     int failures = 0;
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
     for (const auto& c : clips) manifest.insert("sound " + c.name);
 
     std::mutex errMutex;
-    fs::create_directories(out / "sounds");
+    fs::create_directories(out / "sounds" / "Music");
     parallelFor(jobs.size() + clips.size(), [&](size_t i) {
         const bool ok = i < jobs.size()
                             ? render(jobs[i], out)
