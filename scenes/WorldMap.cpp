@@ -187,7 +187,7 @@ void buildLanguageChoice(World& world, engine::AudioSource& click) {
 // The settings menu under the language panel (which it opens): a card of rows, and the reset
 // confirmation over it.
 SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine::AudioSource& click) {
-    constexpr int o = kPanelOrder - 20;
+    constexpr int o = kPanelOrder - 9;  // over the map's tutorial hint, under the language panel
     constexpr Vec2 kRow{11.0f, 1.83f};  // 900 x 150 pictures
     SceneObject& shade = panel(world, "SettingsMenu", nullptr, {}, o, "", kScreen);
     shade.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
@@ -220,11 +220,11 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
 
     SceneObject& confirm = panel(world, "ResetConfirm", &shade, {}, o + 10,
                                  text::localized(menuart::kResetConfirm, language), {12.2f, 8.5f});
-    clickSound(button(world, "ConfirmReset", &confirm, {-3.0f, -2.4f}, o + 11,
+    clickSound(button(world, "ConfirmReset", &confirm, {-3.0f, -2.9f}, o + 11,
                       text::localized(menuart::kButtonReset, language), kWordButton, settings,
                       &GameSettings::ConfirmReset),
                click);
-    clickSound(button(world, "CancelReset", &confirm, {3.0f, -2.4f}, o + 11,
+    clickSound(button(world, "CancelReset", &confirm, {3.0f, -2.9f}, o + 11,
                       text::localized(menuart::kButtonKeep, language), kWordButton, settings,
                       &GameSettings::CancelReset),
                click);
