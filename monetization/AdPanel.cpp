@@ -82,7 +82,7 @@ void AdPanel::build(engine::World& world, std::function<void()> onClose, std::fu
     picture(body, art(card ? adart::kInterstitial : adart::kVideo), size);
     body.addComponent<engine::Button>(size)->addClick(std::move(onTap));
 
-    part(world, name + "Badge", &shade, {-size.x / 2 + 1.2f, size.y / 2 + (card ? -0.9f : 0.0f)},
+    part(world, name + "Badge", &shade, {-size.x / 2 + 1.6f, card ? -size.y / 2 + 0.4f : size.y / 2},
          kOrder + 2)
         .addComponent<engine::Image>(art(adart::kBadge), Vec2{2.0f, 1.0f});
 

@@ -2,67 +2,47 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/ProgressKeys.h"
+#include "grill/GrillOffers.h"
 #include "hummus/KitchenUnlocks.h"
 #include "hummus/MenuPrices.h"
 #include "scenes/Art.h"
+#include "scenes/JsonFields.h"
 
 namespace levels {
 namespace {
 
-using nlohmann::json;
+using jsonfields::FieldError;
+using jsonfields::integer;
+using jsonfields::json;
+using jsonfields::number;
+using jsonfields::rejectUnknown;
+using jsonfields::required;
+using jsonfields::text;
 
 constexpr float kMaxSeconds = 3600.0f;
 constexpr size_t kMaxCustomers = 200;
 
-// A bad field: where it is and what is wrong. Thrown inside this file only.
-struct FieldError {
-    std::string field;
-    std::string what;
-};
-
-void rejectUnknown(const json& object, const std::string& where,
-                   std::initializer_list<std::string_view> known) {
-    for (const auto& [key, value] : object.items())
-        if (std::find(known.begin(), known.end(), key) == known.end())
-            throw FieldError{where + key, "unknown field"};
+void offeredBy(int product, int from, int level, const std::string& field) {
+    if (from > level)
+        throw FieldError{field, "product " + std::to_string(product) + " is not offered before level " +
+                                    std::to_string(from)};
 }
 
-const json& required(const json& object, const std::string& where, const char* name) {
-    auto it = object.find(name);
-    if (it == object.end()) throw FieldError{where + name, "missing"};
-    return *it;
+int hummusProduct(const json& v, const std::string& field, int level) {
+    const int product = integer(v, field, 0, menu::kProductCount - 1);
+    offeredBy(product, kitchen::firstLevelOffering(product), level, field);
+    return product;
 }
 
-int integer(const json& v, const std::string& field, int lo, int hi) {
-    if (!v.is_number_integer()) throw FieldError{field, "must be a whole number"};
-    const long long n = v.get<long long>();
-    if (n < lo || n > hi)
-        throw FieldError{field, std::to_string(n) + " is out of range " + std::to_string(lo) +
-                                    " to " + std::to_string(hi)};
-    return static_cast<int>(n);
-}
-
-// A positive (or, with allowZero, non-negative) number of at most kMaxSeconds.
-float number(const json& v, const std::string& field, float hi, bool allowZero) {
-    if (!v.is_number()) throw FieldError{field, "must be a number"};
-    const double d = v.get<double>();
-    if (!(allowZero ? d >= 0 : d > 0) || d > hi) {
-        std::ostringstream msg;
-        msg << d << " is out of range (" << (allowZero ? "0" : "above 0") << " to " << hi << ")";
-        throw FieldError{field, msg.str()};
-    }
-    return static_cast<float>(d);
-}
-
-std::string text(const json& v, const std::string& field) {
-    if (!v.is_string()) throw FieldError{field, "must be a text"};
-    return v.get<std::string>();
+// A grill order is a plate code of the grill's menu or the cola (an empty plate is no dish).
+int grillProduct(const json& v, const std::string& field, int level) {
+    const int product = integer(v, field, 1, 456);
+    if (!grill::isGrillProduct(product))
+        throw FieldError{field, std::to_string(product) + " is no grill product (a plate code or 10, cola)"};
+    offeredBy(product, grill::firstLevelOffering(product), level, field);
+    return product;
 }
 
 CustomerDesign customer(const json& c, const std::string& where, const LevelDesign& level) {
@@ -74,12 +54,8 @@ CustomerDesign customer(const json& c, const std::string& where, const LevelDesi
         throw FieldError{where + "order", "must list 1 to 3 product numbers"};
     for (size_t k = 0; k < order.size(); ++k) {
         const std::string field = where + "order[" + std::to_string(k) + "]";
-        const int product = integer(order[k], field, 0, menu::kProductCount - 1);
-        const int from = kitchen::firstLevelOffering(product);
-        if (level.restaurant == keys::HummusRestaurant && from > level.level)
-            throw FieldError{field, "product " + std::to_string(product) +
-                                        " is not offered before level " + std::to_string(from)};
-        out.order[k] = product;
+        out.order[k] = level.restaurant == keys::MashawiRestaurant ? grillProduct(order[k], field, level.level)
+                                                                    : hummusProduct(order[k], field, level.level);
     }
     if (c.contains("waitTime")) out.waitTime = number(c["waitTime"], where + "waitTime", kMaxSeconds, true);
     if (c.contains("patience")) out.patience = number(c["patience"], where + "patience", kMaxSeconds, false);
@@ -119,31 +95,12 @@ LevelDesign design(const json& root) {
 
 bool parseLevelDesign(std::string_view text, std::string_view fileName, LevelDesign& out,
                       std::string& error) {
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        error = std::string(fileName) + ": not valid JSON";
-        return false;
-    }
-    try {
-        out = design(root);
-        return true;
-    } catch (const FieldError& e) {
-        error = std::string(fileName) + ": " + e.field + ": " + e.what;
-    } catch (const json::exception& e) {
-        error = std::string(fileName) + ": " + e.what();
-    }
-    return false;
+    return jsonfields::parseWith(text, fileName, error, [&](const json& root) { out = design(root); });
 }
 
 bool loadLevelDesign(const std::string& path, LevelDesign& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parseLevelDesign(content.str(), path, out, error);
+    std::string content;
+    return jsonfields::readFile(path, content, error) && parseLevelDesign(content, path, out, error);
 }
 
 std::string builtInDesignFile(std::string_view restaurant, int level) {

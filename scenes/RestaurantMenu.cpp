@@ -32,11 +32,12 @@ constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 
 // The level button template: number, caption, three stars shown by the list, and last the
 // padlock the button shows while its level is locked.
-SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click) {
+SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click,
+                                 std::string_view picture) {
     SceneObject& t = world.createTemplate("LevelButton", &page);
     t.tag = std::string(tag::kLevelButton);
     t.order = kPageOrder + 2;
-    t.addComponent<engine::Image>(std::string(menuart::kLevelButton), kLevelButtonSize);
+    t.addComponent<engine::Image>(std::string(picture), kLevelButtonSize);
     t.addComponent<engine::Button>(kLevelButtonSize);
     clickSound(t, click);
     auto* button = t.addComponent<LevelButtonNew>();
@@ -58,34 +59,36 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
 
 }  // namespace
 
-MenuPages buildMenuFrame(World& world, bool withUpgrades) {
+MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) {
     MenuPages pages;
     pages.language = text::storedLanguage(world.prefs());
     node(world, "BG", nullptr, {}, kBackOrder)
-        .addComponent<engine::SpriteRenderer>(std::string(menuart::kMenuBackground), kScreen);
+        .addComponent<engine::SpriteRenderer>(std::string(look.background), kScreen);
 
     SceneObject& root = node(world, "LevelSelectionPanel", nullptr, {}, kPageOrder);
     pages.selection = root.addComponent<LevelSelectionPanel>();
     pages.selection->button2sound = &sound(world, "button2sound", menuart::kClick);
     pages.levelsPage = &panel(world, "LevelsPage", &root, kPageAt, kPageOrder,
-                              text::localized(menuart::kLevelsPanel, pages.language), kPageSize);
+                              look.levelsPanelLocalized ? text::localized(look.levelsPanel, pages.language)
+                                                        : std::string(look.levelsPanel),
+                              kPageSize);
     pages.upgradesPage = &panel(world, "UpgradesPage", &root, kPageAt, kPageOrder,
-                                text::localized(menuart::kUpgradesPanel, pages.language), kPageSize);
+                                text::localized(look.upgradesPanel, pages.language), kPageSize);
     pages.upgradesPage->setActive(false);
 
     button(world, "GoToMap", nullptr, {-16.4f, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
            kIconButton, pages.selection, &LevelSelectionPanel::GoToMap);
     button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,
-           text::localized(menuart::kButtonLevels, pages.language), kWordButton, pages.selection,
+           menuart::kButtonGo, kWordButton, pages.selection,
            &LevelSelectionPanel::ShowLevels);
     if (withUpgrades)
         button(world, "ShowUpgrades", nullptr, {2.9f, kTopBarY}, kPageOrder + 10,
-               text::localized(menuart::kButtonUpgrades, pages.language), kWordButton,
+               menuart::kButtonGoOrange, kWordButton,
                pages.selection, &LevelSelectionPanel::ShowUpgrades);
     return pages;
 }
 
-void buildLevelList(World& world, SceneObject& page, std::string_view restaurant) {
+void buildLevelList(World& world, SceneObject& page, std::string_view restaurant, const MenuLook& look) {
     world.createObject("BackgroundMusic")
         .addComponent<BackgroundMusic>(restaurant == keys::HummusRestaurant ? BackgroundMusic::kHummus
                                                                             : BackgroundMusic::kGrill);
@@ -94,7 +97,7 @@ void buildLevelList(World& world, SceneObject& page, std::string_view restaurant
     auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();
     list->RestaurantName = std::string(restaurant);
     list->levelButton =
-        levelButtonTemplate(world, page, sound(world, "LevelButtonClick", menuart::kClick)).ref();
+        levelButtonTemplate(world, page, sound(world, "LevelButtonClick", menuart::kClick), look.levelButton).ref();
     list->Spacer = spacer.ref();
     for (int level = 1; level <= kLevelCount; ++level) {
         const bool first = level == 1;

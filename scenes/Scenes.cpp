@@ -5,13 +5,14 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/Console.h"
+#include "grill/GrillClassValues.h"
 #include "hummus/HummusClassValues.h"
 #include "map/GameSettings.h"
 #include "monetization/DesktopMonetization.h"
 #include "results/ResultsClassValues.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GrillMenu.h"
-#include "scenes/HummusLevels.h"
+#include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
 
@@ -24,7 +25,8 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     registerDemoClassValues();
     registerResultsClassValues();
     registerHummusClassValues();
-    scenes::registerHummusLevels(world);
+    registerGrillClassValues();
+    scenes::registerLevelScenes(world);
     monetization::installDesktopMonetization(world, console);
     GameSettings::applyAudio(world);
     if (!console) return;

@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     art::Registry reg;
     for (auto add : {art::addCustomers, art::addFood, art::addKitchen, art::addScenery,
                      art::addHud, art::addPanels, art::addButtons, art::addUpgrades,
-                     art::addTutorials, art::addEffects, art::addMonetization, art::addAppIcon,
-                     art::addSettings})
+                     art::addTutorials, art::addEffects, art::addMonetization,
+                     art::addGrillFood, art::addGrill, art::addAppIcon, art::addSettings})
         add(reg);
     const auto& jobs = reg.jobs();
     auto clips = snd::allClips();
