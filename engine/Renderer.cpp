@@ -105,18 +105,35 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     SDL_RenderFillRect(target_, &clip);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
-    // The first frame of a new scene notes the pictures it uses; the others go after it.
-    const bool newScene = world.sceneLoads() != sceneLoadsSeen_;
-    if (newScene) sprites_.clearUseMarks();
     prepared_.nextFrame();
     collect(world);
+    if (world.sceneLoads() != sceneLoadsSeen_) {
+        sceneLoadsSeen_ = world.sceneLoads();
+        startScene();
+    }
     for (const DrawItem& item : items_) drawObject(*item.object);
     SDL_RenderSetClipRect(target_, nullptr);
-    if (newScene) {
-        sceneLoadsSeen_ = world.sceneLoads();
-        prepared_.clear();
-        sprites_.evictUnused();
+}
+
+// A new scene's first frame: the pictures only the old scene showed go before the new ones
+// come (the two scenes' pictures are never held at once), and what the frame shows is decoded
+// together, on worker threads.
+void Renderer::startScene() {
+    scenePaths_.clear();
+    for (const DrawItem& item : items_) {
+        const SceneObject& o = *item.object;
+        if (const auto* s = o.getComponent<SpriteRenderer>(); s && s->enabled && !s->sprite.empty())
+            scenePaths_.push_back(s->sprite);
+        if (const auto* i = o.getComponent<Image>(); i && i->enabled && !i->sprite.empty())
+            scenePaths_.push_back(i->sprite);
+        if (const auto* p = o.getComponent<ParticleSystem>(); p && p->enabled && !p->sprite.empty())
+            scenePaths_.push_back(p->sprite);
     }
+    sprites_.clearUseMarks();
+    for (std::string_view path : scenePaths_) sprites_.markUsed(path);
+    prepared_.clear();  // before their source pictures go
+    sprites_.evictUnused();
+    sprites_.loadAll(scenePaths_);
 }
 
 void Renderer::collect(World& world) {
@@ -228,7 +245,7 @@ void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_
     // whatever SDL would scale, tint or mirror on every frame is drawn from a prepared copy.
     if (tinted || flipH || flipV || scaled) {
         const PreparedTextures::Request request{
-            sprite.pixels, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y),
+            sprite.readable ? sprite.texture : nullptr, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y),
             static_cast<int16_t>(src.w), static_cast<int16_t>(src.h), static_cast<int16_t>(px.w),
             static_cast<int16_t>(px.h), packed(c), flipH, flipV};
         if (SDL_Texture* t = prepared_.get(request)) {
