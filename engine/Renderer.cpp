@@ -121,13 +121,11 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
 void Renderer::startScene() {
     scenePaths_.clear();
     for (const DrawItem& item : items_) {
-        const SceneObject& o = *item.object;
-        if (const auto* s = o.getComponent<SpriteRenderer>(); s && s->enabled && !s->sprite.empty())
-            scenePaths_.push_back(s->sprite);
-        if (const auto* i = o.getComponent<Image>(); i && i->enabled && !i->sprite.empty())
-            scenePaths_.push_back(i->sprite);
-        if (const auto* p = o.getComponent<ParticleSystem>(); p && p->enabled && !p->sprite.empty())
-            scenePaths_.push_back(p->sprite);
+        const Drawables& d = item.object->drawables();
+        if (d.sprite && d.sprite->enabled && !d.sprite->sprite.empty()) scenePaths_.push_back(d.sprite->sprite);
+        if (d.image && d.image->enabled && !d.image->sprite.empty()) scenePaths_.push_back(d.image->sprite);
+        if (d.particles && d.particles->enabled && !d.particles->sprite.empty())
+            scenePaths_.push_back(d.particles->sprite);
     }
     sprites_.clearUseMarks();
     for (std::string_view path : scenePaths_) sprites_.markUsed(path);
@@ -139,15 +137,13 @@ void Renderer::startScene() {
 void Renderer::collect(World& world) {
     items_.clear();
     world.forEachObject([this](SceneObject& o) {
-        if (!o.activeInHierarchy()) return;
-        const bool ui = o.getComponent<Image>() || o.getComponent<Text>() || o.getComponent<Button>();
-        if (!ui && !o.getComponent<SpriteRenderer>() && !o.getComponent<ParticleSystem>()) return;
+        if (!o.activeInHierarchy() || !o.drawables().any()) return;
         // A child made before its parent (reparented later) still draws over it.
         uint64_t sequence = 0;
         int depth = 0;
         for (const SceneObject* p = &o; p; p = p->parent(), ++depth)
             sequence = std::max(sequence, p->creationSequence());
-        items_.push_back({&o, ui ? 1 : 0, o.order, sequence, depth});
+        items_.push_back({&o, o.drawables().ui() ? 1 : 0, o.order, sequence, depth});
     });
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -158,15 +154,16 @@ void Renderer::collect(World& world) {
 }
 
 void Renderer::drawObject(SceneObject& o) {
-    const Button* button = o.getComponent<Button>();
+    const Drawables& d = o.drawables();
+    const Button* button = d.button;
     const Color tint = buttonTint(button);
-    const auto* sprite = o.getComponent<SpriteRenderer>();
+    const SpriteRenderer* sprite = d.sprite;
     if (sprite && sprite->enabled) {
         const SpriteTexture& tex = sprites_.get(sprite->sprite);
         const Vec2 size = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size : tex.naturalSize();
         drawBox(boxOf(o, size, sprite->flipX), &tex, sprite->color * tint, 1.0f, FillMethod::Horizontal);
     }
-    const auto* image = o.getComponent<Image>();
+    const Image* image = d.image;
     if (image && image->enabled) {
         const SpriteTexture* tex = image->sprite.empty() ? nullptr : &sprites_.get(image->sprite);
         drawBox(boxOf(o, image->size, false), tex, image->color * tint, image->fillAmount,
@@ -175,9 +172,8 @@ void Renderer::drawObject(SceneObject& o) {
         drawBox(boxOf(o, button->size, false), nullptr, Color{0.9f, 0.9f, 0.9f, 1} * tint, 1.0f,
                 FillMethod::Horizontal);
     }
-    if (const auto* particles = o.getComponent<ParticleSystem>(); particles && particles->enabled)
-        drawParticles(o, *particles);
-    if (auto* text = o.getComponent<Text>(); text && text->enabled) drawText(o, *text);
+    if (d.particles && d.particles->enabled) drawParticles(o, *d.particles);
+    if (d.text && d.text->enabled) drawText(o, *d.text);
 }
 
 Renderer::Box Renderer::boxOf(const SceneObject& o, Vec2 size, bool flipX) const {
