@@ -4,7 +4,9 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/Console.h"
+#include "grill/GrillClassValues.h"
 #include "hummus/HummusClassValues.h"
+#include "monetization/DesktopMonetization.h"
 #include "results/ResultsClassValues.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GrillMenu.h"
@@ -21,7 +23,9 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     registerDemoClassValues();
     registerResultsClassValues();
     registerHummusClassValues();
+    registerGrillClassValues();
     scenes::registerHummusLevels(world);
+    monetization::installDesktopMonetization(world, console);
     if (!console) return;
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
         if (a.size() != 1) throw engine::ConsoleError("usage: design FILE");

@@ -137,6 +137,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     AudioDevice& audio = m.mixer.open() ? static_cast<AudioDevice&>(m.mixer) : m.silent;
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
     if (options.seed) m.world->seed(*options.seed);
+    m.world->setDataFolder(dataDir);
     m.renderer = std::make_unique<Renderer>(m.sdl, m.text);
     m.console = std::make_unique<Console>(*m.world, *this);
     try {
