@@ -140,20 +140,6 @@ void vegBowl(cairo_t* cr, Veg v, Rgb glaze) {
     vegetable(cr, v, Cook::Raw, cx + 14, cy - 8, 0.9);
 }
 
-void platePile(cairo_t* cr) {
-    softShadow(cr, 130, 184, 120, 14);
-    for (int i = 0; i < 5; ++i) {
-        const double y = 156 - i * 16;
-        ellipse(cr, 130, y, 114, 34);
-        fillShaded(cr, pal::white, y - 34, y + 34, 4);
-        ellipse(cr, 130, y + 2, 104, 28);
-        strokeOnly(cr, pal::terracotta, 4, 0.9);
-    }
-    ellipse(cr, 130, 92, 80, 20);
-    fillOnly(cr, hex(0xf1ece4));
-    shine(cr, 84, 80, 24, 6, 0.5);
-}
-
 // A soda fountain in the kitchen's teal with a picture of its drink: no brand, no words.
 void colaMachine(cairo_t* cr) {
     softShadow(cr, 130, 308, 116, 12);
@@ -220,6 +206,33 @@ void trashBin(cairo_t* cr) {
 }
 
 }  // namespace
+
+void platePile(cairo_t* cr) {
+    softShadow(cr, 130, 184, 120, 14);
+    for (int i = 0; i < 5; ++i) {
+        const double y = 156 - i * 16;
+        ellipse(cr, 130, y, 114, 34);
+        fillShaded(cr, pal::white, y - 34, y + 34, 4);
+        ellipse(cr, 130, y + 2, 104, 28);
+        strokeOnly(cr, pal::terracotta, 4, 0.9);
+    }
+    ellipse(cr, 130, 92, 80, 20);
+    fillOnly(cr, hex(0xf1ece4));
+    shine(cr, 84, 80, 24, 6, 0.5);
+}
+
+void grillWithPlaces(cairo_t* cr, int slots, int lit, bool meat) {
+    grillBody(cr, slots);
+    for (int i = 0; i < slots; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 30 + i * 260, 40);
+        if (meat)
+            meatPlace(cr, i < lit);
+        else
+            vegPlace(cr, i < lit);
+        cairo_restore(cr);
+    }
+}
 
 void addGrill(Registry& reg) {
     reg.add("Mashawi/MeatGrill", 1080, 320, [](cairo_t* cr) { grillBody(cr, 4); });
