@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
+#include "engine/host/ProcessMemory.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ struct HeadlessHost::Services {
 
 HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& registerGame) {
     const std::string dataDir = resolveDataDir(options.dataDir);
+    keepBigBlocksOutOfTheHeap();
     setLogFile(logFile(dataDir));
     installCrashReports(dataDir, FK_VERSION);
     logLine("assets: " + assetsDir());

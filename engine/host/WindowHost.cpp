@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
+#include "engine/host/ProcessMemory.h"
 #include "engine/host/DrawingBackend.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/Letterbox.h"
@@ -146,6 +147,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     Impl& m = *impl_;
     m.hooks = std::move(hooks);
     const std::string dataDir = resolveDataDir(options.dataDir);
+    keepBigBlocksOutOfTheHeap();
     setLogFile(logFile(dataDir));
     installCrashReports(dataDir, FK_VERSION);
     logLine("assets: " + assetsDir());
