@@ -1,11 +1,15 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "engine/Log.h"
 #include "engine/MixerAudio.h"
@@ -13,6 +17,7 @@
 #include "engine/SqlitePrefStore.h"
 #include "engine/TtfTextService.h"
 #include "engine/World.h"
+#include "engine/host/BrowserPage.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
 #include "engine/host/Letterbox.h"
@@ -45,6 +50,7 @@ struct WindowHost::Impl {
     bool fingerDown = false;
     bool firstFrameShown = false;
     Uint64 lastTicks = 0;
+    std::string consoleAnswer;  // the page's last console answer (see fk_console)
 
     ~Impl() {
         console.reset();
@@ -71,8 +77,12 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a touch, not also a mouse
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (win.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = win.width, height = win.height;
+#ifdef __EMSCRIPTEN__
+    browser::pageSize(width, height);  // the canvas fills the page; SDL follows its resizes
+#endif
     m.window = SDL_CreateWindow("Falafel & Kebab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                win.width, win.height, flags);
+                                width, height, flags);
     if (!m.window) {
         logLine(std::string("window: cannot open a window: ") + SDL_GetError());
         return;
@@ -88,6 +98,11 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     m.vsync = SDL_GetRendererInfo(m.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 
     m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+#ifdef __EMSCRIPTEN__
+    m.vsync = true;  // the browser's animation frames pace the loop
+    // The page's files live in memory: each saved frame is copied on to the browser's storage.
+    m.prefs->onSaved(browser::syncSaves);
+#endif
     AudioDevice& audio = m.mixer.open() ? static_cast<AudioDevice&>(m.mixer) : m.silent;
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
     if (options.seed) m.world->seed(*options.seed);
@@ -162,8 +177,11 @@ void WindowHost::runFrame() {
                 }
                 break;
             case SDL_WINDOWEVENT:
+                // A page's hidden tab comes as HIDDEN (its animation frames stop, so the loop
+                // stands still until the tab shows again).
                 if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                     e.window.event == SDL_WINDOWEVENT_MINIMIZED) && m.hooks.onFocusLost)
+                     e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                     e.window.event == SDL_WINDOWEVENT_HIDDEN) && m.hooks.onFocusLost)
                     m.hooks.onFocusLost(world);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
@@ -228,6 +246,9 @@ void WindowHost::runFrame() {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - kProcessStart);
         logLine("window: first frame on screen " + std::to_string(ms.count()) + " ms after start");
+#ifdef __EMSCRIPTEN__
+        browser::firstFrameShown();
+#endif
     }
     // Without vsync (a software renderer, a virtual display) hold the pace near 60 frames a second.
     if (!m.vsync) {
@@ -239,8 +260,21 @@ void WindowHost::runFrame() {
 
 int WindowHost::run() {
     if (!ok()) return 2;
+#ifdef __EMSCRIPTEN__
+    browser::runOnAnimationFrames([this] { runFrame(); });  // returns at once; the page goes on
+#else
     while (!impl_->quit) runFrame();
+#endif
     return 0;
+}
+
+const std::string& WindowHost::runConsoleLine(const std::string& line) {
+    std::istringstream in(line);
+    std::ostringstream out;
+    const int code = impl_->console->run(in, out, false);
+    impl_->consoleAnswer = out.str();
+    if (code != 0) impl_->consoleAnswer += "exit " + std::to_string(code) + "\n";
+    return impl_->consoleAnswer;
 }
 
 int WindowHost::runScript(std::istream& in, std::ostream& out, bool interactive) {
@@ -264,6 +298,25 @@ bool WindowHost::saveScreenshot(const std::string& path, std::string& why) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's console, for its tests: runs one line of the automation language on the host that
+// pre.js knows as Module.fkHost, and answers what the console printed.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fk_console(WindowHost* host, const char* line) {
+    return host->runConsoleLine(line).c_str();
+}
+
+int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
+                 const std::string&) {
+    // The page outlives main(): the host lives as long as the page does.
+    auto* host = new WindowHost(options, window, hooks);
+    if (!host->ok()) {
+        std::cerr << "falafel-kebab: cannot open a window (see the log)\n";
+        return 2;
+    }
+    EM_ASM({ Module.fkHost = $0; }, host);
+    return host->run();
+}
+#else
 int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
                  const std::string& script) {
     WindowHost host(options, window, hooks);
@@ -282,5 +335,6 @@ int playInWindow(const HostOptions& options, const WindowOptions& window, const 
     }
     return host.runScript(script == "-" ? std::cin : file, std::cout, script == "-");
 }
+#endif
 
 }  // namespace engine
