@@ -4,6 +4,7 @@
 # assets are drawn by the native build (build/assets) and packed for the page.
 #   bash scripts/web.sh          build the page
 #   bash scripts/web.sh serve    build it, then serve it on http://localhost:8080/falafel-kebab.html
+#   bash scripts/web.sh test     build it, then play it in headless Chromium (tests/web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${FK_WEB_JOBS:-6}
@@ -19,6 +20,17 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DFK_WEB_PREFIX="$prefix" -DFK_WEB_ASSETS="$PWD/build/assets" > /dev/null
 cmake --build build-web -j"$jobs"
 echo "web: build-web/falafel-kebab.html"
-if [ "${1:-}" = serve ]; then
-  cd build-web && exec python3 -m http.server 8080 --bind 127.0.0.1
-fi
+case "${1:-}" in
+  serve)
+    cd build-web && exec python3 -m http.server 8080 --bind 127.0.0.1 ;;
+  test)
+    # The native drawing of the views the test compares, from a fresh data folder.
+    native=build-web/test/native
+    rm -rf build-web/test && mkdir -p "$native"
+    cmake --build build -j"$jobs" --target falafel-kebab
+    (cd "$native" && "$OLDPWD/build/falafel-kebab" --headless --data-dir data \
+       --script "$OLDPWD/tests/web/native_views.fk")
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    FK_WEB_PAGE="$PWD/build-web" FK_WEB_NATIVE="$PWD/$native" FK_WEB_OUT="$PWD/build-web/test/browser" \
+      node --test --test-reporter=spec tests/web/page.test.mjs ;;
+esac

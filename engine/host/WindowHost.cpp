@@ -271,9 +271,8 @@ int WindowHost::run() {
 const std::string& WindowHost::runConsoleLine(const std::string& line) {
     std::istringstream in(line);
     std::ostringstream out;
-    const int code = impl_->console->run(in, out, false);
+    impl_->console->run(in, out, false);
     impl_->consoleAnswer = out.str();
-    if (code != 0) impl_->consoleAnswer += "exit " + std::to_string(code) + "\n";
     return impl_->consoleAnswer;
 }
 

@@ -36,8 +36,8 @@ public:
     // Runs a console script in the window: its pointer commands go through the real event
     // queue. Returns the console's exit code.
     int runScript(std::istream& in, std::ostream& out, bool interactive);
-    // Runs console lines and answers what the console printed (and "exit N" when it would
-    // exit with N). The web page's tests talk to the game through it.
+    // Runs console lines and answers what the console printed (a failed `expect` or a bad line
+    // says so in its own line). The web page's tests talk to the game through it.
     const std::string& runConsoleLine(const std::string& line);
 
     // ConsoleHost: one real frame (events, logic, drawing, present).

@@ -39,8 +39,10 @@ Module.fkSavesSettled = function () {
 
 // Frame durations in milliseconds, the last few hundred, for the page's figures.
 Module.fkFrames = [];
+Module.fkFramesTotal = 0;
 Module.fkFrameDone = function (ms) {
   var f = Module.fkFrames;
+  Module.fkFramesTotal++;
   f.push(ms);
   if (f.length > 600) f.shift();
 };
