@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DiningRoom.h"
+#include "core/LevelCounters.h"
 #include "core/ProgressKeys.h"
+#include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "hummus/CusomerManager.h"
@@ -11,7 +14,6 @@
 #include "hummus/ProductIDs.h"
 #include "hummus/detectCollHummusRest.h"
 #include "results/CheckMoney.h"
-#include "results/finisScreenNumbers.h"
 
 using engine::SceneObject;
 
@@ -70,7 +72,7 @@ void CustomerHummusRest::move() {
     auto* collider = self.getComponent<engine::BoxCollider>();
     if (isSeated) {
         if (collider) collider->enabled = true;
-        self.setPosition({self.position().x, kSeatedY});
+        self.setPosition({self.position().x, dining::kSeatY});
         time -= dt;
         self.order = -2;
         setActive(self.child(kPatienceBarChild), true);
@@ -143,10 +145,10 @@ void CustomerHummusRest::settleWhenServed() {
     if (OrderProductID1 != -1 || OrderProductID2 != -2 || OrderProductID3 != -3) return;
     isSeated = false;
     if (!isServed) {
-        finisScreenNumbers::todayIncome += totalPrice;
+        core::LevelCounters::todayIncome += totalPrice;
         totalPrice += tips;
-        finisScreenNumbers::todayTips += tips;
-        finisScreenNumbers::todayTotalIncome += totalPrice;
+        core::LevelCounters::todayTips += tips;
+        core::LevelCounters::todayTotalIncome += totalPrice;
         CusomerManager::servedCustomers += 1;
         isServed = true;
     }
@@ -154,7 +156,7 @@ void CustomerHummusRest::settleWhenServed() {
     seatNumber = -1;
     if (!CashDropped) {
         play(isMale ? mHappySound : fHappySound);
-        CoinPlace = {object().position().x, kCoinY};
+        CoinPlace = {object().position().x, dining::kCashPileY};
         dropCash();
         CashDropped = true;
     }
@@ -167,8 +169,8 @@ void CustomerHummusRest::showMoodOrGiveUp() {
     if (time > 0) return show(r, Sad);
     isSeated = false;
     if (!isServed) {
-        finisScreenNumbers::todayIncome += totalPrice;
-        finisScreenNumbers::todayTotalIncome += totalPrice;
+        core::LevelCounters::todayIncome += totalPrice;
+        core::LevelCounters::todayTotalIncome += totalPrice;
         CusomerManager::lostCustomers += 1;
         isServed = true;
     }
@@ -178,7 +180,7 @@ void CustomerHummusRest::showMoodOrGiveUp() {
     freeSeat();
     seatNumber = -1;
     if (!CashDropped) {
-        CoinPlace = {object().position().x, kCoinY};
+        CoinPlace = {object().position().x, dining::kCashPileY};
         play(isMale ? mSadSound : fSadSound);
         if (totalPrice >= 1) dropCash();
         CashDropped = true;
@@ -186,7 +188,7 @@ void CustomerHummusRest::showMoodOrGiveUp() {
 }
 
 void CustomerHummusRest::onCollisionBegin(const engine::Collision& c) {
-    if (c.otherTag != "BG") return;
+    if (c.otherTag != tag::kBackground) return;
     objectName = object().name;
     PassedID1 = OrderProductID1;
     PassedID2 = OrderProductID2;

@@ -9,6 +9,7 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-noto-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  imagemagick
 )
 if [ "${1:-}" = web ]; then
   # emscripten and its JavaScript parser; apt-get source (dpkg-dev) for the libraries' sources;
