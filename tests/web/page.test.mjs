@@ -22,6 +22,39 @@ assert.ok(pageDir && nativeDir && outDir, 'FK_WEB_PAGE, FK_WEB_NATIVE and FK_WEB
 fs.mkdirSync(outDir, { recursive: true });
 
 const kViewWidth = 20 * 16 / 9;  // world units across the 16:9 view, 20 units tall
+const kLevel1Script = new URL('../e2e/kitchen_serve_all.fk', import.meta.url);
+
+// A console line's words: spaces separate them, double quotes hold spaces, # starts a comment.
+function words(line) {
+  const out = [];
+  let word = null, quoted = false;
+  for (let i = 0; i < line.length; ++i) {
+    const c = line[i];
+    if (quoted) {
+      if (c === '\\' && i + 1 < line.length) word += line[++i];
+      else if (c === '"') quoted = false;
+      else word += c;
+    } else if (c === '"') {
+      quoted = true;
+      word = word ?? '';
+    } else if (c === '#' && word === null) {
+      break;
+    } else if (/\s/.test(c)) {
+      if (word !== null) out.push(word);
+      word = null;
+    } else {
+      word = (word ?? '') + c;
+    }
+  }
+  if (word !== null) out.push(word);
+  return out;
+}
+
+// A console target: an object's name, or "x,y" in world units.
+function target(word) {
+  const m = /^(-?[\d.]+),(-?[\d.]+)$/.exec(word);
+  return m ? [parseFloat(m[1]), parseFloat(m[2])] : word;
+}
 const figures = {};
 
 // One game page and the helpers that play it.
@@ -89,6 +122,7 @@ class Game {
   // Press and release with frames between, as a finger does.
   async tap(target) {
     const p = await this.at(target);
+    this.mouse = p;
     await this.page.mouse.move(p.x, p.y);
     await this.frames(2);
     await this.page.mouse.down();
@@ -99,6 +133,7 @@ class Game {
 
   async drag(from, to) {
     const a = await this.at(from), b = await this.at(to);
+    this.mouse = b;
     await this.page.mouse.move(a.x, a.y);
     await this.frames(2);
     await this.page.mouse.down();
@@ -110,6 +145,71 @@ class Game {
     await this.frames(6);
     await this.page.mouse.up();
     await this.frames(6);
+  }
+
+  // Waits until the game's clock has run `seconds` more (it runs behind the wall clock when
+  // frames come slower than ten a second).
+  async waitGame(seconds) {
+    await this.page.waitForFunction((until) => Module.fkGameSeconds >= until, 
+      (await this.page.evaluate(() => Module.fkGameSeconds)) + seconds, { timeout: 60000, polling: 'raf' });
+  }
+
+  // Plays a console script the way a player would: its pointer commands become the browser's
+  // mouse events, `wait` waits on the game's clock, `expect` waits (a while) for the state it
+  // names, since the page runs in real time. Scene loads and store writes are left out: the
+  // player got here through the menus.
+  async play(script) {
+    let number = 0;
+    for (const line of script.split('\n')) {
+      ++number;
+      const [command, ...args] = words(line);
+      const where = `script line ${number}: ${line}`;
+      switch (command) {
+        case undefined: case 'pref': case 'load': case 'print': case 'screenshot': case 'log':
+          break;
+        case 'press':
+          await this.pointerTo(args[0]);
+          await this.page.mouse.down();
+          await this.frames(1);
+          break;
+        case 'move':
+          await this.pointerTo(args[0], 8);
+          break;
+        case 'release':
+          await this.page.mouse.up();
+          await this.frames(1);
+          break;
+        case 'tap': case 'click':
+          await this.tap(target(args[0]));
+          break;
+        case 'drag':
+          await this.drag(target(args[0]), target(args[1]));
+          break;
+        case 'wait':
+          await this.waitGame(parseFloat(args[0]));
+          break;
+        case 'frames':
+          await this.frames(parseInt(args[0], 10));
+          break;
+        case 'expect':
+          await this.until(args.map((w) => (/[\s"]/.test(w) ? JSON.stringify(w) : w)).join(' '), 15)
+            .catch((e) => assert.fail(`${where}: ${e.message}`));
+          break;
+        default:
+          assert.fail(`${where}: not a command a player can give`);
+      }
+    }
+  }
+
+  // Moves the mouse to a target, in `steps` moves a frame apart.
+  async pointerTo(name, steps = 1) {
+    const to = await this.at(target(name));
+    const from = this.mouse || to;
+    for (let i = 1; i <= steps; ++i) {
+      await this.page.mouse.move(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+      await this.frames(1);
+    }
+    this.mouse = to;
   }
 
   async screenshot(name) {
@@ -217,37 +317,8 @@ test('the web page', { timeout: 300000 }, async (t) => {
       assert.ok(dl.mean < 8 && dl.farShare < 0.03, `level 1 differs from the native drawing: ${JSON.stringify(dl)}`);
     });
 
-    await t.test('level 1 served to the end through pointer drags', async () => {
-      // Tea for the sixth customer first: it takes 16 s to be ready.
-      await game.tap('TeaPot1');
-      await game.expect('obj TeaPot1 TeaPot.isCooking == true');
-      // Customers 1 and 2: a plain bread each.
-      for (const n of [1, 2]) {
-        await game.until(`obj Customer${n} CustomerHummusRest.isSeated == true`);
-        await game.tap('AllBread');
-        await game.drag(`Track1 (${n})`, `Customer${n}`);
-        await game.until(`state CusomerManager.servedCustomers == ${n}`, 5);
-      }
-      // Customers 3 and 4: bread with hummus, the spoon let go above the bread.
-      for (const n of [3, 4]) {
-        await game.until(`obj Customer${n} CustomerHummusRest.isSeated == true`);
-        await game.tap('AllBread');
-        await game.drag('Hummus', [-16.2, -3.8]);
-        await game.until(`obj "Track1 (${n})" detectCollHummusRest.ProductID == 1`, 5);
-        await game.drag(`Track1 (${n})`, `Customer${n}`);
-        await game.until(`state CusomerManager.servedCustomers == ${n}`, 5);
-      }
-      await game.until('obj Customer5 CustomerHummusRest.isSeated == true');
-      await game.tap('AllBread');
-      await game.drag('Track1 (5)', 'Customer5');
-      await game.until('state CusomerManager.servedCustomers == 5', 5);
-      await game.until('obj Customer6 CustomerHummusRest.isSeated == true');
-      await game.until('obj TeaPot1 TeaPot.isCooking == false');
-      await game.drag('TeaPot1Place', 'Customer6');
-      await game.until('state CusomerManager.servedCustomers == 6', 5);
-      await game.until('obj FinishScreen active == true', 10);
-      await game.expect('state CusomerManager.lostCustomers == 0');
-      await game.until('pref HummusRestLevelLastUnlocked == 2', 10);
+    await t.test('level 1 served to the end: the kitchen script played by pointer', async () => {
+      await game.play(fs.readFileSync(kLevel1Script, 'utf8'));
       await game.screenshot('level-finished.png');
     });
 

@@ -37,12 +37,19 @@ Module.fkSavesSettled = function () {
   return !Module.fkSaves.running && !Module.fkSaves.again;
 };
 
-// Frame durations in milliseconds, the last few hundred, for the page's figures.
+// Frame durations in milliseconds, the last few hundred, for the page's figures; the frames
+// run so far; and the game's unscaled seconds so far as the host counts them (a frame's step is
+// the time since the last one, at most 0.1 s), for tests that wait on the game's clock.
 Module.fkFrames = [];
 Module.fkFramesTotal = 0;
+Module.fkGameSeconds = 0;
 Module.fkFrameDone = function (ms) {
-  var f = Module.fkFrames;
+  var now = performance.now();
+  if (Module.fkLastFrameAt !== undefined)
+    Module.fkGameSeconds += Math.min((now - Module.fkLastFrameAt) / 1000, 0.1);
+  Module.fkLastFrameAt = now;
   Module.fkFramesTotal++;
+  var f = Module.fkFrames;
   f.push(ms);
   if (f.length > 600) f.shift();
 };
