@@ -10,7 +10,7 @@
 #include "results/ResultsClassValues.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GrillMenu.h"
-#include "scenes/HummusLevels.h"
+#include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
 
@@ -24,7 +24,7 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     registerResultsClassValues();
     registerHummusClassValues();
     registerGrillClassValues();
-    scenes::registerHummusLevels(world);
+    scenes::registerLevelScenes(world);
     monetization::installDesktopMonetization(world, console);
     if (!console) return;
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
