@@ -1,12 +1,16 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -18,6 +22,7 @@
 #include "engine/SqlitePrefStore.h"
 #include "engine/TtfTextService.h"
 #include "engine/World.h"
+#include "engine/host/BrowserPage.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
 #include "engine/host/ProcessMemory.h"
@@ -130,6 +135,7 @@ struct WindowHost::Impl {
     bool firstFrameShown = false;
     bool screenKeptOn = false;
     Uint64 lastTicks = 0;
+    std::string consoleAnswer;  // the page's last console answer (see fk_console)
 
     ~Impl() {
         console.reset();
@@ -164,7 +170,11 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     const Placement at = rememberedPlacement(*m.prefs, win);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (at.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m.window = SDL_CreateWindow("Falafel & Kebab", at.x, at.y, at.w, at.h, flags);
+    int width = at.w, height = at.h;
+#ifdef __EMSCRIPTEN__
+    browser::pageSize(width, height);  // the canvas fills the page; SDL follows its resizes
+#endif
+    m.window = SDL_CreateWindow("Falafel & Kebab", at.x, at.y, width, height, flags);
     if (!m.window) {
         logLine(std::string("window: cannot open a window: ") + SDL_GetError());
         return;
@@ -178,6 +188,10 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     }
     m.pacer = FramePacer(kFrameSeconds, vsync);
 
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: each saved frame is copied on to the browser's storage.
+    m.prefs->onSaved(browser::syncSaves);
+#endif
     AudioDevice& audio = m.mixer.open() ? static_cast<AudioDevice&>(m.mixer) : m.silent;
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
     if (options.seed) m.world->seed(*options.seed);
@@ -260,8 +274,11 @@ void WindowHost::runFrame() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     rememberPlacement();
+                // A page's hidden tab comes as HIDDEN (its animation frames stop, so the loop
+                // stands still until the tab shows again).
                 if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                     e.window.event == SDL_WINDOWEVENT_MINIMIZED) && m.hooks.onFocusLost)
+                     e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                     e.window.event == SDL_WINDOWEVENT_HIDDEN) && m.hooks.onFocusLost)
                     m.hooks.onFocusLost(world);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
@@ -327,11 +344,16 @@ void WindowHost::runFrame() {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - kProcessStart);
         logLine("window: first frame on screen " + std::to_string(ms.count()) + " ms after start");
+#ifdef __EMSCRIPTEN__
+        browser::firstFrameShown();
+#endif
     }
+#ifndef __EMSCRIPTEN__  // in a page the browser's animation frames set the pace
     // Hold the pace near 60 frames a second where presenting does not wait for the display.
     const double wait = m.pacer.afterPresent(seconds(SDL_GetPerformanceCounter()));
     if (m.pacer.justFoundFakeVsync()) logLine("window: vsync does not hold here; pacing frames itself");
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+#endif
 }
 
 bool WindowHost::isFullscreen() const {
@@ -396,8 +418,20 @@ void WindowHost::addWindowCommands() {
 
 int WindowHost::run() {
     if (!ok()) return 2;
+#ifdef __EMSCRIPTEN__
+    browser::runOnAnimationFrames([this] { runFrame(); });  // returns at once; the page goes on
+#else
     while (!impl_->quit) runFrame();
+#endif
     return 0;
+}
+
+const std::string& WindowHost::runConsoleLine(const std::string& line) {
+    std::istringstream in(line);
+    std::ostringstream out;
+    impl_->console->run(in, out, false);
+    impl_->consoleAnswer = out.str();
+    return impl_->consoleAnswer;
 }
 
 int WindowHost::runScript(std::istream& in, std::ostream& out, bool interactive) {
@@ -421,6 +455,25 @@ bool WindowHost::saveScreenshot(const std::string& path, std::string& why) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's console, for its tests: runs lines of the automation language on the host that
+// pre.js knows as Module.fkHost, and answers what the console printed.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fk_console(WindowHost* host, const char* line) {
+    return host->runConsoleLine(line).c_str();
+}
+
+int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
+                 const std::string&) {
+    // The page outlives main(): the host lives as long as the page does.
+    auto* host = new WindowHost(options, window, hooks);
+    if (!host->ok()) {
+        std::cerr << "falafel-kebab: cannot open a window (see the log)\n";
+        return 2;
+    }
+    EM_ASM({ Module.fkHost = $0; }, host);
+    return host->run();
+}
+#else
 int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
                  const std::string& script) {
     WindowHost host(options, window, hooks);
@@ -439,5 +492,6 @@ int playInWindow(const HostOptions& options, const WindowOptions& window, const 
     }
     return host.runScript(script == "-" ? std::cin : file, std::cout, script == "-");
 }
+#endif
 
 }  // namespace engine

@@ -44,6 +44,9 @@ public:
     // Runs a console script in the window: its pointer commands go through the real event
     // queue. Returns the console's exit code.
     int runScript(std::istream& in, std::ostream& out, bool interactive);
+    // Runs console lines and answers what the console printed (a failed `expect` or a bad line
+    // says so in its own line). The web page's tests talk to the game through it.
+    const std::string& runConsoleLine(const std::string& line);
 
     // ConsoleHost: one real frame (events, logic, drawing, present).
     void runFrame() override;
