@@ -67,8 +67,9 @@ void addFeedback(Registry& reg) {
     reg.add("GUI/WrongCross", 160, 160, wrongCross);
     for (int stars = 0; stars < 4; ++stars) {
         const Title& t = kResultsTitles[stars];
-        reg.addLocalized("GUI/ResultsTitle" + std::to_string(stars), 640, 150, [&t](cairo_t* cr, Lang l) {
-            ribbon(cr, 320, 72, 470, 96, t.colour, pick(t.words, l), 52);
+        // The results screen's ribbon (760 x 120 of its 1300 x 1040 picture) with room for its tails.
+        reg.addLocalized("GUI/ResultsTitle" + std::to_string(stars), 900, 180, [&t](cairo_t* cr, Lang l) {
+            ribbon(cr, 450, 84, 760, 120, t.colour, pick(t.words, l), 64);
         });
     }
 }
