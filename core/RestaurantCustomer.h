@@ -47,6 +47,14 @@ public:
     static constexpr float kLeftAtX = 30.0f;
     static constexpr int kLeftUnserved = -5;
 
+    // The patience bar's colour for the share of patience left: green, then amber below a half,
+    // red below a quarter (the bar's picture is a light shade that the colour tints).
+    static engine::Color patienceColour(float share) {
+        if (share < 0.25f) return {0.92f, 0.26f, 0.2f, 1.0f};
+        if (share < 0.5f) return {1.0f, 0.72f, 0.18f, 1.0f};
+        return {0.45f, 0.8f, 0.3f, 1.0f};
+    }
+
     int OrderProductID1 = 0, OrderProductID2 = 0, OrderProductID3 = 0;
     bool isServed = false;
     int totalPrice = 0;
@@ -148,8 +156,10 @@ void RestaurantCustomer<Self>::move() {
         time -= dt;
         me.order = -2;
         setActive(me.child(kPatienceBarChild), true);
-        if (engine::Image* bar = serveBar.get())
+        if (engine::Image* bar = serveBar.get()) {
             bar->fillAmount = baseTime > 0 ? std::clamp(time / baseTime, 0.0f, 1.0f) : 0.0f;
+            bar->color = patienceColour(bar->fillAmount);
+        }
         if (!delivered) {
             setBubblesActive(true);
             delivered = true;

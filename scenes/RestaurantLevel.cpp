@@ -9,6 +9,7 @@
 #include "engine/Ui.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
+#include "results/ClockSeconds.h"
 #include "text/Language.h"
 
 using engine::SceneObject;
@@ -199,6 +200,13 @@ void buildClock(LevelBuild& b, float seconds) {
     auto* code = clock.addComponent<ClockCode>();
     code->ClockTimer = gauge;
     code->time = seconds;
+    SceneObject& number = b.world.createObject("ClockSeconds", &clock);
+    number.order = 2;
+    auto* label = number.addComponent<engine::Text>("", c.size.y * 0.36f);
+    label->font = "fonts/DejaVuSans-Bold.ttf";
+    auto* shown = number.addComponent<ClockSeconds>();
+    shown->clock = code;
+    shown->lowTimeSound = b.sound(number, "LowTimeSound", "LowTime");
 }
 
 void buildStations(LevelBuild& b, const Restaurant& restaurant) {
