@@ -28,6 +28,7 @@
 #include "engine/Audio.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
+#include "engine/Particles.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
@@ -76,6 +77,9 @@ public:
     bool CashDropped = false;
     bool delivered = false;
     bool directionSwitcher = true;
+    // Scene configuration, both optional: the glow shown behind the customer while a product is
+    // over it (with the grey tint), and the little effect (hearts) played as it is fully served.
+    engine::ObjectRef targetGlow, pleasedEffect;
 
     // ---- class-wide delivery hand-off (not reset between levels unless noted) ----------------
     // The customer a served product touched last, and its order slots at that moment.
@@ -238,6 +242,8 @@ void RestaurantCustomer<Self>::settleWhenServed() {
     seatNumber = -1;
     if (!CashDropped) {
         play(isMale ? mHappySound : fHappySound);
+        if (engine::SceneObject* hearts = pleasedEffect.get())
+            if (auto* p = hearts->getComponent<engine::ParticleSystem>()) p->play();
         CoinPlace = {this->object().position().x, dining::kCashPileY};
         dropCash();
         CashDropped = true;
@@ -278,12 +284,14 @@ void RestaurantCustomer<Self>::onCollisionBegin(const engine::Collision& c) {
     PassedID2 = OrderProductID2;
     PassedID3 = OrderProductID3;
     if (engine::SpriteRenderer* r = rend.get()) r->color = engine::Color::grey();
+    setActive(targetGlow.get(), true);
 }
 
 // The original tint is given as 255 in every channel; our colours run 0 to 1, where that is white.
 template <class Self>
 void RestaurantCustomer<Self>::onCollisionEnd(const engine::Collision&) {
     if (engine::SpriteRenderer* r = rend.get()) r->color = engine::Color::white();
+    setActive(targetGlow.get(), false);
 }
 
 template <class Self>

@@ -1,6 +1,7 @@
 #include "scenes/RestaurantLevel.h"
 
 #include "core/DiningRoom.h"
+#include "core/RefusedDrop.h"
 #include "core/StationBadge.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
@@ -187,6 +188,14 @@ void buildCashPileTemplate(LevelBuild& b) {
     b.cashPile = &coins;
 }
 
+void buildRefusedDrop(LevelBuild& b) {
+    SceneObject& o = b.world.createObject(std::string(core::RefusedDrop::kObjectName));
+    o.order = 30;
+    o.addComponent<engine::SpriteRenderer>("GUI/WrongCross", Vec2{1.5f, 1.5f});
+    auto* refused = o.addComponent<core::RefusedDrop>();
+    refused->sound = b.sound(o, "WrongDropSound", "WrongDrop");
+}
+
 void buildClock(LevelBuild& b, float seconds) {
     const layouts::ClockLayout& c = b.layout.clock;
     SceneObject& face = b.world.createObject("ClockFace");
@@ -243,6 +252,7 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     buildSeats(b);
     buildSounds(b);
     buildCashPileTemplate(b);
+    buildRefusedDrop(b);
     buildClock(b, design.clockSeconds);
     LevelHudConfig hud = layout.hud;
     hud.moneyGoal = design.moneyGoal;
