@@ -31,11 +31,6 @@ void setActive(SceneObject* o, bool active) {
     if (o && o->activeSelf() != active) o->setActive(active);
 }
 
-ProductIDs* bubble(const SceneObject& customer, int index) {
-    SceneObject* b = customer.child(index);
-    return b ? b->getComponent<ProductIDs>() : nullptr;
-}
-
 void show(engine::SpriteRenderer* r, const std::string& picture) {
     if (r && r->sprite != picture) r->sprite = picture;
 }
@@ -52,6 +47,12 @@ void CustomerHummusRest::onCreate() {
     baseTime = time;
     rend = engine::Ref<engine::SpriteRenderer>(object().getComponent<engine::SpriteRenderer>());
     CusName = rend ? rend->sprite : std::string();
+    // The figure's own pieces, looked up once: its collider, bubbles (children 0 to 2) and
+    // patience bar (child 3).
+    collider_ = object().getComponent<engine::BoxCollider>();
+    for (int k = 0; k < kBubbles; ++k)
+        if (SceneObject* b = object().child(k)) bubbles_[k] = b->getComponent<ProductIDs>();
+    if (SceneObject* bar = object().child(kPatienceBarChild)) patienceBar_ = bar->ref();
     Happy = CusName;
     Okay = CusName + "1";
     Sad = CusName + "2";
@@ -69,13 +70,13 @@ void CustomerHummusRest::update() {
 void CustomerHummusRest::move() {
     SceneObject& self = object();
     const float dt = world().deltaTime();
-    auto* collider = self.getComponent<engine::BoxCollider>();
+    engine::BoxCollider* collider = collider_.get();
     if (isSeated) {
         if (collider) collider->enabled = true;
         self.setPosition({self.position().x, dining::kSeatY});
         time -= dt;
         self.order = -2;
-        setActive(self.child(kPatienceBarChild), true);
+        setActive(patienceBar_.get(), true);
         if (engine::Image* bar = serveBar.get())
             bar->fillAmount = baseTime > 0 ? std::clamp(time / baseTime, 0.0f, 1.0f) : 0.0f;
         if (!delivered) {
@@ -88,7 +89,7 @@ void CustomerHummusRest::move() {
         if (collider) collider->enabled = false;
         self.order = -3;
         setBubblesActive(false);
-        setActive(self.child(kPatienceBarChild), false);
+        setActive(patienceBar_.get(), false);
         if (waitTime <= 0) {
             engine::Vec2 p = self.position();
             if (p.y <= kBobLow) directionSwitcher = true;
@@ -111,7 +112,7 @@ void CustomerHummusRest::move() {
 
 void CustomerHummusRest::readOrder() {
     for (int k = 1; k <= kBubbles; ++k)
-        if (ProductIDs* b = bubble(object(), k - 1)) *orderSlot(k) = b->ProductID;
+        if (ProductIDs* b = bubbles_[k - 1].get()) *orderSlot(k) = b->ProductID;
 }
 
 // Products handed over since the products' last update, through the class-wide flags.
@@ -128,7 +129,7 @@ void CustomerHummusRest::receiveProducts() {
     for (int k = 1; k <= kBubbles; ++k) {
         if (!*handedOver[k - 1] || objectName != object().name || *deliveredFlag(k) || time <= 0)
             continue;
-        if (ProductIDs* b = bubble(object(), k - 1)) {
+        if (ProductIDs* b = bubbles_[k - 1].get()) {
             b->ProductID = -k;
             setActive(&b->object(), false);
         }
@@ -176,7 +177,7 @@ void CustomerHummusRest::showMoodOrGiveUp() {
     }
     setBubblesActive(false);
     for (int k = 0; k < kBubbles; ++k)
-        if (ProductIDs* b = bubble(object(), k)) b->ProductID = kLeftUnserved;
+        if (ProductIDs* b = bubbles_[k].get()) b->ProductID = kLeftUnserved;
     freeSeat();
     seatNumber = -1;
     if (!CashDropped) {

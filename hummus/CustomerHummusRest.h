@@ -8,6 +8,7 @@
 //
 // Runs before every other component of the level (kExecutionOrder): served products clear the
 // delivery flags at the start of their own update, so the customers must read them first.
+#include <array>
 #include <string>
 
 #include "core/SeatSet.h"
@@ -16,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
+#include "hummus/ProductIDs.h"
 
 class CustomerHummusRest : public engine::Behaviour<CustomerHummusRest>, public SeatSet {
 public:
@@ -83,4 +85,8 @@ private:
     // The seat object and availability flag of seat 1 to 4.
     int* orderSlot(int k);
     bool* deliveredFlag(int k);
+
+    engine::Ref<engine::BoxCollider> collider_;
+    std::array<engine::Ref<ProductIDs>, 3> bubbles_;
+    engine::ObjectRef patienceBar_;
 };
