@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/Console.h"
+#include "grill/GrillClassValues.h"
 #include "hummus/HummusClassValues.h"
 #include "monetization/DesktopMonetization.h"
 #include "results/ResultsClassValues.h"
@@ -18,6 +19,7 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     world.registerScene(scene::kGrillMenu, scenes::kGrillMenuName, scenes::buildGrillMenu);
     registerResultsClassValues();
     registerHummusClassValues();
+    registerGrillClassValues();
     scenes::registerHummusLevels(world);
     monetization::installDesktopMonetization(world, console);
     if (!console) return;
