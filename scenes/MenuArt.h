@@ -47,6 +47,11 @@ inline constexpr std::string_view kUpgradesPanel = "Menu/UpgradesPanel";  // loc
 inline constexpr std::string_view kLevelButton = "Levels/LevelButton";
 inline constexpr std::string_view kLevelStar = "Levels/Star";
 inline constexpr std::string_view kLevelPadlock = "Levels/Padlock";
+// The grill menu's own look (its pages carry their titles, localized).
+inline constexpr std::string_view kMashawiMenuBackground = "Menu/MashawiBackground";
+inline constexpr std::string_view kMashawiLevelsPanel = "Menu/MashawiLevelsPanel";
+inline constexpr std::string_view kMashawiUpgradesPanel = "Menu/MashawiUpgradesPanel";
+inline constexpr std::string_view kMashawiLevelButton = "Levels/MashawiLevelButton";
 inline constexpr std::string_view kTabSelected = "Menu/TabSelected";
 inline constexpr std::string_view kTabUnselected = "Menu/TabUnselected";
 inline constexpr std::string_view kUpgradeButton = "Menu/UpgradeButton";

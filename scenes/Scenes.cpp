@@ -9,7 +9,7 @@
 #include "monetization/DesktopMonetization.h"
 #include "results/ResultsClassValues.h"
 #include "scenes/GrillMenu.h"
-#include "scenes/HummusLevels.h"
+#include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
 
@@ -20,7 +20,7 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     registerResultsClassValues();
     registerHummusClassValues();
     registerGrillClassValues();
-    scenes::registerHummusLevels(world);
+    scenes::registerLevelScenes(world);
     monetization::installDesktopMonetization(world, console);
     if (!console) return;
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
