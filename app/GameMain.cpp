@@ -97,5 +97,6 @@ int runGame(int argc, char** argv, const engine::GameRegistrar& registerGame) {
         return 0;
     }
     if (cl.headless) return engine::runHeadless(cl.host, cl.script, registerGame);
-    return engine::playInWindow(cl.host, {}, {registerGame, onFocusLost}, cl.script);
+    return engine::playInWindow(cl.host, {}, {registerGame, onFocusLost, onBackKey, keepScreenOn},
+                                cl.script);
 }
