@@ -4,6 +4,7 @@
 // tests make their own.
 //
 // frame() runs one frame in the fixed order documented in docs/ARCHITECTURE.md.
+#include <array>
 #include <functional>
 #include <memory>
 #include <random>
@@ -220,7 +221,7 @@ private:
 
     void sortComponentsIfNeeded();
     template <class F>
-    void forEachRunnable(F&& f);
+    void forEachRunnable(FrameHook hook, F&& f);
     template <class F>
     void dispatch(SceneObject& o, F&& f);
     void pressAt(Vec2 p);
@@ -236,7 +237,9 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Component*> components_;  // in execution order
+    // The live components that have each frame hook (FrameHook bit i: list i), each list in
+    // execution order: a frame's passes touch only the components they call.
+    std::array<std::vector<Component*>, 3> runLists_;
     bool componentsDirty_ = false;
     std::unordered_map<std::string, int> orderOverrides_;
     std::vector<ObjectRef> pendingDestroy_;

@@ -71,11 +71,11 @@ SceneObject* World::uiAt(Vec2 p, Button** button) const {
     for (const auto& slot : slots_) {
         SceneObject* o = slot.object.get();
         if (!o || o->template_ || o->destroyed_ || !o->activeInHierarchy_) continue;
-        const Image* img = o->getComponent<Image>();
+        const Image* img = o->drawables().image;
         if (!img || !img->raycastTarget || !img->enabled || !insideRect(*o, img->size, p)) continue;
         if (!isAbove(*o, top)) continue;
         top = o;
-        *button = o->getComponent<Button>();
+        *button = o->drawables().button;
     }
     return top;
 }

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
+#include "engine/host/ProcessMemory.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ struct HeadlessHost::Services {
 
 HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& registerGame) {
     const std::string dataDir = resolveDataDir(options.dataDir);
+    keepBigBlocksOutOfTheHeap();
     setLogFile(logFile(dataDir));
     services_ = std::make_unique<Services>(dataDir, *this);
     World& w = services_->world;

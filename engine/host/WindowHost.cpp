@@ -17,6 +17,7 @@
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
+#include "engine/host/ProcessMemory.h"
 #include "engine/host/DrawingBackend.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/Letterbox.h"
@@ -107,6 +108,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     Impl& m = *impl_;
     m.hooks = std::move(hooks);
     const std::string dataDir = resolveDataDir(options.dataDir);
+    keepBigBlocksOutOfTheHeap();
     setLogFile(logFile(dataDir));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logLine(std::string("window: cannot start video: ") + SDL_GetError());
