@@ -24,12 +24,12 @@ constexpr std::array<UpgradeRule, 24> kUpgrades{{
     priced(keys::ChickPeaPrice, price(400, 0, 3), price(500, 0, 4), price(600, 3, 5)),
     priced(keys::MintPrice, price(400, 0, 3), price(500, 0, 4), price(600, 3, 5)),
     priced(keys::SourPrice, price(400, 0, 3), price(500, 0, 4), price(600, 3, 5)),
-    unpriced(keys::HummusLights, tips(1200, 10, 2), tips(1500, 12, 2), tips(2000, 15, 4)),
-    unpriced(keys::HummusPlants, tips(1300, 12, 2), tips(1500, 14, 2), tips(2500, 16, 4)),
-    unpriced(keys::HummusChairs, patience(500, 0, 1), patience(700, 0, 2), patience(800, 5, 4)),
-    unpriced(keys::HummusSpeakers, patience(400, 0, 1), patience(600, 2, 2), patience(800, 5, 4)),
-    unpriced(keys::HummusTV, levelTime(500, 0, 1), levelTime(700, 0, 4), levelTime(800, 5, 7)),
-    unpriced(keys::HummusTables, levelTime(400, 0, 1), levelTime(600, 2, 4), levelTime(800, 5, 7)),
+    unpriced(keys::HummusLights, kLightsSteps),
+    unpriced(keys::HummusPlants, kPlantsSteps),
+    unpriced(keys::HummusChairs, kChairsSteps),
+    unpriced(keys::HummusSpeakers, kSpeakersSteps),
+    unpriced(keys::HummusTV, kTVSteps),
+    unpriced(keys::HummusTables, kTablesSteps),
 }};
 
 constexpr RestaurantUpgrades kHummus{kUpgrades, keys::SelectedKUpgrade, keys::Humtips,

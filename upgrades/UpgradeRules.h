@@ -72,12 +72,27 @@ constexpr UpgradeStep levelTime(int gold, int diamonds, int seconds) {
 inline constexpr std::optional<UpgradeStep> notSold = std::nullopt;
 inline constexpr keys::IntKey kNoPriceKey{""};
 
+// The six restaurant upgrades (lights, plants, chairs, speakers, TV, tables) cost and give the
+// same in both restaurants; each restaurant has its own keys for them.
+using UpgradeSteps = std::array<std::optional<UpgradeStep>, 3>;
+inline constexpr UpgradeSteps kLightsSteps{tips(1200, 10, 2), tips(1500, 12, 2), tips(2000, 15, 4)};
+inline constexpr UpgradeSteps kPlantsSteps{tips(1300, 12, 2), tips(1500, 14, 2), tips(2500, 16, 4)};
+inline constexpr UpgradeSteps kChairsSteps{patience(500, 0, 1), patience(700, 0, 2), patience(800, 5, 4)};
+inline constexpr UpgradeSteps kSpeakersSteps{patience(400, 0, 1), patience(600, 2, 2),
+                                             patience(800, 5, 4)};
+inline constexpr UpgradeSteps kTVSteps{levelTime(500, 0, 1), levelTime(700, 0, 4), levelTime(800, 5, 7)};
+inline constexpr UpgradeSteps kTablesSteps{levelTime(400, 0, 1), levelTime(600, 2, 4),
+                                           levelTime(800, 5, 7)};
+
 constexpr UpgradeRule priced(keys::PriceUpgrade k, UpgradeStep a, UpgradeStep b, UpgradeStep c) {
     return {k.level, k.price, {a, b, c}};
 }
 constexpr UpgradeRule unpriced(keys::IntKey k, std::optional<UpgradeStep> a, UpgradeStep b,
                                UpgradeStep c) {
     return {k, kNoPriceKey, {a, b, c}};
+}
+constexpr UpgradeRule unpriced(keys::IntKey k, const UpgradeSteps& steps) {
+    return {k, kNoPriceKey, steps};
 }
 
 }  // namespace upgrades
