@@ -249,6 +249,15 @@ TEST_F(UpgradeMenuTest, TabsSwitchPanelsTabLooksAndBuyButtons) {
     EXPECT_TRUE(active("KitButton"));
     EXPECT_EQ(sprite("KitTab"), "Menu/TabSelected");
     EXPECT_EQ(sprite("RestTab"), "Menu/TabUnselected");
+
+    // The page buttons along the top are tabs too: the page showing is the full-coloured one.
+    auto selected = [&](const char* tab) { return obj(tab).getComponent<engine::Image>()->color == engine::Color::white(); };
+    EXPECT_TRUE(selected("ShowUpgrades"));
+    EXPECT_FALSE(selected("ShowLevels"));
+    ASSERT_TRUE(world.click(obj("ShowLevels")));
+    frames(1);
+    EXPECT_TRUE(selected("ShowLevels"));
+    EXPECT_FALSE(selected("ShowUpgrades"));
 }
 
 TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows) {
