@@ -9,6 +9,8 @@
 #include "map/LevelSelectionPanel.h"
 #include "map/SpacerGrid.h"
 #include "results/StarPop.h"
+#include "map/MainMenuDiamondsText.h"
+#include "map/MainMenuMoney.h"
 #include "map/PageTabs.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
@@ -58,6 +60,20 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     return t;
 }
 
+// Top right: the gold and diamonds to spend, as on the map.
+void buildBalance(World& world) {
+    constexpr Vec2 kBadge{4.2f, 1.31f};  // 320 x 100 pictures; the slot right of centre
+    constexpr float kSlotX = 0.68f;
+    SceneObject& gold = image(world, "MoneyBadge", nullptr, {10.2f, kTopBarY}, kPageOrder + 10,
+                              menuart::kMoneyBadge, kBadge);
+    engine::Text& goldText = label(world, "MainMenuMoney", &gold, {kSlotX, 0.0f}, kPageOrder + 11, 0.62f, kLightInk);
+    goldText.object().addComponent<MainMenuMoney>()->totalGameIncomeNum = &goldText;
+    SceneObject& gems = image(world, "DiamondBadge", nullptr, {14.8f, kTopBarY}, kPageOrder + 10,
+                              menuart::kDiamondBadge, kBadge);
+    engine::Text& gemsText = label(world, "MainMenuDiamondsText", &gems, {kSlotX, 0.0f}, kPageOrder + 11, 0.62f, kLightInk);
+    gemsText.object().addComponent<MainMenuDiamondsText>()->DiamondsNum = &gemsText;
+}
+
 }  // namespace
 
 MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) {
@@ -79,6 +95,7 @@ MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) 
 
     button(world, "GoToMap", nullptr, {-16.4f, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
            kIconButton, pages.selection, &LevelSelectionPanel::GoToMap);
+    if (withUpgrades) buildBalance(world);
     auto* tabs = root.addComponent<PageTabs>();
     tabs->levelsPage = pages.levelsPage->ref();
     tabs->levelsTab = button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,

@@ -277,8 +277,10 @@ TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows)
     ASSERT_TRUE(world.click(obj("RestTab")));
     frames(1);
     EXPECT_FALSE(glow.activeSelf());  // SourPrice is on the hidden kitchen panel
+    EXPECT_FALSE(obj("FKUpgradesLeftMenu").activeSelf()) << "no side picture of the other tab's upgrade";
     selectAndStep("HummusTV");
     EXPECT_TRUE(glow.activeSelf());
+    EXPECT_TRUE(obj("FKUpgradesLeftMenu").activeSelf());
     EXPECT_EQ(glow.position().x, obj("HummusTV").position().x);
 }
 
