@@ -1,5 +1,7 @@
 #include "scenes/LevelHud.h"
 
+#include "core/BackgroundMusic.h"
+
 #include <string>
 
 #include "engine/Audio.h"
@@ -216,6 +218,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     sparks->spread = 160.0f;
     sparks->speed = 3.0f;
     sparks->gravity = 2.0f;
+    sparks->drawWithUi = true;
     SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, 3.45f}, o + 3);
     auto* pop = burst.addComponent<engine::ParticleSystem>();
     pop->sprite = sprite::Confetti;
@@ -226,6 +229,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     pop->spread = 360.0f;
     pop->speed = 6.0f;
     pop->lifetime = 1.2f;
+    pop->drawWithUi = true;
     stars->VictoryParticles = glow.ref();
     stars->VictoryParticlesBrust = burst.ref();
     stars->winSound = sound(world, "WinSound", screen, clip::Fanfare);
@@ -278,6 +282,9 @@ PauseScreen& buildPauseScreen(World& world, Vec2 buttonAt) {
 }  // namespace
 
 LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
+    world.createObject("BackgroundMusic")
+        .addComponent<BackgroundMusic>(config.restaurant == "Mashawi" ? BackgroundMusic::kGrill
+                                                                      : BackgroundMusic::kHummus);
     MoneyCollected& goal = buildGoalBar(world, config);
     buildCustomersCounter(world, config);
     buildExperienceBar(world, config.anchors.experience);

@@ -1,5 +1,7 @@
 #include "scenes/RestaurantMenu.h"
 
+#include "core/BackgroundMusic.h"
+#include "core/ProgressKeys.h"
 #include "core/Tags.h"
 #include "engine/Sprite.h"
 #include "map/LevelButtonNew.h"
@@ -87,6 +89,9 @@ MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) 
 }
 
 void buildLevelList(World& world, SceneObject& page, std::string_view restaurant, const MenuLook& look) {
+    world.createObject("BackgroundMusic")
+        .addComponent<BackgroundMusic>(restaurant == keys::HummusRestaurant ? BackgroundMusic::kHummus
+                                                                            : BackgroundMusic::kGrill);
     SceneObject& spacer = node(world, "Spacer", &page, {0.0f, 3.6f}, kPageOrder + 1);
     spacer.addComponent<SpacerGrid>()->cell = {2.6f, 2.9f};
     auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();

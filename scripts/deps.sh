@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   imagemagick
+  desktop-file-utils appstream
 )
 if [ "${1:-}" = web ]; then
   # emscripten and its JavaScript parser; apt-get source (dpkg-dev) for the libraries' sources;
