@@ -68,6 +68,9 @@ SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::
                              kScreen);
     dim.setPosition({0.0f, 0.0f});
     dim.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.45f};
+    // It also swallows presses: nothing under it (the free-reward buttons, the gear) reacts
+    // while the window is open.
+    dim.getComponent<engine::Image>()->raycastTarget = true;
     button(world, std::string(rest.object().name) + "Close", &w, {6.9f, 5.0f}, kWindowOrder + 2,
            menuart::kButtonClose, kIconButton, &rest, &OpenFalafelRest::CloseUIWindow);
     return w;

@@ -160,4 +160,20 @@ TEST_F(WorldMapTest, TheGrillVideoButtonAsksTheAdsForAnUnlockStep) {
     EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), 5);  // no network yet: nothing is paid
 }
 
+// While a restaurant's window is open, the dim behind it takes every press: the free-reward
+// buttons and the settings gear do nothing; closed, they answer again.
+TEST_F(WorldMapTest, TheDimBehindAnOpenWindowTakesThePresses) {
+    build();
+    auto* ads = obj("AdManager").getComponent<AdManager>();
+    tap("FalafelRest");
+    ASSERT_TRUE(active("FalafelWindow"));
+    for (const char* under : {"FreeCoins", "FreeDiamond", "openSettings"}) tap(under);
+    EXPECT_EQ(ads->requestID, 0);
+    EXPECT_FALSE(active("settingsPanel"));
+    ASSERT_TRUE(world.click(obj("FalafelRestClose")));
+    frames(1);
+    tap("FreeCoins");
+    EXPECT_NE(ads->requestID, 0);
+}
+
 }  // namespace
