@@ -262,7 +262,7 @@ void mapBackground(cairo_t* cr) {
     // A plank bridge where the road crosses the river: the road's own curve, in wood, with
     // railings along both sides, only over the water.
     cairo_save(cr);
-    cairo_rectangle(cr, 1455, 380, 215, 360);
+    cairo_rectangle(cr, 1548, 380, 126, 360);
     cairo_clip(cr);
     const auto road = [cr] {
         cairo_move_to(cr, -20, 760);
@@ -278,9 +278,12 @@ void mapBackground(cairo_t* cr) {
     strokeOnly(cr, pal::woodDark, 112, 0.55);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_restore(cr);
-    for (const double x : {1462.0, 1663.0}) {
-        roundRect(cr, x - 9, 520, 18, 150, 8);
-        fillOutlined(cr, pal::woodDark, 3);
+    for (const double x : {1548.0, 1674.0}) {
+        const double y = x < 1600 ? 612 : 566;  // the road's middle at each end of the bridge
+        for (const double side : {-1.0, 1.0}) {
+            ellipse(cr, x, y + side * 62, 9, 9);
+            fillOutlined(cr, pal::woodDark, 3);
+        }
     }
     // Trees stand clear of the restaurants' name banners.
     const double trees[][3] = {{120, 200, 1.2}, {260, 140, 1.0}, {80, 980, 1.3}, {700, 1020, 1.1},

@@ -176,4 +176,23 @@ TEST_F(WorldMapTest, TheDimBehindAnOpenWindowTakesThePresses) {
     EXPECT_NE(ads->requestID, 0);
 }
 
+// The locked grill says so on the map, with its price; once bought, its window no longer speaks
+// of the lock.
+TEST_F(WorldMapTest, TheGrillsLockShowsOnTheMapUntilItIsBought) {
+    build();
+    EXPECT_TRUE(active("MashawiLockBadge"));
+    openGrill();
+    EXPECT_TRUE(active("MashawiText1"));
+    EXPECT_FALSE(active("MashawiOpenText"));
+    money(30000, 15);
+    buy();
+    frames(1);
+    EXPECT_FALSE(active("MashawiText1"));
+    EXPECT_FALSE(active("MashawiText"));
+    EXPECT_TRUE(active("MashawiOpenText"));
+    ASSERT_TRUE(world.click(obj("MashawiRestClose")));
+    frames(1);
+    EXPECT_FALSE(active("MashawiLockBadge"));
+}
+
 }  // namespace
