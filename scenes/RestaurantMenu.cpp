@@ -9,9 +9,11 @@
 #include "map/LevelSelectionPanel.h"
 #include "map/SpacerGrid.h"
 #include "results/StarPop.h"
+#include "map/PageTabs.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "text/Language.h"
+#include "upgrades/UpgradeBalance.h"
 
 namespace scenes {
 namespace {
@@ -26,7 +28,7 @@ constexpr Vec2 kPageAt{0.0f, -0.8f};
 constexpr Vec2 kPageSize{28.8f, 18.0f};  // 1600 x 1000 pictures
 constexpr float kTopBarY = 9.05f;
 constexpr Vec2 kLevelButtonSize{2.2f, 2.3f};
-constexpr Vec2 kLevelStarSize{0.62f, 0.62f};
+constexpr Vec2 kLevelStarSize{0.8f, 0.8f};
 constexpr Vec2 kLevelPadlockAt{0.68f, -0.6f};  // the lower corner, clear of the number
 constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 
@@ -46,7 +48,7 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     engine::ObjectRef* stars[3] = {&button->Star1, &button->Star2, &button->Star3};
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "Star" + std::to_string(i + 1), &t,
-                                  {0.65f * static_cast<float>(i - 1), -1.4f}, kPageOrder + 4,
+                                  {0.72f * static_cast<float>(i - 1), -1.02f}, kPageOrder + 4,
                                   menuart::kLevelStar, kLevelStarSize);
         star.addComponent<StarPop>()->duration = 0.35f + 0.1f * static_cast<float>(i);
         star.setActive(false);
@@ -55,6 +57,22 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     button->Lock = image(world, "Padlock", &t, kLevelPadlockAt, kPageOrder + 5, menuart::kLevelPadlock,
                          kLevelPadlockSize).ref();
     return t;
+}
+
+// Top right: the gold and diamonds to spend; a purchase is seen counting them down.
+void balance(World& world, std::string name, float x, std::string_view badge, keys::IntKey key) {
+    constexpr Vec2 kBadge{4.2f, 1.31f};  // 320 x 100 pictures; the slot right of centre
+    constexpr float kSlotX = 0.68f;
+    SceneObject& b = image(world, name + "Badge", nullptr, {x, kTopBarY}, kPageOrder + 10, badge, kBadge);
+    engine::Text& text = label(world, std::move(name), &b, {kSlotX, 0.0f}, kPageOrder + 11, 0.62f, kLightInk);
+    auto* counter = text.object().addComponent<UpgradeBalance>();
+    counter->Key = std::string(key.name);
+    counter->Label = &text;
+}
+
+void buildBalance(World& world) {
+    balance(world, "UpgradeGold", 10.2f, menuart::kMoneyBadge, keys::TotalGameMoney);
+    balance(world, "UpgradeDiamonds", 14.8f, menuart::kDiamondBadge, keys::TotalDiamonds);
 }
 
 }  // namespace
@@ -78,13 +96,16 @@ MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) 
 
     button(world, "GoToMap", nullptr, {-16.4f, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
            kIconButton, pages.selection, &LevelSelectionPanel::GoToMap);
-    button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,
-           menuart::kButtonGo, kWordButton, pages.selection,
-           &LevelSelectionPanel::ShowLevels);
+    if (withUpgrades) buildBalance(world);
+    auto* tabs = root.addComponent<PageTabs>();
+    tabs->levelsPage = pages.levelsPage->ref();
+    tabs->levelsTab = button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,
+                             menuart::kButtonGo, kWordButton, pages.selection,
+                             &LevelSelectionPanel::ShowLevels).ref();
     if (withUpgrades)
-        button(world, "ShowUpgrades", nullptr, {2.9f, kTopBarY}, kPageOrder + 10,
-               menuart::kButtonGoOrange, kWordButton,
-               pages.selection, &LevelSelectionPanel::ShowUpgrades);
+        tabs->upgradesTab = button(world, "ShowUpgrades", nullptr, {2.9f, kTopBarY}, kPageOrder + 10,
+                                   menuart::kButtonGoOrange, kWordButton,
+                                   pages.selection, &LevelSelectionPanel::ShowUpgrades).ref();
     return pages;
 }
 

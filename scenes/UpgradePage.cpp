@@ -6,7 +6,6 @@
 #include "text/Language.h"
 #include "text/TextFixer.h"
 #include "upgrades/ChangeStarts.h"
-#include "upgrades/UpgradeBalance.h"
 #include "upgrades/UpgradeBuyInfo.h"
 #include "upgrades/UpgradeHighlight.h"
 #include "upgrades/UpgradeLockBadge.h"
@@ -34,9 +33,6 @@ constexpr Vec2 kBuyAt{-9.9f, -7.3f};
 constexpr Vec2 kBuySize{5.6f, 1.9f};  // the word above, the price under it
 constexpr Vec2 kPriceIconSize{0.6f, 0.6f};
 constexpr float kPriceSize = 0.52f;
-constexpr Vec2 kBadgeSize{4.8f, 1.5f};  // 320 x 100 pictures; the number's slot right of centre
-constexpr float kBadgeSlotX = 0.78f;
-constexpr float kTopBarY = 9.85f;  // the menu's top bar, over the page
 constexpr Vec2 kLockBadgeAt{0.0f, -1.05f};  // over the stars
 constexpr Vec2 kLockBadgeSize{2.4f, 0.62f};
 constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
@@ -53,16 +49,6 @@ bool onRestaurantPanel(const upgrades::RestaurantUpgrades& book, std::string_vie
                e == upgrades::Effect::LevelTime;
     }
     return false;
-}
-
-// The player's gold or diamonds in the top bar.
-void balance(World& world, SceneObject& page, std::string name, float x, std::string_view badge,
-             keys::IntKey key) {
-    SceneObject& b = image(world, name + "Badge", &page, {x, kTopBarY}, kPageOrder + 10, badge, kBadgeSize);
-    engine::Text& text = label(world, std::move(name), &b, {kBadgeSlotX, 0.0f}, kPageOrder + 11, 0.7f, kLightInk);
-    auto* counter = text.object().addComponent<UpgradeBalance>();
-    counter->Key = std::string(key.name);
-    counter->Label = &text;
 }
 
 // A buy button: its word (scenes/ArabicLabels.cpp) above the price of the selected step.
@@ -124,8 +110,6 @@ UpgradePageParts buildUpgradePageFrame(World& world, SceneObject& page, const st
     parts.buyButtons[1] = &buyButton(world, "RestButton", page, config);
     parts.kitchen = &node(world, "KitchenPanel", &page, kPanelsAt, kPageOrder + 2);
     parts.rest = &node(world, "RestPanel", &page, kPanelsAt, kPageOrder + 2);
-    balance(world, page, "UpgradeGold", 8.6f, menuart::kMoneyBadge, keys::TotalGameMoney);
-    balance(world, page, "UpgradeDiamonds", 13.8f, menuart::kDiamondBadge, keys::TotalDiamonds);
     return parts;
 }
 
@@ -180,6 +164,7 @@ void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::Object
                               kGlowSize);
     glow.setActive(false);
     highlight->Glow = glow.ref();
+    highlight->SidePanel = parts.sidePicture->ref();
 }
 
 }  // namespace scenes

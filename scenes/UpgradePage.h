@@ -3,8 +3,9 @@
 // and restaurant panels of upgrade buttons (each named after its upgrade, with three stars that
 // pop in when bought, its icon, and while it is locked a badge with the level it opens at), the
 // tabs, the side picture, the two buy buttons with the price of the selected step, the glow
-// under the selected button and the player's gold and diamonds. The restaurant gives its three
-// components: `Selector` (the selection, upgrades/UpgradeSelection.h), `Maker` (the buy button,
+// under the selected button (the side picture hides with it while the selected upgrade is on the
+// other tab). The menu's top bar shows the gold and diamonds (scenes/RestaurantMenu.cpp). The
+// restaurant gives its three components: `Selector` (the selection, upgrades/UpgradeSelection.h), `Maker` (the buy button,
 // upgrades/UpgradeMaker.h) and `SidePanel` (upgrades/UpgradeSidePanel.h).
 #include <string>
 #include <string_view>

@@ -118,6 +118,7 @@ TEST_F(GrillUpgradeMenuTest, StarsIconsAndTheSidePictureFollowLevelAndLanguage) 
     EXPECT_EQ(sprite("MashawiTV", 3), "Shared/TV");
 
     // A hummus name left in the grill's selection keeps the picture.
+    ASSERT_TRUE(world.click(obj("KitTab")));
     prefs.setString("SelectedMashawiUpgrade", "RegPrice");
     frames(1);
     EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/Tomatoes3");
