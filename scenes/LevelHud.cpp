@@ -16,6 +16,7 @@
 #include "text/TranslateImages.h"
 #include "results/CashPickupEffect.h"
 #include "results/CustomersNumberCountDown.h"
+#include "results/LevelUpNotice.h"
 #include "results/DiamondsLvlUp.h"
 #include "results/EXPLevelsText.h"
 #include "results/ExpCollected.h"
@@ -323,12 +324,22 @@ void buildCashPickupEffect(World& world, SceneObject& goalBar) {
     }
 }
 
+// "Level up!" over the kitchen the moment a player level is reached, in the stored language.
+void buildLevelUpNotice(World& world) {
+    SceneObject& root = node(world, "LevelUpNotice", nullptr, {}, kBannerOrder);
+    auto* notice = root.addComponent<LevelUpNotice>();
+    image(world, "LevelUpNoticePicture", &root, {0.0f, -1.0f}, kBannerOrder + 1,
+          text::localized("GUI/LevelUpNotice", text::storedLanguage(world.prefs())), {9.0f, 3.0f});
+    notice->cue = sound(world, "LevelUpSound", root, "LevelUp");
+}
+
 LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
     world.createObject("BackgroundMusic")
         .addComponent<BackgroundMusic>(config.restaurant == "Mashawi" ? BackgroundMusic::kGrill
                                                                       : BackgroundMusic::kHummus);
     MoneyCollected& goal = buildGoalBar(world, config);
     buildCashPickupEffect(world, goal.object());
+    buildLevelUpNotice(world);
     buildCustomersCounter(world, config);
     buildExperienceBar(world, config.anchors.experience);
     buildGoalBanner(world, config.anchors.goalBanner);
