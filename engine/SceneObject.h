@@ -108,6 +108,13 @@ private:
     friend class World;
     void attach(std::unique_ptr<Component> c, int defaultOrder);
     void refreshActiveInHierarchy(bool parentActive);
+    // Position, rotation and scale in the world, composed down the parent chain in one walk.
+    struct WorldTransform {
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+    };
+    WorldTransform worldTransform() const;
 
     World* world_;
     ObjectRef self_;
