@@ -64,10 +64,7 @@ Vec2 SceneObject::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y};
 }
 
-Vec2 SceneObject::toWorld(Vec2 local) const {
-    const WorldTransform t = worldTransform();
-    return t.position + rotated({local.x * t.scale.x, local.y * t.scale.y}, t.rotation);
-}
+Vec2 SceneObject::toWorld(Vec2 local) const { return worldTransform().apply(local); }
 
 void SceneObject::setParent(SceneObject* parent) {
     if (parent == parent_ || parent == this) return;
