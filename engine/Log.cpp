@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include "engine/CrashReport.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -18,6 +20,7 @@ LogState& state() {
 
 void logLine(std::string_view line) {
     LogState& s = state();
+    crashNoteLogLine(line);
     if (!s.quiet) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     if (s.file.is_open()) {
         s.file << line << '\n';

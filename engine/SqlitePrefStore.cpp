@@ -318,6 +318,7 @@ void SqlitePrefStore::commitFrame() {
         }
         failedCommits_ = 0;
         markSaved();
+        if (onSaved_) onSaved_();
         return;
     }
     // One line per run of failures, not one per frame while the disk stays full.

@@ -15,6 +15,7 @@
 //
 // Two instances on one file are safe: SQLite's locks serialise their commits, and the last
 // committed write of a key wins.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ public:
 
     // False when the file could not be opened and the values will not outlive this run.
     bool persistent() const { return db_ != nullptr; }
+    // Called after every commit that wrote to the file (the web page copies the file on to the
+    // browser's storage then).
+    void onSaved(std::function<void()> hook) { onSaved_ = std::move(hook); }
 
 private:
     struct CloseDb { void operator()(sqlite3* db) const; };
@@ -60,6 +64,7 @@ private:
     Statement begin_, commit_, rollback_, clear_, upsert_;
     std::string path_;
     int failedCommits_ = 0;
+    std::function<void()> onSaved_;
 };
 
 }  // namespace engine

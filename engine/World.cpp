@@ -1,3 +1,4 @@
+#include "engine/CrashReport.h"
 #include "engine/World.h"
 
 #include <algorithm>
@@ -321,7 +322,9 @@ bool World::loadScene(std::string_view name) {
 
 void World::loadSceneWith(int number, std::string name, SceneBuilder builder) {
     pendingLoad_ = {true, number, std::move(name), std::move(builder)};
-    if (!inFrame_) flushSceneLoad();
+    // A load asked for by a click handler waits until the click is over: the button and its
+    // handlers must outlive their own call.
+    if (!inFrame_ && !clicking_) flushSceneLoad();
 }
 
 void World::flushSceneLoad() {
@@ -330,6 +333,7 @@ void World::flushSceneLoad() {
     pendingLoad_ = {};
     clearScene();
     sceneName_ = load.name;
+    crashNoteScene(sceneName_);
     throwsReported_ = 0;
     ++sceneLoads_;
     sceneNumber_ = load.number;

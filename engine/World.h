@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/MusicPlayer.h"
 #include "engine/PlatformService.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
@@ -113,6 +114,7 @@ public:
     PrefStore& prefs() { return prefs_; }
     TextService& text() { return text_; }
     AudioDevice& audio() { return audio_; }
+    MusicPlayer& music() { return music_; }
     // Uniform random int in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int randomInt(int minInclusive, int maxExclusive);
     void seed(uint32_t s) { rng_.seed(s); }
@@ -233,6 +235,7 @@ private:
     PrefStore& prefs_;
     TextService& text_;
     AudioDevice& audio_;
+    MusicPlayer music_{audio_};
     std::mt19937 rng_{12345};
 
     std::vector<Slot> slots_;
@@ -272,6 +275,7 @@ private:
 
     Time time_;
     bool inFrame_ = false;
+    bool clicking_ = false;  // a button's handlers are running (outside a frame: the console)
     int throwsReported_ = 0;
     uint64_t sceneLoads_ = 0;
 

@@ -122,7 +122,11 @@ bool World::click(SceneObject& object, std::string* why) {
     if (!b) return fail("no button on that object");
     if (!object.activeInHierarchy()) return fail("inactive");
     if (!b->interactable || !b->enabled) return fail("not interactable");
+    const bool nested = clicking_;
+    clicking_ = true;
     guarded(*b, "a click", [b] { b->runClick(); });
+    clicking_ = nested;
+    if (!nested && !inFrame_) flushSceneLoad();
     return true;
 }
 

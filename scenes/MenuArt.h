@@ -37,6 +37,10 @@ inline constexpr std::string_view kButtonLevels = "GUI/ButtonLevels";
 inline constexpr std::string_view kButtonUpgrades = "GUI/ButtonUpgrades";
 inline constexpr std::string_view kButtonUpgrade = "GUI/ButtonUpgrade";
 inline constexpr std::string_view kButtonClose = "GUI/ButtonClose";
+inline constexpr std::string_view kSettingsPanel = "GUI/SettingsPanel";
+inline constexpr std::string_view kResetConfirm = "GUI/ResetConfirm";
+inline constexpr std::string_view kButtonReset = "GUI/ButtonReset";
+inline constexpr std::string_view kButtonKeep = "GUI/ButtonKeep";
 inline constexpr std::string_view kButtonSettings = "GUI/ButtonSettings";
 inline constexpr std::string_view kButtonMap = "GUI/ButtonMap";
 

@@ -1,6 +1,8 @@
 #include "scenes/RestaurantLevel.h"
 
 #include "core/DiningRoom.h"
+#include "core/RefusedDrop.h"
+#include "core/StationBadge.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -8,6 +10,8 @@
 #include "engine/Ui.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
+#include "results/ClockSeconds.h"
+#include "text/Language.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -30,6 +34,29 @@ SceneObject& LevelBuild::sprite(std::string name, Vec2 at, std::string_view pict
 }
 
 void LevelBuild::remember(SceneObject& o) { built_.insert_or_assign(o.name, o.ref()); }
+
+void LevelBuild::stationBadge(SceneObject& station, int openFrom, std::vector<engine::ObjectRef> dimmed,
+                              std::vector<engine::ObjectRef> hidden) {
+    constexpr Vec2 kBadge{1.7f, 0.57f};
+    const std::string language = text::storedLanguage(world.prefs());
+    SceneObject& o = world.createObject(station.name + "Badge", &station);
+    o.setLocalPosition({0.0f, -0.25f});
+    o.order = station.order + 1;
+    o.addComponent<engine::Image>("", kBadge);
+    auto* badge = o.addComponent<core::StationBadge>();
+    badge->restaurant = layout.restaurant;
+    badge->openFrom = openFrom;
+    badge->closedPicture = text::localized("GUI/LevelBadge", language);
+    badge->newPicture = text::localized("GUI/NewBadge", language);
+    badge->dimmed = std::move(dimmed);
+    badge->hidden = std::move(hidden);
+    // The number sits in the badge's free side: after the word, which reads right to left in Arabic.
+    SceneObject& number = world.createObject(station.name + "BadgeNumber", &o);
+    number.setLocalPosition({language == "English" ? 0.52f : -0.58f, 0.0f});
+    number.order = o.order + 1;
+    auto* label = number.addComponent<engine::Text>("", 0.4f);
+    label->color = {1.0f, 0.96f, 0.86f, 1.0f};
+}
 
 SceneObject& LevelBuild::sprite(const StationLayout& s, bool isTemplate) {
     SceneObject& o = sprite(s.name, s.at, s.picture, s.size, s.order, isTemplate);
@@ -161,6 +188,14 @@ void buildCashPileTemplate(LevelBuild& b) {
     b.cashPile = &coins;
 }
 
+void buildRefusedDrop(LevelBuild& b) {
+    SceneObject& o = b.world.createObject(std::string(core::RefusedDrop::kObjectName));
+    o.order = 30;
+    o.addComponent<engine::SpriteRenderer>("GUI/WrongCross", Vec2{1.5f, 1.5f});
+    auto* refused = o.addComponent<core::RefusedDrop>();
+    refused->sound = b.sound(o, "WrongDropSound", "WrongDrop");
+}
+
 void buildClock(LevelBuild& b, float seconds) {
     const layouts::ClockLayout& c = b.layout.clock;
     SceneObject& face = b.world.createObject("ClockFace");
@@ -174,6 +209,13 @@ void buildClock(LevelBuild& b, float seconds) {
     auto* code = clock.addComponent<ClockCode>();
     code->ClockTimer = gauge;
     code->time = seconds;
+    SceneObject& number = b.world.createObject("ClockSeconds", &clock);
+    number.order = 2;
+    auto* label = number.addComponent<engine::Text>("", c.size.y * 0.36f);
+    label->font = "fonts/DejaVuSans-Bold.ttf";
+    auto* shown = number.addComponent<ClockSeconds>();
+    shown->clock = code;
+    shown->lowTimeSound = b.sound(number, "LowTimeSound", "LowTime");
 }
 
 void buildStations(LevelBuild& b, const Restaurant& restaurant) {
@@ -210,6 +252,7 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     buildSeats(b);
     buildSounds(b);
     buildCashPileTemplate(b);
+    buildRefusedDrop(b);
     buildClock(b, design.clockSeconds);
     LevelHudConfig hud = layout.hud;
     hud.moneyGoal = design.moneyGoal;

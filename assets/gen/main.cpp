@@ -25,6 +25,7 @@ bool render(const art::SpriteJob& job, const fs::path& out) {
         const double size = std::min(job.w, job.h) * 0.5;
         art::padlock(cr, job.w / 2.0, job.h / 2.0, size);
     }
+    if (job.silhouette) art::silhouette(s);
     const fs::path file = out / (job.path + ".png");
     fs::create_directories(file.parent_path());
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS &&
@@ -60,10 +61,13 @@ int main(int argc, char** argv) {
     for (auto add : {art::addCustomers, art::addFood, art::addKitchen, art::addScenery,
                      art::addHud, art::addPanels, art::addButtons, art::addUpgrades,
                      art::addTutorials, art::addEffects, art::addMonetization,
-                     art::addGrillFood, art::addGrill})
+                     art::addGrillFood, art::addGrill, art::addAppIcon, art::addSettings,
+                     art::addFeedback})
         add(reg);
     const auto& jobs = reg.jobs();
-    const auto clips = snd::allClips();
+    auto clips = snd::allClips();
+    for (auto& c : snd::musicClips()) clips.push_back(std::move(c));
+    for (auto& c : snd::cueClips()) clips.push_back(std::move(c));
 
     std::set<std::string> manifest;
     int failures = 0;
@@ -75,7 +79,7 @@ int main(int argc, char** argv) {
     for (const auto& c : clips) manifest.insert("sound " + c.name);
 
     std::mutex errMutex;
-    fs::create_directories(out / "sounds");
+    fs::create_directories(out / "sounds" / "Music");
     parallelFor(jobs.size() + clips.size(), [&](size_t i) {
         const bool ok = i < jobs.size()
                             ? render(jobs[i], out)
@@ -88,6 +92,10 @@ int main(int argc, char** argv) {
         }
     });
 
+    if (!art::writeAppIconSvg((out / "Icon" / "falafel-kebab.svg").string())) {
+        std::fprintf(stderr, "fk_artgen: could not write the scalable icon\n");
+        ++failures;
+    }
     std::ofstream m(out / "manifest.txt");
     for (const auto& line : manifest) m << line << '\n';
     const double secs =

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/CrashReport.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/TtfTextService.h"
 #include "engine/World.h"
@@ -32,6 +34,8 @@ HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& regi
     const std::string dataDir = resolveDataDir(options.dataDir);
     keepBigBlocksOutOfTheHeap();
     setLogFile(logFile(dataDir));
+    installCrashReports(dataDir, FK_VERSION);
+    logLine("assets: " + assetsDir());
     services_ = std::make_unique<Services>(dataDir, *this);
     World& w = services_->world;
     w.seed(options.seed.value_or(kDefaultSeed));

@@ -1,0 +1,108 @@
+// The pictures that tell the player what just happened or what is coming: the badges of kitchen
+// stations that open at a later level ("level N", "new"), the cross of a refused drop and the
+// results screen's titles for none to three stars.
+#include <cmath>
+
+#include "Art.h"
+
+namespace art {
+namespace {
+
+// A dark pill with the word "level" on one side and room for a live number on the other: the
+// word on the left in English, on the right in Arabic (the number then reads after it).
+void levelBadge(cairo_t* cr, Lang l) {
+    roundRect(cr, 4, 4, 232, 72, 36);
+    fillOnly(cr, hex(0x3b2416), 0.78);
+    roundRect(cr, 4, 4, 232, 72, 36);
+    strokeOnly(cr, pal::cream, 3, 0.55);
+    TextStyle st;
+    st.px = 38;
+    st.fill = pal::cream;
+    st.strokeWidth = 0;
+    const bool en = l == Lang::En;
+    text(cr, pick({"المستوى", "Level"}, l), en ? 84 : 156, 40, st, 130, 60);
+}
+
+// A gold starburst pill saying "new!".
+void newBadge(cairo_t* cr, Lang l) {
+    roundRect(cr, 6, 8, 228, 64, 32);
+    fillShaded(cr, pal::orange, 8, 72);
+    TextStyle st;
+    st.px = 36;
+    st.stroke = darker(pal::orange, 0.55);
+    st.strokeWidth = 5;
+    text(cr, pick({"جديد!", "New!"}, l), 120, 40, st, 200, 60);
+}
+
+// A red disc with a white cross: a drop that was not taken.
+void wrongCross(cairo_t* cr) {
+    ellipse(cr, 80, 84, 70, 70);
+    fillOnly(cr, darker(pal::red, 0.4));
+    ellipse(cr, 80, 78, 70, 70);
+    fillShaded(cr, pal::red, 8, 148);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, 80 - 30, 78 - side * 30);
+        cairo_line_to(cr, 80 + 30, 78 + side * 30);
+    }
+    strokeOnly(cr, pal::white, 18);
+}
+
+// A warm golden halo around a customer's bust: where a held dish will go.
+void targetGlow(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 432, 600);
+    fillRadial(cr, 216, 300, 40, 216, 300, 210, {{0.0, hex(0xfff3b0)}, {0.6, hex(0xffd45a)}, {1.0, hex(0xffd45a)}});
+    // Fade the disc to nothing at its rim, strongest in a ring just outside the bust.
+    cairo_surface_t* s = cairo_get_target(cr);
+    const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    mapPixels(s, [w, h](uint32_t p, int x, int y) {
+        const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+        const double r = std::sqrt(dx * dx + dy * dy);
+        const double a = r >= 1.0 ? 0.0 : std::pow(std::sin(M_PI * std::min(1.0, r * 1.1)), 0.7) * 0.95;
+        const auto ch = [&](int shift) { return static_cast<uint32_t>(((p >> shift) & 255) * a) << shift; };
+        return (static_cast<uint32_t>(255 * a) << 24) | ch(16) | ch(8) | ch(0);
+    });
+}
+
+// A small red heart rising from a pleased customer.
+void heart(cairo_t* cr) {
+    cairo_move_to(cr, 32, 56);
+    cairo_curve_to(cr, 4, 36, 4, 10, 20, 10);
+    cairo_curve_to(cr, 28, 10, 32, 18, 32, 20);
+    cairo_curve_to(cr, 32, 18, 36, 10, 44, 10);
+    cairo_curve_to(cr, 60, 10, 60, 36, 32, 56);
+    cairo_close_path(cr);
+    fillShaded(cr, hex(0xf0506e), 10, 56, 3);
+    ellipse(cr, 20, 22, 6, 4);
+    fillOnly(cr, pal::white, 0.5);
+}
+
+struct Title {
+    Words words;
+    Rgb colour;
+};
+constexpr Title kResultsTitles[4] = {
+    {{"حاول مرة أخرى", "Try again"}, hex(0x8a6a5a)},
+    {{"أحسنت!", "Well done!"}, pal::green},
+    {{"رائع!", "Great!"}, pal::teal},
+    {{"ممتاز!", "Perfect!"}, pal::gold},
+};
+
+}  // namespace
+
+void addFeedback(Registry& reg) {
+    reg.addLocalized("GUI/LevelBadge", 240, 80, levelBadge);
+    reg.addLocalized("GUI/NewBadge", 240, 80, newBadge);
+    reg.add("GUI/WrongCross", 160, 160, wrongCross);
+    reg.add("GUI/TargetGlow", 432, 600, targetGlow);
+    reg.add("Particles/Heart", 64, 64, heart);
+    for (int stars = 0; stars < 4; ++stars) {
+        const Title& t = kResultsTitles[stars];
+        // The results screen's ribbon (760 x 120 of its 1300 x 1040 picture) with room for its tails.
+        reg.addLocalized("GUI/ResultsTitle" + std::to_string(stars), 900, 180, [&t](cairo_t* cr, Lang l) {
+            ribbon(cr, 450, 84, 760, 120, t.colour, pick(t.words, l), 64);
+        });
+    }
+}
+
+}  // namespace art
