@@ -65,6 +65,9 @@ Customer& buildCustomer(LevelBuild& b, int index, const levels::CustomerDesign& 
         engine::SceneObject& bubble = b.world.createObject("ProductIDs", &o);
         bubble.setLocalPosition(look.bubbles[k]);
         makeBubble(bubble, d.order[k], look);
+        // The bubble pictures' tails point down to the left: a bubble left of the customer is
+        // mirrored so that its tail points at the customer too.
+        if (auto* r = bubble.getComponent<engine::SpriteRenderer>(); r && look.bubbles[k].x < 0) r->flipX = true;
         bubble.setActive(false);
     }
     c->serveBar = buildPatienceBar(b.world, o, look);

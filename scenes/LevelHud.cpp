@@ -184,7 +184,8 @@ void buildGoalBanner(World& world, Vec2 at) {
 SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected& goal,
                                 PauseScreen& pause, AdManager& ads) {
     constexpr int o = kResultsOrder;
-    SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, 0.0f}, o + 1,
+    // A little low, clear of the banner ad along the top.
+    SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, -0.5f}, o + 1,
                                 sprite::ResultsBackground, {19.5f, 15.6f});
     screen.getComponent<engine::Image>()->raycastTarget = true;
     // The stars won pop in one after the other.
@@ -206,10 +207,12 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.6f);
     label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f);
     label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f);
-    // The buttons' band along the bottom of the panel: menu, retry, next, and the free diamond.
+    // The buttons' band along the bottom of the panel: menu, retry, next, and the free diamond,
+    // from the left in English and from the right in Arabic.
     constexpr float kButtonsY = -6.375f;
-    constexpr Vec2 kResultsButton{4.35f, 1.45f};
-    const auto slot = [](int i) { return Vec2{-7.1f + 4.73f * static_cast<float>(i), kButtonsY}; };
+    constexpr Vec2 kResultsButton{4.0f, 1.33f};
+    const float side = language == "English" ? 1.0f : -1.0f;
+    const auto slot = [side](int i) { return Vec2{side * (-6.6f + 4.4f * static_cast<float>(i)), kButtonsY}; };
     SceneObject& freeDiamond = image(world, "FreeDiamond", &screen, slot(3), o + 2,
                                      sprite::FreeDiamond, kResultsButton);
     rewardButton(freeDiamond, kResultsButton, ads, &AdManager::DiamondID);

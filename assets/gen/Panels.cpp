@@ -51,7 +51,13 @@ void levelUpPanel(cairo_t* cr, Lang l) {
 void goalBanner(cairo_t* cr, Lang l) {
     roundRect(cr, 6, 16, 548, 148, 40);
     fillShaded(cr, pal::teal, 16, 164);
-    text(cr, pick({"الهدف", "Goal"}, l), 120, 90, titleStyle(52), 190, 100);
+    text(cr, pick({"الهدف", "Goal"}, l), 120, 70, titleStyle(46), 190, 70);
+    // The money shown is the first star's: the banner says so under its title.
+    star(cr, 44, 128, 17, 7);
+    fillOutlined(cr, pal::gold, 2);
+    TextStyle small = titleStyle(24);
+    small.strokeWidth = 3;
+    text(cr, pick({"للنجمة الأولى", "for the 1st star"}, l), 135, 128, small, 150, 36);
     coin(cr, 250, 90, 34);
     slot(cr, 410, 90, 250, 84);
 }
