@@ -75,8 +75,10 @@ void Console::builtinCommands() {
         {"print", &Console::cmdPrint},         {"expect", &Console::cmdExpect},
         {"screenshot", &Console::cmdScreenshot}, {"log", &Console::cmdLog},
     };
-    for (const auto& [name, member] : table)
-        registerCommand(name, [member](Console& c, const Args& a) { (c.*member)(a); });
+    for (const auto& entry : table) {
+        const Member member = entry.second;
+        registerCommand(entry.first, [member](Console& c, const Args& a) { (c.*member)(a); });
+    }
 }
 
 int Console::run(std::istream& in, std::ostream& out, bool interactive) {
