@@ -92,8 +92,8 @@ void CusomerManager::recordBestScore(int next) {
 void CusomerManager::payLevelUpGift() {
     if (!ExpCollected::LvlUpgraded) return;
     if (SceneObject* panel = upgradedScreen.get()) panel->setActive(true);
-    moneygift = creditedBalance(moneygift, ExpCollected::moneyGift);
-    diamondsgift = creditedBalance(diamondsgift, ExpCollected::diamondsGift);
+    moneygift = saturatingAdd(moneygift, ExpCollected::moneyGift);
+    diamondsgift = saturatingAdd(diamondsgift, ExpCollected::diamondsGift);
     engine::PrefStore& store = world().prefs();
     keys::write(store, keys::TotalGameMoney, moneygift);
     keys::write(store, keys::TotalDiamonds, diamondsgift);

@@ -1,6 +1,7 @@
 #include "hummus/CustomerHummusRest.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/ProgressKeys.h"
@@ -11,6 +12,7 @@
 #include "hummus/ProductIDs.h"
 #include "hummus/detectCollHummusRest.h"
 #include "results/CheckMoney.h"
+#include "results/Credit.h"
 #include "results/finisScreenNumbers.h"
 
 using engine::SceneObject;
@@ -45,7 +47,7 @@ int CustomerHummusRest::GetPrice(int order) const {
 
 void CustomerHummusRest::onCreate() {
     const engine::PrefStore& store = world().prefs();
-    tips = keys::read(store, keys::Humtips);
+    tips = readAmount(store, keys::Humtips);
     time = time + keys::read(store, keys::HumCusTime);
     baseTime = time;
     rend = engine::Ref<engine::SpriteRenderer>(object().getComponent<engine::SpriteRenderer>());
@@ -133,7 +135,7 @@ void CustomerHummusRest::receiveProducts() {
         if (time < baseTime) time += kPatienceBonus;
         else if (time > baseTime) time = baseTime;
         *deliveredFlag(k) = true;
-        totalPrice += GetPrice(*orderSlot(k));
+        totalPrice = saturatingAdd(totalPrice, GetPrice(*orderSlot(k)));
         *productFlags[k - 1] = false;
     }
 }
@@ -143,10 +145,13 @@ void CustomerHummusRest::settleWhenServed() {
     if (OrderProductID1 != -1 || OrderProductID2 != -2 || OrderProductID3 != -3) return;
     isSeated = false;
     if (!isServed) {
-        finisScreenNumbers::todayIncome += totalPrice;
-        totalPrice += tips;
-        finisScreenNumbers::todayTips += tips;
-        finisScreenNumbers::todayTotalIncome += totalPrice;
+        finisScreenNumbers::todayIncome = saturatingAdd(finisScreenNumbers::todayIncome, totalPrice);
+        totalPrice = saturatingAdd(totalPrice, tips);
+        if (totalPrice == INT_MAX)
+            engine::logOnce("hummus: a bill reached the largest amount and stops there; the saved "
+                            "prices or tips are out of range");
+        finisScreenNumbers::todayTips = saturatingAdd(finisScreenNumbers::todayTips, tips);
+        finisScreenNumbers::todayTotalIncome = saturatingAdd(finisScreenNumbers::todayTotalIncome, totalPrice);
         CusomerManager::servedCustomers += 1;
         isServed = true;
     }
@@ -167,8 +172,8 @@ void CustomerHummusRest::showMoodOrGiveUp() {
     if (time > 0) return show(r, Sad);
     isSeated = false;
     if (!isServed) {
-        finisScreenNumbers::todayIncome += totalPrice;
-        finisScreenNumbers::todayTotalIncome += totalPrice;
+        finisScreenNumbers::todayIncome = saturatingAdd(finisScreenNumbers::todayIncome, totalPrice);
+        finisScreenNumbers::todayTotalIncome = saturatingAdd(finisScreenNumbers::todayTotalIncome, totalPrice);
         CusomerManager::lostCustomers += 1;
         isServed = true;
     }

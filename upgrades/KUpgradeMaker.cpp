@@ -2,6 +2,7 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/World.h"
+#include "results/Credit.h"
 #include "upgrades/HummusUpgradeRules.h"
 
 namespace {
@@ -64,7 +65,7 @@ void KUpgradeMaker::KitchedUpgradeButton() {
             keys::write(prefs, upgrades::findHummusUpgrade(type)->priceKey, step->value);
             break;
         case upgrades::Effect::Tips:
-            tips += step->value;
+            tips = saturatingAdd(tips, step->value);
             keys::write(prefs, keys::Humtips, tips);
             break;
         case upgrades::Effect::Patience:
