@@ -5,7 +5,8 @@
 // caller passes another fallback. Reads come from memory. A write is visible at once to every
 // later read. Writes are made durable together when the frame ends (commitFrame), so one frame's
 // writes land all or none. Writing the value a key already holds (same type, same value) costs
-// nothing. Failures never throw: they are logged and retried at the next commit.
+// nothing. A float that is not finite (NaN, infinity) is refused with a log line and the key
+// keeps its value. Failures never throw: they are logged and retried at the next commit.
 #include <string>
 #include <string_view>
 

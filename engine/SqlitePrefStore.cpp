@@ -199,9 +199,11 @@ SqlitePrefStore::OpenResult SqlitePrefStore::checkAndLoad(std::string& reason) {
         reason = sqlite3_errmsg(db);
         return classify(rc);
     };
-    // The first real read of the file: one that is not a database fails here.
+    // The first real read of the file: one that is not a database fails here. The file is small,
+    // so it is checked in full: the quick check misses rows out of key order, and a write to
+    // such a key can be lost.
     std::string answer;
-    int rc = queryText("PRAGMA quick_check", answer);
+    int rc = queryText("PRAGMA integrity_check", answer);
     if (rc != SQLITE_ROW) return failure(rc);
     if (answer != "ok") {
         std::replace(answer.begin(), answer.end(), '\n', ' ');  // the log takes single lines

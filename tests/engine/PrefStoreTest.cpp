@@ -194,6 +194,22 @@ TYPED_TEST(PrefSemantics, OnlyRealChangesWaitForTheCommit) {
     EXPECT_TRUE(store->hasUnsavedChanges());
 }
 
+TYPED_TEST(PrefSemantics, ANonFiniteFloatIsRefusedAndTheKeyKeepsItsValue) {
+    auto store = this->makeStore();
+    store->setFloat("XPPoints", 2.5f);
+    store->commitFrame();
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        store->setFloat("XPPoints", bad);
+        store->setFloat("fresh", bad);
+        EXPECT_EQ(store->getFloat("XPPoints"), 2.5f) << bad;
+        EXPECT_FALSE(store->hasKey("fresh")) << bad;
+        EXPECT_FALSE(store->hasUnsavedChanges()) << bad;
+    }
+    EXPECT_EQ(this->loggedLines("refused to save"), 6);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The SQLite file.
 
@@ -417,6 +433,15 @@ void brokenPage(const std::string& path) {
     writeFile(path, bytes);
 }
 
+// Declares the keys in the other order than they are stored in. Only the full check sees it; a
+// lookup of such a key misses, so a write to it would read back its old value after reopening.
+void keysOutOfOrder(const std::string& path) {
+    RawDb(path).exec("PRAGMA writable_schema = ON;"
+                     "UPDATE sqlite_schema SET sql = replace(sql, 'PRIMARY KEY', 'PRIMARY KEY DESC')"
+                     " WHERE name = 'prefs'");
+    ASSERT_EQ(RawDb(path).text("PRAGMA quick_check"), "ok");
+}
+
 class UnsoundFile : public PrefFolder, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(UnsoundFile, IsMovedAsideAndTheStoreStartsEmpty) {
@@ -447,7 +472,8 @@ INSTANTIATE_TEST_SUITE_P(Damages, UnsoundFile,
                          ::testing::Values(Damage{"Garbage", garbage},
                                            Damage{"ForeignTable", foreignTable},
                                            Damage{"NewerLayout", newerLayout},
-                                           Damage{"BrokenPage", brokenPage}),
+                                           Damage{"BrokenPage", brokenPage},
+                                           Damage{"KeysOutOfOrder", keysOutOfOrder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefs, AnUnusableFolderKeepsTheGameRunningInMemory) {
