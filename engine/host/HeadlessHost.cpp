@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
+#include "engine/host/SaveFolder.h"
 
 namespace engine {
 
@@ -28,9 +29,8 @@ struct HeadlessHost::Services {
 };
 
 HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& registerGame) {
-    const std::string dataDir = resolveDataDir(options.dataDir);
-    setLogFile(logFile(dataDir));
-    services_ = std::make_unique<Services>(dataDir, *this);
+    setLogFile(logFile(options.dataDir));
+    services_ = std::make_unique<Services>(options.dataDir, *this);
     World& w = services_->world;
     w.seed(options.seed.value_or(kDefaultSeed));
     // A scene that fails to build leaves the console running on whatever was built, so that a
@@ -85,7 +85,14 @@ int runHeadless(const HostOptions& options, const std::string& script, const Gam
             return 2;
         }
     }
-    HeadlessHost host(options, registerGame);
+    const SaveFolder folder(options.dataDir);
+    if (!folder.ok()) {
+        std::cerr << "falafel-kebab: " << folder.problem() << '\n';
+        return 2;
+    }
+    HostOptions resolved = options;
+    resolved.dataDir = folder.path();
+    HeadlessHost host(resolved, registerGame);
     return host.runScript(interactive ? std::cin : file, std::cout, interactive);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
+#include "engine/host/SaveFolder.h"
 #include "engine/host/Letterbox.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.hooks = std::move(hooks);
-    const std::string dataDir = resolveDataDir(options.dataDir);
+    const std::string& dataDir = options.dataDir;
     setLogFile(logFile(dataDir));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logLine(std::string("window: cannot start video: ") + SDL_GetError());
@@ -266,7 +267,17 @@ bool WindowHost::saveScreenshot(const std::string& path, std::string& why) {
 
 int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
                  const std::string& script) {
-    WindowHost host(options, window, hooks);
+    const SaveFolder folder(options.dataDir);
+    if (!folder.ok()) {
+        std::cerr << "falafel-kebab: " << folder.problem() << '\n';
+        // Shown without a window of the game's own; fails quietly where there is no display.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Falafel & Kebab", folder.problem().c_str(),
+                                 nullptr);
+        return 2;
+    }
+    HostOptions resolved = options;
+    resolved.dataDir = folder.path();
+    WindowHost host(resolved, window, hooks);
     if (!host.ok()) {
         std::cerr << "falafel-kebab: cannot open a window (see the log); try --headless\n";
         return 2;
