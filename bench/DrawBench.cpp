@@ -1,5 +1,6 @@
 // Drawing one 1920x1080 frame of a busy scene with the software renderer: a full-screen
-// background, 60 sprites (some rotated, some flipped), 20 UI images (flat, sprite, filled), 10
+// background at the size the game's layouts give it (35.6 x 20 units, a hair wider than the
+// 35.556-unit view), 60 sprites (some rotated, some flipped), 20 UI images (flat, sprite, filled), 10
 // labels and two particle systems in full flow.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -33,7 +34,7 @@ void writePicture(TtfTextService& text, const std::string& path, int w, int h, C
 
 void buildBusyScene(World& w) {
     SceneObject& bg = w.createObject("BG");
-    bg.addComponent<SpriteRenderer>("bench/bg", Vec2{Renderer::kViewWidth, Renderer::kViewHeight});
+    bg.addComponent<SpriteRenderer>("bench/bg", Vec2{35.6f, Renderer::kViewHeight});
     bg.order = -100;
     for (int i = 0; i < 60; ++i) {
         SceneObject& o = w.createObject("Sprite" + std::to_string(i));

@@ -4,11 +4,11 @@
 // place shows its locked picture and is never free. Other components take and free a place by
 // writing `isAva` directly.
 //
-// Each class may unlock itself on creation by its scene-object name (the kitchen's rules); the
-// derived class supplies them through unlockRules().
+// A place may open with the player's progress: the scene builder names a saved int key and the
+// value from which the place is unlocked, checked once on creation. Seats have no rule.
 #include <string>
 
-#include "core/PlaceUnlockRules.h"
+#include "core/ProgressKeys.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -22,9 +22,14 @@ public:
     bool isAva = true;
     bool locked = false;  // scene configuration
     std::string lockedS;  // sprite resource path shown while locked
+    // Scene configuration: unlocked on creation once the saved int `unlockKey` is at least
+    // `unlockFrom`; no rule while the key is empty.
+    std::string unlockKey;
+    int unlockFrom = 0;
 
     void onCreate() override {
-        static_cast<T*>(this)->unlockRules();
+        if (!unlockKey.empty() && keys::read(this->world().prefs(), keys::IntKey{unlockKey}) >= unlockFrom)
+            locked = false;
         isAva = true;
     }
     void update() override {
@@ -41,11 +46,6 @@ public:
         v.field("isAva", isAva);
         v.field("locked", locked);
         v.field("lockedS", lockedS);
-    }
-
-    // The kitchen's unlock rules by scene-object name (core/PlaceUnlockRules); seats have none.
-    void unlockRules() {
-        if (placeUnlockedByProgress(T::kTypeName, this->object().name, this->world().prefs())) locked = false;
     }
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/Particles.h"
 #include "engine/SceneObject.h"
@@ -52,6 +53,19 @@ SDL_Rect pixelRect(const SDL_FRect& r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
             static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
+
+// Pictures laid out to fill the view ("about 35.6 wide") end a pixel or so past its edges.
+// Drawn there they would be scaled every frame, and SDL's software renderer scales a picture
+// that crosses the target's edge through a temporary copy the size of the screen. Edges that
+// close to both of the view's own are put on them: a full-view picture is drawn at exactly the
+// view's size. (0.2% of the view: 4 pixels at 1920, never a visible change of size.)
+void snapSpan(int& start, int& length, int viewStart, int viewLength) {
+    const int tolerance = std::max(1, viewLength / 500);
+    const int end = start + length, viewEnd = viewStart + viewLength;
+    if (std::abs(start - viewStart) > tolerance || std::abs(end - viewEnd) > tolerance) return;
+    start = viewStart;
+    length = viewLength;
 }
 
 // The tint a button gives its picture: dimmed while disabled, darker while held.
@@ -202,7 +216,9 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
 
 void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst,
                     Color tint, bool flipH, bool flipV) {
-    const SDL_Rect px = pixelRect(dst);
+    SDL_Rect px = pixelRect(dst);
+    snapSpan(px.x, px.w, view_.x, view_.w);
+    snapSpan(px.y, px.h, view_.y, view_.h);
     if (px.w <= 0 || px.h <= 0 || !sprite.texture) return;
     const SDL_Color c = toSdl(tint);
     const bool blend = !sprite.opaque || c.a < 255;
@@ -210,7 +226,7 @@ void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_
     const bool scaled = px.w != src.w || px.h != src.h;
     // Blending is most of a software frame's cost: opaque pictures (backgrounds) skip it, and
     // whatever SDL would scale, tint or mirror on every frame is drawn from a prepared copy.
-    if (tinted || flipH || flipV || (blend && scaled)) {
+    if (tinted || flipH || flipV || scaled) {
         const PreparedTextures::Request request{
             sprite.pixels, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y),
             static_cast<int16_t>(src.w), static_cast<int16_t>(src.h), static_cast<int16_t>(px.w),

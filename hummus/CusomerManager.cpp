@@ -2,15 +2,12 @@
 
 #include <string>
 
+#include "core/Credit.h"
+#include "core/DiningRoom.h"
+#include "core/LevelCounters.h"
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "results/CheckMoney.h"
-#include "results/ClockCode.h"
-#include "results/Credit.h"
-#include "results/ExpCollected.h"
-#include "results/MoneyCollected.h"
-#include "results/finisScreenNumbers.h"
 
 using engine::SceneObject;
 
@@ -54,13 +51,13 @@ void CusomerManager::update() {
     const engine::PrefStore& store = world().prefs();
     moneygift = keys::read(store, keys::TotalGameMoney);
     diamondsgift = keys::read(store, keys::TotalDiamonds);
-    timeIsOut = ClockCode::clockTimeOut;
-    score = MoneyCollected::score;
+    timeIsOut = core::LevelCounters::clockTimeOut;
+    score = core::LevelCounters::score;
     const int next = CurrentLevel + 1;
     const int count = static_cast<int>(Customers.size());
     waitingCustomers = count - servedCustomers - lostCustomers;
-    finisScreenNumbers::HappyCustomer = servedCustomers;
-    finisScreenNumbers::SadCustomers = waitingCustomers + lostCustomers;
+    core::LevelCounters::HappyCustomer = servedCustomers;
+    core::LevelCounters::SadCustomers = waitingCustomers + lostCustomers;
     totalCustomers = lostCustomers + servedCustomers;
     if (totalCustomers == count || timeIsOut) endLevel(next);
     if (startOrders) seatCustomers();
@@ -70,7 +67,7 @@ void CusomerManager::update() {
 // piles is still recorded.
 void CusomerManager::endLevel(int next) {
     recordBestScore(next);
-    CheckMoney::levelComplete = true;
+    core::LevelCounters::levelComplete = true;
     // The gift is paid before the results screen appears: the screen credits the day's earnings
     // to the saved gold as it is created, and the gift written after it, from the gold read at
     // the start of the frame, would wipe that credit out.
@@ -90,14 +87,14 @@ void CusomerManager::recordBestScore(int next) {
 }
 
 void CusomerManager::payLevelUpGift() {
-    if (!ExpCollected::LvlUpgraded) return;
+    if (!core::LevelCounters::LvlUpgraded) return;
     if (SceneObject* panel = upgradedScreen.get()) panel->setActive(true);
-    moneygift = saturatingAdd(moneygift, ExpCollected::moneyGift);
-    diamondsgift = saturatingAdd(diamondsgift, ExpCollected::diamondsGift);
+    moneygift = saturatingAdd(moneygift, core::LevelCounters::moneyGift);
+    diamondsgift = saturatingAdd(diamondsgift, core::LevelCounters::diamondsGift);
     engine::PrefStore& store = world().prefs();
     keys::write(store, keys::TotalGameMoney, moneygift);
     keys::write(store, keys::TotalDiamonds, diamondsgift);
-    ExpCollected::LvlUpgraded = false;
+    core::LevelCounters::LvlUpgraded = false;
 }
 
 // Each frame of the ended level asks for a stop 5.5 s later. Left alone those requests pile up
@@ -118,7 +115,7 @@ void CusomerManager::seatCustomers() {
             bool* free = seatFlag(seat);
             if (!free || !*free) continue;
             const float x = (seat1 ? seat1->position().x : 0.0f) + kEntranceOffsetX;
-            customer->object().setPosition({x, kEntranceY});
+            customer->object().setPosition({x, dining::kEntranceY});
             *free = false;
             customer->seatNumber = seat;
             break;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelCounters.h"
 #include "core/ProgressKeys.h"
 #include "core/SeatSet.h"
 #include "engine/Component.h"
@@ -18,7 +19,6 @@ public:
     static constexpr float kOpeningDelay = 1.0f;
     static constexpr float kPauseDelay = 5.5f;
     static constexpr float kEntranceOffsetX = -20.0f;
-    static constexpr float kEntranceY = 5.7f;
 
     int score = 0;
     int LevelAmount = 41;
@@ -39,7 +39,7 @@ public:
     // Copy of ClockCode::clockTimeOut. Overwritten every frame.
     inline static bool timeIsOut = false;
     // Customers who have not yet sat down and ordered. Set when the level starts.
-    inline static int NumberofCustomers = 0;
+    inline static int& NumberofCustomers = core::LevelCounters::hummusCustomersWaiting;
 
     void ChangeOpening();
     void PauseMyGame();

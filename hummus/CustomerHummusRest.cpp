@@ -4,7 +4,11 @@
 #include <climits>
 #include <cmath>
 
+#include "core/Credit.h"
+#include "core/DiningRoom.h"
+#include "core/LevelCounters.h"
 #include "core/ProgressKeys.h"
+#include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "hummus/CusomerManager.h"
@@ -12,8 +16,6 @@
 #include "hummus/ProductIDs.h"
 #include "hummus/detectCollHummusRest.h"
 #include "results/CheckMoney.h"
-#include "results/Credit.h"
-#include "results/finisScreenNumbers.h"
 
 using engine::SceneObject;
 
@@ -72,7 +74,7 @@ void CustomerHummusRest::move() {
     auto* collider = self.getComponent<engine::BoxCollider>();
     if (isSeated) {
         if (collider) collider->enabled = true;
-        self.setPosition({self.position().x, kSeatedY});
+        self.setPosition({self.position().x, dining::kSeatY});
         time -= dt;
         self.order = -2;
         setActive(self.child(kPatienceBarChild), true);
@@ -145,13 +147,13 @@ void CustomerHummusRest::settleWhenServed() {
     if (OrderProductID1 != -1 || OrderProductID2 != -2 || OrderProductID3 != -3) return;
     isSeated = false;
     if (!isServed) {
-        finisScreenNumbers::todayIncome = saturatingAdd(finisScreenNumbers::todayIncome, totalPrice);
+        core::LevelCounters::todayIncome = saturatingAdd(core::LevelCounters::todayIncome, totalPrice);
         totalPrice = saturatingAdd(totalPrice, tips);
         if (totalPrice == INT_MAX)
             engine::logOnce("hummus: a bill reached the largest amount and stops there; the saved "
                             "prices or tips are out of range");
-        finisScreenNumbers::todayTips = saturatingAdd(finisScreenNumbers::todayTips, tips);
-        finisScreenNumbers::todayTotalIncome = saturatingAdd(finisScreenNumbers::todayTotalIncome, totalPrice);
+        core::LevelCounters::todayTips = saturatingAdd(core::LevelCounters::todayTips, tips);
+        core::LevelCounters::todayTotalIncome = saturatingAdd(core::LevelCounters::todayTotalIncome, totalPrice);
         CusomerManager::servedCustomers += 1;
         isServed = true;
     }
@@ -159,7 +161,7 @@ void CustomerHummusRest::settleWhenServed() {
     seatNumber = -1;
     if (!CashDropped) {
         play(isMale ? mHappySound : fHappySound);
-        CoinPlace = {object().position().x, kCoinY};
+        CoinPlace = {object().position().x, dining::kCashPileY};
         dropCash();
         CashDropped = true;
     }
@@ -172,8 +174,8 @@ void CustomerHummusRest::showMoodOrGiveUp() {
     if (time > 0) return show(r, Sad);
     isSeated = false;
     if (!isServed) {
-        finisScreenNumbers::todayIncome = saturatingAdd(finisScreenNumbers::todayIncome, totalPrice);
-        finisScreenNumbers::todayTotalIncome = saturatingAdd(finisScreenNumbers::todayTotalIncome, totalPrice);
+        core::LevelCounters::todayIncome = saturatingAdd(core::LevelCounters::todayIncome, totalPrice);
+        core::LevelCounters::todayTotalIncome = saturatingAdd(core::LevelCounters::todayTotalIncome, totalPrice);
         CusomerManager::lostCustomers += 1;
         isServed = true;
     }
@@ -183,7 +185,7 @@ void CustomerHummusRest::showMoodOrGiveUp() {
     freeSeat();
     seatNumber = -1;
     if (!CashDropped) {
-        CoinPlace = {object().position().x, kCoinY};
+        CoinPlace = {object().position().x, dining::kCashPileY};
         play(isMale ? mSadSound : fSadSound);
         if (totalPrice >= 1) dropCash();
         CashDropped = true;
@@ -191,7 +193,7 @@ void CustomerHummusRest::showMoodOrGiveUp() {
 }
 
 void CustomerHummusRest::onCollisionBegin(const engine::Collision& c) {
-    if (c.otherTag != "BG") return;
+    if (c.otherTag != tag::kBackground) return;
     objectName = object().name;
     PassedID1 = OrderProductID1;
     PassedID2 = OrderProductID2;

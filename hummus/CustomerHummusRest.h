@@ -23,12 +23,10 @@ public:
     static constexpr int kExecutionOrder = -100;
 
     // Where customers stand and walk, in world units.
-    static constexpr float kSeatedY = 5.9f;
     static constexpr float kBobLow = 6.0f;
     static constexpr float kBobHigh = 6.4f;
     static constexpr float kWalkSpeed = 6.0f;
     static constexpr float kLeftAtX = 30.0f;
-    static constexpr float kCoinY = 4.3f;
 
     int OrderProductID1 = 0, OrderProductID2 = 0, OrderProductID3 = 0;
     bool isServed = false;

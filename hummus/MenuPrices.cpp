@@ -1,6 +1,6 @@
 #include "hummus/MenuPrices.h"
 
-#include "results/Credit.h"
+#include "core/Credit.h"
 
 namespace menu {
 

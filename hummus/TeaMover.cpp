@@ -1,5 +1,6 @@
 #include "hummus/TeaMover.h"
 
+#include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "hummus/TeaStove.h"
@@ -30,7 +31,7 @@ void TeaMover::onPointerUp() {
 }
 
 void TeaMover::onCollisionStay(const engine::Collision& c) {
-    if (c.otherTag == "Trash") world().destroy(object());
+    if (c.otherTag == tag::kTrash) world().destroy(object());
 }
 
 void TeaMover::describe(engine::FieldVisitor& v) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "hummus/CustomerHummusRest.h"
@@ -72,12 +73,12 @@ void detectCollHummusRest::onCollisionBegin(const engine::Collision& c) {
         objectName = object().name;
         typeOfMover = kind;
     }
-    if (c.otherTag == "Trash") world().destroy(object());
-    if (c.otherTag != "BG") grow(0.1f);
+    if (c.otherTag == tag::kTrash) world().destroy(object());
+    if (c.otherTag != tag::kBackground) grow(0.1f);
 }
 
 void detectCollHummusRest::onCollisionEnd(const engine::Collision& c) {
-    if (c.otherTag != "BG") grow(-0.1f);
+    if (c.otherTag != tag::kBackground) grow(-0.1f);
 }
 
 void detectCollHummusRest::onPointerDown() {

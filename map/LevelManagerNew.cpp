@@ -92,7 +92,7 @@ void LevelManagerNew::addButton(level2& record, engine::SceneObject& templ,
 
 void LevelManagerNew::SaveAll() {
     std::vector<engine::SceneObject*> buttons;
-    world().findAllWithTag(kButtonTag, buttons);
+    world().findAllWithTag(tag::kLevelButton, buttons);
     for (engine::SceneObject* o : buttons) {
         auto* button = o->getComponent<LevelButtonNew>();
         engine::Text* label = button ? button->LevelText.get() : nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tags.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -15,7 +16,6 @@ class LevelButtonNew;
 class LevelManagerNew : public engine::Behaviour<LevelManagerNew> {
 public:
     static constexpr std::string_view kTypeName = "LevelManagerNew";
-    static constexpr std::string_view kButtonTag = "LevelButton";
 
     struct level2 {
         std::string LevelText;  // "1" to "40": names the level's scene and keys

@@ -1,5 +1,6 @@
 #include "map/LevelSelectionPanel.h"
 
+#include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
@@ -15,5 +16,5 @@ void LevelSelectionPanel::showPage(int page) {
 
 void LevelSelectionPanel::GoToMap() {
     if (auto* sound = button2sound.get()) sound->play();
-    world().loadScene(kWorldMapScene);
+    world().loadScene(scene::kWorldMap);
 }

@@ -7,7 +7,6 @@
 class LevelSelectionPanel : public engine::Behaviour<LevelSelectionPanel> {
 public:
     static constexpr std::string_view kTypeName = "LevelSelectionPanel";
-    static constexpr int kWorldMapScene = 0;
 
     engine::Ref<engine::AudioSource> button2sound;
 

@@ -1,5 +1,6 @@
 #include "map/OpenFalafelRest.h"
 
+#include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
@@ -29,12 +30,12 @@ void OpenFalafelRest::CloseUIWindow() {
 
 void OpenFalafelRest::GoToRest() {
     play(button2sound);
-    world().loadScene(kHummusMenuScene);
+    world().loadScene(scene::kHummusMenu);
 }
 
 void OpenFalafelRest::GoToMashawiRest() {
     play(button2sound);
-    world().loadScene(kGrillMenuScene);
+    world().loadScene(scene::kGrillMenu);
 }
 
 void OpenFalafelRest::describe(engine::FieldVisitor& v) {

@@ -11,8 +11,6 @@ public:
     static constexpr std::string_view kTypeName = "OpenFalafelRest";
     static constexpr std::string_view kHummusName = "FalafelRest";
     static constexpr std::string_view kGrillName = "MashawiRest";
-    static constexpr int kHummusMenuScene = 1;
-    static constexpr int kGrillMenuScene = 42;
 
     // Scene configuration.
     engine::ObjectRef CloseWindow;

@@ -2,6 +2,7 @@
 // A cash pile on the counter, left by a paying customer. A tap picks it up: its gold goes to the
 // level's money (the goal bar) and its experience to the saved "XPPoints". Once the level has
 // ended every pile still on the counter picks itself up.
+#include "core/LevelCounters.h"
 #include "engine/Component.h"
 
 class CheckMoney : public engine::Behaviour<CheckMoney> {
@@ -15,9 +16,8 @@ public:
     // Scratch values of one pickup.
     inline static float passExp = 0.0f;
     inline static float passMoney = 0.0f;
-    // The level has ended. Not reset when a level starts: the first pile of the new level
-    // clears it when it is made.
-    inline static bool levelComplete = false;
+    // The level has ended (core::LevelCounters, where its reset is noted).
+    inline static bool& levelComplete = core::LevelCounters::levelComplete;
 
     void onCreate() override;
     void update() override;

@@ -2,6 +2,7 @@
 // The level clock: a gauge that empties as the level's time passes. When it is empty the level
 // ends (the level driver watches `clockTimeOut`). The hummus restaurant's clock is the object
 // named "Image (1)" and gets the "HumLevTime" upgrade; the grill's is "MashawiLevTime".
+#include "core/LevelCounters.h"
 #include "engine/Component.h"
 #include "engine/Ui.h"
 
@@ -16,7 +17,7 @@ public:
     float baseTime = 0.0f;
 
     // The time is up. Reset by the clock when the level starts.
-    inline static bool clockTimeOut = false;
+    inline static bool& clockTimeOut = core::LevelCounters::clockTimeOut;
 
     void onCreate() override;
     void update() override;

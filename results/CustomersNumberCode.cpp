@@ -1,10 +1,10 @@
 #include "results/CustomersNumberCode.h"
 
-#include "hummus/CusomerManager.h"
+#include "core/LevelCounters.h"
 #include "results/NumberLabel.h"
 
 void CustomersNumberCode::onCreate() { Numbers = ownLabel(*this); }
 
 void CustomersNumberCode::update() {
-    showNumber(Numbers.get(), customersNumber, CusomerManager::NumberofCustomers, fresh_);
+    showNumber(Numbers.get(), customersNumber, core::LevelCounters::hummusCustomersWaiting, fresh_);
 }

@@ -1,7 +1,6 @@
 #include "results/CustomersNumberCountDown.h"
 
-#include "grill/MashawiCustomerManager.h"
-#include "hummus/CusomerManager.h"
+#include "core/LevelCounters.h"
 #include "results/NumberLabel.h"
 
 void CustomersNumberCountDown::onCreate() { Numbers = ownLabel(*this); }
@@ -9,9 +8,9 @@ void CustomersNumberCountDown::onCreate() { Numbers = ownLabel(*this); }
 void CustomersNumberCountDown::update() {
     int waiting = customersNumber;
     if (Restaurant == kGrillRestaurant) {
-        waiting = MashawiCustomerManager::NumberofCustomers;
+        waiting = core::LevelCounters::grillCustomersWaiting;
     } else if (Restaurant == kHummusRestaurant) {
-        waiting = CusomerManager::NumberofCustomers;
+        waiting = core::LevelCounters::hummusCustomersWaiting;
     }
     showNumber(Numbers.get(), customersNumber, waiting, fresh_);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/LevelCounters.h"
 #include "engine/Component.h"
 #include "engine/Ui.h"
 
@@ -26,9 +27,9 @@ public:
     // Class-wide. ExpLvl and maxToLevel are rewritten every frame; the rest reset on creation.
     static inline float ExpLvl = 0.0f;
     static inline float maxToLevel = 0.0f;
-    static inline bool LvlUpgraded = false;
-    static inline int moneyGift = 0;
-    static inline int diamondsGift = 0;
+    static inline bool& LvlUpgraded = core::LevelCounters::LvlUpgraded;
+    static inline int& moneyGift = core::LevelCounters::moneyGift;
+    static inline int& diamondsGift = core::LevelCounters::diamondsGift;
 
     float Exp = 0.0f;
     engine::Ref<engine::Image> ExpBar;

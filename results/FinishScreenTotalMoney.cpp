@@ -1,8 +1,8 @@
 #include "results/FinishScreenTotalMoney.h"
 
+#include "core/Credit.h"
 #include "core/ProgressKeys.h"
 #include "engine/World.h"
-#include "results/Credit.h"
 #include "results/NumberLabel.h"
 #include "results/finisScreenNumbers.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneNumbers.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -52,9 +53,9 @@ void MoneyCollected::GetAStar() { ++count; }
 void MoneyCollected::GoToLevels() {
     if (button2sound) button2sound->play();
     if (object().name == "Coins") {
-        world().loadScene(kHummusMenuScene);
+        world().loadScene(scene::kHummusMenu);
     } else if (object().name == "MashawiCoins") {
-        world().loadScene(kGrillMenuScene);
+        world().loadScene(scene::kGrillMenu);
     } else {
         engine::logLine("MoneyCollected.GoToLevels: object " + object().name +
                         " names no restaurant (Coins or MashawiCoins); staying here");

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/LevelCounters.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Ui.h"
@@ -14,13 +15,11 @@ public:
     static constexpr std::string_view kTypeName = "MoneyCollected";
     // The shares of the goal that win star 1, 2 and 3.
     static constexpr float kStarShares[3] = {0.7f, 0.85f, 1.0f};
-    static constexpr int kHummusMenuScene = 1;
-    static constexpr int kGrillMenuScene = 42;
 
     // Class-wide, reset on creation: the level's goal, the gold picked up, the stars won.
     static inline float LevelGoal = 0.0f;
     static inline float Money = 0.0f;
-    static inline int score = 0;
+    static inline int& score = core::LevelCounters::score;
 
     float olderMoney = 0.0f;
     engine::Ref<engine::AudioSource> totalMoneyCollected;

@@ -1,5 +1,6 @@
 #include "results/PauseScreen.h"
 
+#include "core/SceneNumbers.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -25,7 +26,7 @@ void PauseScreen::RestartLevel() {
 
 void PauseScreen::GoToMap() {
     click2();
-    world().loadScene(kWorldMapScene);
+    world().loadScene(scene::kWorldMap);
 }
 
 void PauseScreen::setPanelActive(bool active) {

@@ -9,7 +9,6 @@ class PauseScreen : public engine::Behaviour<PauseScreen> {
 public:
     static constexpr std::string_view kTypeName = "PauseScreen";
     static constexpr int kPanelChild = 1;
-    static constexpr int kWorldMapScene = 0;
 
     engine::ObjectRef FinishLevelCan;  // the results screen's root
     engine::Ref<engine::AudioSource> Button1Sound;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/LevelCounters.h"
 #include "engine/Component.h"
 
 // Holds the day's totals that the customers add to as they pay, for the results screen. It sits
@@ -11,11 +12,11 @@ public:
 
     // Class-wide. The three sums reset on creation; the customer counts are overwritten by the
     // level driver every frame.
-    static inline int todayTotalIncome = 0;
-    static inline int todayTips = 0;
-    static inline int todayIncome = 0;
-    static inline int SadCustomers = 0;
-    static inline int HappyCustomer = 0;
+    static inline int& todayTotalIncome = core::LevelCounters::todayTotalIncome;
+    static inline int& todayTips = core::LevelCounters::todayTips;
+    static inline int& todayIncome = core::LevelCounters::todayIncome;
+    static inline int& SadCustomers = core::LevelCounters::SadCustomers;
+    static inline int& HappyCustomer = core::LevelCounters::HappyCustomer;
 
     void onCreate() override;
     // Click handler of the level-up panel's close button.

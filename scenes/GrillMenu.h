@@ -7,7 +7,6 @@ class World;
 
 namespace scenes {
 
-inline constexpr int kGrillMenuScene = 42;
 inline constexpr const char* kGrillMenuName = "GrillMenu";
 
 void buildGrillMenu(engine::World& world);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgressKeys.h"
+#include "core/Tags.h"
 #include "core/placeAvailability.h"
 #include "core/placeAvailability2.h"
 #include "core/placeAvailability3.h"
@@ -18,6 +20,7 @@
 #include "hummus/Hummus.h"
 #include "hummus/HummusLevelSettings.h"
 #include "hummus/HummusRestSettings.h"
+#include "hummus/KitchenUnlocks.h"
 #include "hummus/TeaPot.h"
 #include "hummus/TeaStove.h"
 #include "hummus/detectCollHummusRest.h"
@@ -71,9 +74,15 @@ SceneObject& sprite(World& w, std::string name, Vec2 at, std::string_view pictur
     return o;
 }
 
+// A saved int and the value from which it opens a locked place.
+struct Unlock {
+    std::string key;
+    int from = 0;
+};
+
 // A counter place: a mat shows where a product lands; the place's padlock covers it while locked.
 template <class Place>
-Place* place(World& w, std::string name, Vec2 at, bool locked, bool withMat = true) {
+Place* place(World& w, std::string name, Vec2 at, bool locked, Unlock unlock = {}, bool withMat = true) {
     if (withMat) sprite(w, name + "Mat", at, art::kPlaceMat, kProductSize, kMatOrder);
     SceneObject& o = sprite(w, std::move(name), at, art::kPlaceLocked, kProductSize, kPlaceOrder);
     // The locked picture shows only while the place is locked (the place turns it on).
@@ -81,6 +90,8 @@ Place* place(World& w, std::string name, Vec2 at, bool locked, bool withMat = tr
     Place* p = o.addComponent<Place>();
     p->locked = locked;
     p->lockedS = std::string(art::kPlaceLocked);
+    p->unlockKey = std::move(unlock.key);
+    p->unlockFrom = unlock.from;
     return p;
 }
 
@@ -108,7 +119,7 @@ engine::AudioSource* sound(World& w, SceneObject& parent, std::string name, std:
 SceneObject& productTemplate(World& w, std::string name, int productId, std::string_view picture,
                              std::vector<int> pictureNumbers) {
     SceneObject& t = sprite(w, std::move(name), {}, picture, kProductSize, kProductOrder, true);
-    t.tag = "BG";
+    t.tag = std::string(tag::kBackground);
     t.addComponent<engine::BoxCollider>(kProductSize);
     auto* p = t.addComponent<detectCollHummusRest>();
     p->ProductID = productId;
@@ -122,14 +133,17 @@ struct PileLayout {
     std::string_view picture;
     float x;
     bool firstLocked;
+    keys::IntKey slotsKey;  // the upgrade that opens the second and third places
+    Unlock firstUnlock = {};
 };
 
 void breadPile(World& w, const PileLayout& at, const SceneObject& product) {
     const float left = at.x - kPlaceStep;
     const std::string stem = at.placeStem;
-    auto* p1 = place<placeAvailability>(w, stem + "1Place", {left, kPlaceRowY}, at.firstLocked);
-    auto* p2 = place<placeAvailability2>(w, stem + "2Place", {left + kPlaceStep, kPlaceRowY}, true);
-    auto* p3 = place<placeAvailability3>(w, stem + "3Place", {left + 2 * kPlaceStep, kPlaceRowY}, true);
+    const std::string slots(at.slotsKey.name);
+    auto* p1 = place<placeAvailability>(w, stem + "1Place", {left, kPlaceRowY}, at.firstLocked, at.firstUnlock);
+    auto* p2 = place<placeAvailability2>(w, stem + "2Place", {left + kPlaceStep, kPlaceRowY}, true, {slots, 2});
+    auto* p3 = place<placeAvailability3>(w, stem + "3Place", {left + 2 * kPlaceStep, kPlaceRowY}, true, {slots, 3});
 
     SceneObject& o = sprite(w, at.pile, {at.x, kPileRowY}, path(at.picture, art::kLockedSuffix),
                             kPileSize, kStationOrder);
@@ -154,9 +168,12 @@ void breadPiles(World& w) {
     // chickpeas.
     const SceneObject& container = productTemplate(w, "Container", 9, path(art::kProductPrefix, "9"),
                                                    {12, 10, 11, 14, 15, 13});
-    breadPile(w, {"AllBread", "Pita", art::kBreadPile, -13.4f, false}, bread);
-    breadPile(w, {"AllBreadHamam", "Hamam", art::kHamamPile, -4.6f, true}, hamam);
-    breadPile(w, {"HummusContainer", "Cont", art::kContainerPile, 4.2f, false}, container);
+    breadPile(w, {"AllBread", "Pita", art::kBreadPile, -13.4f, false, keys::RegSlots}, bread);
+    // The first hamam place opens with the level that offers hamam bread.
+    breadPile(w, {"AllBreadHamam", "Hamam", art::kHamamPile, -4.6f, true, keys::HamamSlots,
+                  {keys::lastUnlocked(keys::HummusRestaurant).name, kitchen::kHamamBreadFrom}},
+              hamam);
+    breadPile(w, {"HummusContainer", "Cont", art::kContainerPile, 4.2f, false, keys::ContPortions}, container);
 }
 
 struct BowlLayout {
@@ -204,9 +221,10 @@ void bowls(World& w) {
 
 void fryer(World& w) {
     constexpr float kPlacesY = -4.6f;
+    const std::string slots(keys::FalafelPlace.name);
     auto* p1 = place<placeAvailability>(w, "Falafel1Place", {10.3f, kPlacesY}, false);
-    auto* p2 = place<placeAvailability2>(w, "Falafel2Place", {13.4f, kPlacesY}, true);
-    auto* p3 = place<placeAvailability3>(w, "Falafel3Place", {16.5f, kPlacesY}, true);
+    auto* p2 = place<placeAvailability2>(w, "Falafel2Place", {13.4f, kPlacesY}, true, {slots, 2});
+    auto* p3 = place<placeAvailability3>(w, "Falafel3Place", {16.5f, kPlacesY}, true, {slots, 3});
 
     SceneObject& portion = sprite(w, "FalafelPortion", {}, art::kFalafelPortion, kPortionSize, kPortionOrder, true);
     portion.tag = "Falafel";
@@ -256,7 +274,7 @@ void teaStation(World& w) {
     for (int k = 1; k <= 3; ++k) {
         const float x = kStove.x + (k - 2) * kBurnerStep;
         // The stove decides which pots are usable; until it has, only the first is.
-        auto* p = place<placeAvailability>(w, "TeaPot" + std::to_string(k) + "Place", {x, kCupY}, k > 1,
+        auto* p = place<placeAvailability>(w, "TeaPot" + std::to_string(k) + "Place", {x, kCupY}, k > 1, {},
                                            false);
         *slots[k - 1] = p;
 
@@ -278,7 +296,7 @@ void teaStation(World& w) {
 void trash(World& w) {
     constexpr Vec2 kTrashSize{1.8f, 2.1f};
     SceneObject& t = sprite(w, "Trash", {-0.2f, -7.8f}, art::kTrash, kTrashSize, kStationOrder);
-    t.tag = "Trash";
+    t.tag = std::string(tag::kTrash);
     t.addComponent<engine::BoxCollider>(kTrashSize);
 }
 

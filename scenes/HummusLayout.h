@@ -1,16 +1,17 @@
 #pragma once
 // Where things stand in a hummus level, in world units (camera centred on 0,0, 20 units tall,
-// about 35.6 wide). The top band is the dining room (customers sit at y 5.9 behind the counter,
-// cash piles land on it at y 4.3); the kitchen fills the band below the counter.
+// about 35.6 wide). The top band is the dining room (core/DiningRoom.h: customers sit behind the
+// counter, cash piles land on it); the kitchen fills the band below the counter.
 #include <array>
 
+#include "core/DiningRoom.h"
 #include "engine/Math.h"
 
 namespace layout {
 
 inline constexpr engine::Vec2 kScreen{35.6f, 20.0f};
 
-inline constexpr std::array<engine::Vec2, 4> kSeats{{{-12.0f, 5.9f}, {-4.0f, 5.9f}, {4.0f, 5.9f}, {12.0f, 5.9f}}};
+inline constexpr std::array<engine::Vec2, 4> kSeats{{{-12.0f, dining::kSeatY}, {-4.0f, dining::kSeatY}, {4.0f, dining::kSeatY}, {12.0f, dining::kSeatY}}};
 inline constexpr engine::Vec2 kCustomerSize{3.2f, 4.2f};
 // Speech bubbles above the head, relative to the customer; the patience bar on the counter in
 // front of it.

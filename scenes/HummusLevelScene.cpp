@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/DiningRoom.h"
 #include "core/ProgressKeys.h"
 #include "engine/Audio.h"
 #include "engine/Collider.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr int kBackgroundOrder = -10;
 constexpr int kCounterOrder = -1;
 constexpr int kCashPileOrder = 1;
-constexpr float kEntranceY = CusomerManager::kEntranceY;
 
 struct Seats {
     SceneObject* objects[4];
@@ -123,7 +123,7 @@ SceneObject& buildCustomer(World& w, int index, const levels::CustomerDesign& d,
                            const Sounds& sounds, SceneObject& coins,
                            const std::vector<std::string>& pictures) {
     SceneObject& o = w.createObject("Customer" + std::to_string(index + 1));
-    o.setPosition({layout::kSeats[0].x + CusomerManager::kEntranceOffsetX, kEntranceY});
+    o.setPosition({layout::kSeats[0].x + CusomerManager::kEntranceOffsetX, dining::kEntranceY});
     o.order = -3;
     o.addComponent<engine::SpriteRenderer>(d.look, layout::kCustomerSize);
     o.addComponent<engine::BoxCollider>(layout::kCustomerSize)->enabled = false;

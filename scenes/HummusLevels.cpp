@@ -1,7 +1,7 @@
 #include "scenes/HummusLevels.h"
 
-#include "core/LevelState.h"
 #include "core/ProgressKeys.h"
+#include "core/SceneNumbers.h"
 #include "engine/Resources.h"
 #include "scenes/HummusLevelScene.h"
 #include "scenes/LevelDesign.h"
@@ -26,9 +26,8 @@ void buildBuiltInLevel(engine::World& world, int level) {
 }  // namespace
 
 void registerHummusLevels(engine::World& world) {
-    core::registerLevelState();
     for (int level = 1; level <= levels::kMaxLevel; ++level)
-        world.registerScene(kFirstHummusLevelScene + level - 1, sceneName(keys::HummusRestaurant, level),
+        world.registerScene(scene::kFirstHummusLevel + level - 1, sceneName(keys::HummusRestaurant, level),
                             [level](engine::World& w) { buildBuiltInLevel(w, level); });
 }
 
@@ -39,7 +38,7 @@ bool loadDesignScene(engine::World& world, const std::string& file, std::string&
         error = file + ": restaurant: " + design.restaurant + " levels cannot be built yet";
         return false;
     }
-    world.loadSceneWith(kFirstHummusLevelScene + design.level - 1,
+    world.loadSceneWith(scene::kFirstHummusLevel + design.level - 1,
                         sceneName(design.restaurant, design.level),
                         [design](engine::World& w) { buildHummusLevel(w, design); });
     return true;

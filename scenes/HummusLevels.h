@@ -7,8 +7,6 @@
 
 namespace scenes {
 
-inline constexpr int kFirstHummusLevelScene = 2;
-
 void registerHummusLevels(engine::World& world);
 
 // Loads the level scene a design file describes, named and numbered by its restaurant and

@@ -7,7 +7,6 @@ class World;
 
 namespace scenes {
 
-inline constexpr int kHummusMenuScene = 1;
 inline constexpr const char* kHummusMenuName = "HummusMenu";
 
 void buildHummusMenu(engine::World& world);

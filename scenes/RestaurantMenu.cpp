@@ -1,5 +1,6 @@
 #include "scenes/RestaurantMenu.h"
 
+#include "core/Tags.h"
 #include "engine/Sprite.h"
 #include "map/LevelButtonNew.h"
 #include "map/LevelManagerNew.h"
@@ -31,7 +32,7 @@ constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 // padlock the button shows while its level is locked.
 SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click) {
     SceneObject& t = world.createTemplate("LevelButton", &page);
-    t.tag = std::string(LevelManagerNew::kButtonTag);
+    t.tag = std::string(tag::kLevelButton);
     t.order = kPageOrder + 2;
     t.addComponent<engine::Image>(std::string(menuart::kLevelButton), kLevelButtonSize);
     t.addComponent<engine::Button>(kLevelButtonSize);

@@ -1,8 +1,11 @@
 #include "scenes/Scenes.h"
 
+#include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/Console.h"
+#include "hummus/HummusClassValues.h"
+#include "results/ResultsClassValues.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GrillMenu.h"
 #include "scenes/HummusLevels.h"
@@ -10,12 +13,14 @@
 #include "scenes/WorldMap.h"
 
 void registerGameScenes(engine::World& world, engine::Console* console) {
-    world.registerScene(scenes::kWorldMapScene, scenes::kWorldMapName, scenes::buildWorldMap);
-    world.registerScene(scenes::kHummusMenuScene, scenes::kHummusMenuName, scenes::buildHummusMenu);
-    world.registerScene(scenes::kGrillMenuScene, scenes::kGrillMenuName, scenes::buildGrillMenu);
+    world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
+    world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
+    world.registerScene(scene::kGrillMenu, scenes::kGrillMenuName, scenes::buildGrillMenu);
     // The engine's demo, kept for its console script.
     world.registerScene(99, "Demo", buildDemoScene);
     registerDemoClassValues();
+    registerResultsClassValues();
+    registerHummusClassValues();
     scenes::registerHummusLevels(world);
     if (!console) return;
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {

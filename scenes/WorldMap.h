@@ -8,7 +8,6 @@ class World;
 
 namespace scenes {
 
-inline constexpr int kWorldMapScene = 0;
 inline constexpr const char* kWorldMapName = "WorldMap";
 
 void buildWorldMap(engine::World& world);

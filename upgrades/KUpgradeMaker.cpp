@@ -2,7 +2,7 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/World.h"
-#include "results/Credit.h"
+#include "core/Credit.h"
 #include "upgrades/HummusUpgradeRules.h"
 
 namespace {

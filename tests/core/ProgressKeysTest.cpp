@@ -1,11 +1,12 @@
 // The saved format's composed keys, typed access, and the console's view of the level state.
 #include <gtest/gtest.h>
 
-#include "core/LevelState.h"
 #include "core/ProgressKeys.h"
 #include "core/placeAvailability3.h"
 #include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
+#include "hummus/HummusClassValues.h"
+#include "results/ResultsClassValues.h"
 #include "engine/Sprite.h"
 #include "tests/support/TestWorld.h"
 
@@ -33,7 +34,8 @@ TEST(ProgressKeys, TypedReadsAndWritesWithTheirAbsentValues) {
 }
 
 TEST(LevelState, EveryClassWideValueIsReadableByName) {
-    core::registerLevelState();
+    registerResultsClassValues();
+    registerHummusClassValues();
     const char* names[] = {
         "CusomerManager.servedCustomers", "CusomerManager.lostCustomers",
         "CusomerManager.NumberofCustomers", "CusomerManager.timeIsOut", "ClockCode.clockTimeOut",

@@ -196,7 +196,8 @@ TEST_F(RendererTest, DrawsWhereAndInTheOrderItShould) {
 }
 
 TEST_F(RendererTest, MissingSpriteLogsOnceAndShowsThePlaceholder) {
-    Scene s(text);
+    // Large enough that each checker cell is several pixels, also once smoothly scaled.
+    Scene s(text, 1920, 1080);
     s.sprite("test/nope", {-3, 0});
     s.sprite("test/nope", {3, 0});
     takeRecentLogLines();
@@ -274,5 +275,28 @@ TEST_F(RendererTest, SeeThroughTintedPicturesShowOnTheirFirstDraw) {
         const Rgba halfRed = s.at({5.2f, 0.2f});
         EXPECT_NEAR(halfRed.r, 64, 3);  // a world sprite, so under the UI dim: half of half red
         EXPECT_LT(halfRed.g, 5);
+    }
+}
+
+TEST_F(RendererTest, AFullViewPictureLaidOutAHairWiderFillsTheViewExactly) {
+    // A 1920x1080 picture whose first column is red and last blue, laid out 35.6 units wide
+    // (1922 pixels at this size): every column shows, the edge ones on the view's edges.
+    {
+        Scene paint(text, 1920, 1080);
+        const float px = 1.0f / 54.0f, half = Renderer::kViewWidth / 2;
+        paint.rect({-half + px / 2, 0}, {px, Renderer::kViewHeight}, {1, 0, 0, 1});
+        paint.rect({half - px / 2, 0}, {px, Renderer::kViewHeight}, {0, 0, 1, 1});
+        paint.renderer.draw(paint.world, {}, {1, 1, 1, 1});
+        ASSERT_TRUE(paint.canvas.savePng(spriteFile("test/edges")));
+    }
+    Scene s(text, 1920, 1080);
+    s.sprite("test/edges", {0, 0}).size = {35.6f, Renderer::kViewHeight};
+    for (int frame = 0; frame < 3; ++frame) {  // drawn directly, then from a prepared copy
+        SCOPED_TRACE(frame);
+        s.renderer.draw(s.world);
+        EXPECT_EQ(s.canvas.pixel(0, 540), kRed);
+        EXPECT_EQ(s.canvas.pixel(1, 540), kWhite);
+        EXPECT_EQ(s.canvas.pixel(1918, 540), kWhite);
+        EXPECT_EQ(s.canvas.pixel(1919, 540), kBlue);
     }
 }

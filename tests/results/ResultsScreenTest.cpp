@@ -7,7 +7,7 @@
 #include "grill/MashawiCustomerManager.h"
 #include "hummus/CusomerManager.h"
 #include "results/CheckMoney.h"
-#include "results/Credit.h"
+#include "core/Credit.h"
 #include "results/ExpCollected.h"
 #include "results/FinishScreenTotalMoney.h"
 #include "results/MoneyCollected.h"

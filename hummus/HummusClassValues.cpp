@@ -1,4 +1,4 @@
-#include "core/LevelState.h"
+#include "hummus/HummusClassValues.h"
 
 #include "engine/ClassValues.h"
 #include "hummus/CusomerManager.h"
@@ -9,42 +9,14 @@
 #include "hummus/detectCollHummusRest.h"
 #include "hummus/hummusBowl.h"
 #include "hummus/instantiateIng.h"
-#include "results/CheckMoney.h"
-#include "results/ClockCode.h"
-#include "results/ExpCollected.h"
-#include "results/MoneyCollected.h"
-#include "results/finisScreenNumbers.h"
-#include "results/finishIncome.h"
-#include "results/finishTips.h"
 
-namespace core {
-
-void registerLevelState() {
+void registerHummusClassValues() {
     using engine::registerClassValue;
-    // Level outcome and counters.
+    // The level driver's counters.
     registerClassValue("CusomerManager.servedCustomers", &CusomerManager::servedCustomers);
     registerClassValue("CusomerManager.lostCustomers", &CusomerManager::lostCustomers);
     registerClassValue("CusomerManager.NumberofCustomers", &CusomerManager::NumberofCustomers);
     registerClassValue("CusomerManager.timeIsOut", &CusomerManager::timeIsOut);
-    registerClassValue("ClockCode.clockTimeOut", &ClockCode::clockTimeOut);
-    registerClassValue("CheckMoney.levelComplete", &CheckMoney::levelComplete);
-    registerClassValue("CheckMoney.passMoney", &CheckMoney::passMoney);
-    registerClassValue("CheckMoney.passExp", &CheckMoney::passExp);
-    registerClassValue("MoneyCollected.Money", &MoneyCollected::Money);
-    registerClassValue("MoneyCollected.LevelGoal", &MoneyCollected::LevelGoal);
-    registerClassValue("MoneyCollected.score", &MoneyCollected::score);
-    registerClassValue("ExpCollected.ExpLvl", &ExpCollected::ExpLvl);
-    registerClassValue("ExpCollected.maxToLevel", &ExpCollected::maxToLevel);
-    registerClassValue("ExpCollected.LvlUpgraded", &ExpCollected::LvlUpgraded);
-    registerClassValue("ExpCollected.moneyGift", &ExpCollected::moneyGift);
-    registerClassValue("ExpCollected.diamondsGift", &ExpCollected::diamondsGift);
-    registerClassValue("finisScreenNumbers.todayIncome", &finisScreenNumbers::todayIncome);
-    registerClassValue("finisScreenNumbers.todayTips", &finisScreenNumbers::todayTips);
-    registerClassValue("finisScreenNumbers.todayTotalIncome", &finisScreenNumbers::todayTotalIncome);
-    registerClassValue("finisScreenNumbers.HappyCustomer", &finisScreenNumbers::HappyCustomer);
-    registerClassValue("finisScreenNumbers.SadCustomers", &finisScreenNumbers::SadCustomers);
-    registerClassValue("finishIncome.todayIncome", &finishIncome::todayIncome);
-    registerClassValue("finishTips.todayTips", &finishTips::todayTips);
 
     // Delivery hand-off of the hummus and falafel restaurant.
     registerClassValue("CustomerHummusRest.objectName", &CustomerHummusRest::objectName);
@@ -80,5 +52,3 @@ void registerLevelState() {
     registerClassValue("TeaStove.processTime2", &TeaStove::processTime2);
     registerClassValue("TeaMover.processTime", &TeaMover::processTime);
 }
-
-}  // namespace core

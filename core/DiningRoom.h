@@ -1,0 +1,10 @@
+#pragma once
+// Heights in the dining room, shared by the restaurants' customers and their scene builders
+// (world units, y up): customers sit behind the counter and leave their cash piles on it.
+namespace dining {
+
+inline constexpr float kSeatY = 5.9f;
+inline constexpr float kEntranceY = 5.7f;  // customers walk in along this line
+inline constexpr float kCashPileY = 4.3f;
+
+}  // namespace dining
