@@ -100,7 +100,12 @@ void CachedPrefStore::markSaved() {
 }
 
 void CachedPrefStore::loadValue(std::string key, PrefValue value) {
-    values_.insert_or_assign(std::move(key), Entry{std::move(value), false});
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::move(key), Entry{std::move(value), false});
+    } else if (!it->second.dirty) {
+        it->second.value = std::move(value);
+    }
 }
 
 }  // namespace engine

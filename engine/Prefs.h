@@ -38,6 +38,11 @@ public:
     }
     virtual void deleteAll() = 0;
 
+    // False while this run's changes cannot reach storage (the file cannot be written, or every
+    // commit has failed for a while). They are kept and written once it works again; the game
+    // tells the player meanwhile.
+    virtual bool canSave() const { return true; }
+
     // Called by the engine once at the end of every frame. Makes this frame's writes durable in
     // one transaction; a frame that changed nothing touches no disk.
     virtual void commitFrame() = 0;
