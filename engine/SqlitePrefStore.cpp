@@ -192,10 +192,7 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : path_(path) {
 SqlitePrefStore::~SqlitePrefStore() {
     // The last changes get more than one frame's try: another process may hold the file a while.
     const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kQuitTryMs);
-    if (hasUnsavedChanges() && !db_) {
-        std::string reason;
-        if (open(kQuitTryMs, reason) != OpenResult::Ok) closeDb();
-    }
+    if (hasUnsavedChanges() && !db_) tryOpen(kQuitTryMs);
     while (db_ && hasUnsavedChanges() && Clock::now() < giveUp) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
         sqlite3_busy_timeout(db_.get(), static_cast<int>(std::max<long long>(1, left.count())));
@@ -275,15 +272,18 @@ void SqlitePrefStore::readOnly() {
     }
 }
 
-void SqlitePrefStore::retryOpen() {
-    nextOpenTry_ = Clock::now() + std::chrono::milliseconds(kRetryOpenMs);
+bool SqlitePrefStore::tryOpen(int busyMs) {
     const JournalFiles before = journalFiles(path_);
     std::string reason;
-    if (open(0, reason) != OpenResult::Ok) {
-        closeDb();
-        removeJournalsMadeSince(path_, before);
-        return;
-    }
+    if (open(busyMs, reason) == OpenResult::Ok) return true;
+    closeDb();
+    removeJournalsMadeSince(path_, before);
+    return false;
+}
+
+void SqlitePrefStore::retryOpen() {
+    nextOpenTry_ = Clock::now() + std::chrono::milliseconds(kRetryOpenMs);
+    if (!tryOpen(0)) return;
     logLine("prefs: " + path_ + " can be written again; saving this run's changes");
 }
 

@@ -71,6 +71,8 @@ private:
     OpenResult prepareForWriting(bool fresh, std::string& reason);
     // Reads the file through a read-only connection, for a run that cannot write it.
     void readOnly();
+    // One open for writing without the start's retries; a failure leaves no journal files.
+    bool tryOpen(int busyMs);
     void retryOpen();
     // Runs a one-row query; returns SQLITE_ROW when `answer` holds its first column.
     int queryText(const char* sql, std::string& answer);

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "core/SaveWarning.h"
 #include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -13,6 +14,10 @@
 #include "scenes/WorldMap.h"
 
 void registerGameScenes(engine::World& world, engine::Console* console) {
+    // Live labels draw no Arabic shaping yet, so the notice is in English in both languages.
+    world.addToEveryScene([](engine::World& w) {
+        SaveWarning::build(w, "Your progress cannot be saved right now");
+    });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
     world.registerScene(scene::kGrillMenu, scenes::kGrillMenuName, scenes::buildGrillMenu);

@@ -109,4 +109,25 @@ TEST_F(StartUp, ADataFolderThatIsNoFolderIsAClearError) {
     }
 }
 
+// A save the game may read but not write: the player's gold shows, the screen says that progress
+// is not saved, and the quit names what was lost.
+TEST_F(StartUp, AReadOnlySaveIsPlayedOnWithTheWarningShown) {
+    {
+        GameProcess maker(headless(data_), root_ / "run");
+        maker.send("pref set int TotalGameMoney 1234\nframes 2\n");
+        maker.closeInput();
+        ASSERT_EQ(maker.wait(), 0) << maker.err();
+    }
+    fs::permissions(data_ / "prefs.sqlite", fs::perms::owner_write, fs::perm_options::remove);
+
+    GameProcess game(headless(data_), root_ / "run", true);
+    game.send("frames 2\nexpect pref TotalGameMoney == 1234\nexpect obj SaveWarningBar active == true\n"
+              "pref set int TotalGameMoney 2000\nframes 2\n");
+    game.closeInput();
+    EXPECT_EQ(game.wait(), 0) << game.out() << game.err();
+    EXPECT_NE(game.err().find("cannot write"), std::string::npos) << game.err();
+    EXPECT_NE(game.err().find("quitting without saving"), std::string::npos) << game.err();
+    EXPECT_NE(game.err().find("TotalGameMoney"), std::string::npos) << game.err();
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tests/support/GameProcess.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +18,7 @@ std::string readText(const std::filesystem::path& path) {
 }
 
 GameProcess::GameProcess(const std::vector<std::string>& args,
-                         const std::filesystem::path& outputDir) {
+                         const std::filesystem::path& outputDir, bool permissionsHold) {
     static int serial = 0;
     const std::string stem = "game-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
     outFile_ = outputDir / (stem + ".out");
@@ -34,6 +36,11 @@ GameProcess::GameProcess(const std::vector<std::string>& args,
         dup2(err, 2);
         // Anything the game would write beside itself lands where the test can see it.
         if (chdir(outputDir.c_str()) != 0) _exit(126);
+        // Root's program gets only the capabilities left in the bounding set.
+        if (permissionsHold && getuid() == 0) {
+            prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        }
         std::vector<char*> argv;
         std::string binary = FK_GAME_BINARY;
         argv.push_back(binary.data());

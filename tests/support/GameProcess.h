@@ -13,8 +13,10 @@ namespace fktest {
 class GameProcess {
 public:
     // Starts FK_GAME_BINARY with `args` in the working directory `outputDir`, where its output
-    // files go too.
-    GameProcess(const std::vector<std::string>& args, const std::filesystem::path& outputDir);
+    // files go too. `permissionsHold`: the game obeys file permissions even when the tests run
+    // as root (it runs without root's override of them).
+    GameProcess(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
+                bool permissionsHold = false);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

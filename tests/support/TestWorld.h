@@ -18,14 +18,16 @@ public:
     bool hasGlyphs(std::string_view, std::string_view) override { return true; }
 };
 
-// The in-memory store, counting frame commits.
+// The in-memory store, counting frame commits; `saving` plays a store that cannot save.
 class TestPrefs : public engine::MemoryPrefStore {
 public:
     void commitFrame() override {
         ++commits;
         MemoryPrefStore::commitFrame();
     }
+    bool canSave() const override { return saving; }
     int commits = 0;
+    bool saving = true;
 };
 
 class WorldTest : public ::testing::Test {
