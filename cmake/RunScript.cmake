@@ -2,6 +2,12 @@
 # script runs in the window host under a virtual display, else headless.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# Level designs that a script builds with `design levels/NAME.json` (tests keep their own copies,
+# so that retuning the game's levels does not move what they check).
+get_filename_component(scripts ${SCRIPT} DIRECTORY)
+if(EXISTS ${scripts}/levels)
+  file(COPY ${scripts}/levels DESTINATION ${WORK})
+endif()
 if(XVFB)
   set(command ${XVFB} -a -s "-screen 0 1280x720x24" ${GAME} --data-dir ${WORK} --script ${SCRIPT})
 else()

@@ -9,7 +9,8 @@
 #include "core/ProgressKeys.h"
 #include "engine/Log.h"
 
-inline int saturatingAdd(int total, long long amount) {
+// `total` + `amount`, stopped at the int range: the one saturating sum of saved amounts.
+inline int creditedBalance(int total, long long amount) {
     const long long sum = static_cast<long long>(total) + amount;
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }

@@ -134,4 +134,10 @@ inline constexpr StringKey SelectedMashawiUpgrade{"SelectedMashawiUpgrade"};
 // ---- grill restaurant unlocking --------------------------------------------------------------
 inline constexpr IntKey MashawiRestUnlocked{"MashawiRestUnlocked"};
 
+// ---- currency shop ---------------------------------------------------------------------------
+// The store's ids of the latest purchases credited (space-separated, newest last), written in the
+// same frame as their credit: a purchase the store delivers again (the game was killed before it
+// could tell the store it was done) is recognised and not credited twice.
+inline constexpr StringKey CreditedPurchases{"CreditedPurchases"};
+
 }  // namespace keys

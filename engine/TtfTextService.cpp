@@ -7,18 +7,10 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 namespace {
-// Bytes in the UTF-8 sequence that starts with `lead` (1 for stray continuation bytes, so bad
-// input still advances).
-size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 // Decodes the code point at utf8[i] and advances i past it; malformed bytes read as U+FFFD.
 char32_t nextCodePoint(std::string_view utf8, size_t& i) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -31,18 +23,6 @@ char32_t nextCodePoint(std::string_view utf8, size_t& i) {
     for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += n;
     return cp;
-}
-
-// UTF-16 units in utf8[0, end): every sequence is one unit, except the four-byte ones (outside
-// the Basic Multilingual Plane), which are surrogate pairs.
-int utf16Units(std::string_view utf8, size_t end) {
-    int units = 0;
-    for (size_t i = 0; i < end;) {
-        const size_t n = sequenceLength(static_cast<unsigned char>(utf8[i]));
-        units += n == 4 ? 2 : 1;
-        i += n;
-    }
-    return units;
 }
 
 int pixelSizeFor(float size) {
@@ -110,7 +90,7 @@ void TtfTextService::layoutParagraph(_TTF_Font* f, std::string_view utf8, size_t
             if (measure(f, utf8, lineStart, next) > maxWidth) break;
             lineEnd = next;
         }
-        out.push_back({utf16Units(utf8, lineStart), static_cast<int>(lineStart),
+        out.push_back({utf16Length(utf8.substr(0, lineStart)), static_cast<int>(lineStart),
                        static_cast<int>(lineEnd - lineStart)});
         if (lineEnd >= end) return;
         lineStart = lineEnd + 1;
@@ -130,7 +110,7 @@ std::vector<TextLine> TtfTextService::layout(std::string_view fontPath, float si
         if (wrap)
             layoutParagraph(f, utf8, begin, end, maxWidth, lines);
         else
-            lines.push_back({utf16Units(utf8, begin), static_cast<int>(begin),
+            lines.push_back({utf16Length(utf8.substr(0, begin)), static_cast<int>(begin),
                              static_cast<int>(end - begin)});
         if (end >= utf8.size()) break;
         begin = end + 1;

@@ -368,12 +368,25 @@ void World::frame(float unscaledSeconds, const std::function<void()>& draw) {
     readInput();           // 1. platform pointer events of this frame
     runPhysicsSteps();     // 2. fixed steps on scaled time, then contacts and their callbacks
     routePointer();        // 3. UI buttons first, else the topmost collider; drag and release
+    deliverPlatformNotifications();  // 3b. ad networks' and purchase service's notifications
     runUpdates();          // 4. per-frame updates in the per-class execution order
     runDueDelayedCalls();  // 5. delayed calls due on scaled time
     runLateUpdates();      // 6. late updates
     if (draw) draw();      // 7. drawing
     endFrame();            // 8. destructions, store commit, then a requested scene load
     inFrame_ = false;
+}
+
+void World::deliverPlatformNotifications() {
+    for (const auto& service : platformServices_) {
+        try {
+            service->deliver(time_.unscaledDeltaTime);
+        } catch (const std::exception& e) {
+            logLine(std::string("a platform notification threw: ") + e.what());
+        } catch (...) {
+            logLine("a platform notification threw an unknown exception");
+        }
+    }
 }
 
 void World::readInput() {

@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/PlatformService.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/Services.h"
@@ -117,6 +118,23 @@ public:
     // Uniform random int in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int randomInt(int minInclusive, int maxExclusive);
     void seed(uint32_t s) { rng_.seed(s); }
+    // Platform services (engine/PlatformService.h), owned by the World, in the order added.
+    template <class T>
+    T& addPlatformService(std::unique_ptr<T> service) {
+        T& s = *service;
+        platformServices_.push_back(std::move(service));
+        return s;
+    }
+    // The first service of type T (or derived from it); nullptr when there is none.
+    template <class T>
+    T* platformService() const {
+        for (const auto& s : platformServices_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    // Where this run keeps its files (saves, log); empty when it keeps none (tests).
+    const std::string& dataFolder() const { return dataFolder_; }
+    void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
 
     // ---- used by the engine's own components ---------------------------------------------
     void registerCollider(BoxCollider* c);
@@ -196,6 +214,7 @@ private:
     void updateContacts();
     void sendContact(const Contact& k, ContactEvent event);
     void routePointer();
+    void deliverPlatformNotifications();
     void runUpdates();
     void runDueDelayedCalls();
     void runLateUpdates();
@@ -256,6 +275,9 @@ private:
     bool inFrame_ = false;
     int throwsReported_ = 0;
     uint64_t sceneLoads_ = 0;
+
+    std::string dataFolder_;
+    std::vector<std::unique_ptr<PlatformService>> platformServices_;
 };
 
 // Runs `f` on every created, enabled component of an active object, stopping if it goes

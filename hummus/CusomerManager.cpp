@@ -89,8 +89,8 @@ void CusomerManager::recordBestScore(int next) {
 void CusomerManager::payLevelUpGift() {
     if (!core::LevelCounters::LvlUpgraded) return;
     if (SceneObject* panel = upgradedScreen.get()) panel->setActive(true);
-    moneygift = saturatingAdd(moneygift, core::LevelCounters::moneyGift);
-    diamondsgift = saturatingAdd(diamondsgift, core::LevelCounters::diamondsGift);
+    moneygift = creditedBalance(moneygift, core::LevelCounters::moneyGift);
+    diamondsgift = creditedBalance(diamondsgift, core::LevelCounters::diamondsGift);
     engine::PrefStore& store = world().prefs();
     keys::write(store, keys::TotalGameMoney, moneygift);
     keys::write(store, keys::TotalDiamonds, diamondsgift);

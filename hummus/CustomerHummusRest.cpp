@@ -137,7 +137,7 @@ void CustomerHummusRest::receiveProducts() {
         if (time < baseTime) time += kPatienceBonus;
         else if (time > baseTime) time = baseTime;
         *deliveredFlag(k) = true;
-        totalPrice = saturatingAdd(totalPrice, GetPrice(*orderSlot(k)));
+        totalPrice = creditedBalance(totalPrice, GetPrice(*orderSlot(k)));
         *productFlags[k - 1] = false;
     }
 }
@@ -147,13 +147,13 @@ void CustomerHummusRest::settleWhenServed() {
     if (OrderProductID1 != -1 || OrderProductID2 != -2 || OrderProductID3 != -3) return;
     isSeated = false;
     if (!isServed) {
-        core::LevelCounters::todayIncome = saturatingAdd(core::LevelCounters::todayIncome, totalPrice);
-        totalPrice = saturatingAdd(totalPrice, tips);
+        core::LevelCounters::todayIncome = creditedBalance(core::LevelCounters::todayIncome, totalPrice);
+        totalPrice = creditedBalance(totalPrice, tips);
         if (totalPrice == INT_MAX)
             engine::logOnce("hummus: a bill reached the largest amount and stops there; the saved "
                             "prices or tips are out of range");
-        core::LevelCounters::todayTips = saturatingAdd(core::LevelCounters::todayTips, tips);
-        core::LevelCounters::todayTotalIncome = saturatingAdd(core::LevelCounters::todayTotalIncome, totalPrice);
+        core::LevelCounters::todayTips = creditedBalance(core::LevelCounters::todayTips, tips);
+        core::LevelCounters::todayTotalIncome = creditedBalance(core::LevelCounters::todayTotalIncome, totalPrice);
         CusomerManager::servedCustomers += 1;
         isServed = true;
     }
@@ -174,8 +174,8 @@ void CustomerHummusRest::showMoodOrGiveUp() {
     if (time > 0) return show(r, Sad);
     isSeated = false;
     if (!isServed) {
-        core::LevelCounters::todayIncome = saturatingAdd(core::LevelCounters::todayIncome, totalPrice);
-        core::LevelCounters::todayTotalIncome = saturatingAdd(core::LevelCounters::todayTotalIncome, totalPrice);
+        core::LevelCounters::todayIncome = creditedBalance(core::LevelCounters::todayIncome, totalPrice);
+        core::LevelCounters::todayTotalIncome = creditedBalance(core::LevelCounters::todayTotalIncome, totalPrice);
         CusomerManager::lostCustomers += 1;
         isServed = true;
     }

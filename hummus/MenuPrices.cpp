@@ -19,7 +19,7 @@ int productPrice(int order, const ComponentPrices& prices) {
     if (order < 0 || order >= kProductCount) return 0;
     int sum = 0;
     for (int c = 0; c < kComponentCount; ++c)
-        if (kRecipes[order] & bit(static_cast<ComponentId>(c))) sum = saturatingAdd(sum, prices[c]);
+        if (kRecipes[order] & bit(static_cast<ComponentId>(c))) sum = creditedBalance(sum, prices[c]);
     return sum;
 }
 

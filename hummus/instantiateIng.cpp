@@ -65,7 +65,7 @@ void instantiateIng::onPointerDown() {
         engine::SceneObject& copy = world().instantiate(*tmpl, s.position);
         s.product = copy.ref();
         if (auto* a = InstanAudio.get()) a->play();
-        copy.name = "Track1 (" + std::to_string(number) + ")";
+        copy.name = productName(number);
         if (s.scale > 0) copy.setLocalScale({s.scale, s.scale});
         *s.isAva = false;
         s.holder = copy.name;

@@ -35,6 +35,8 @@ public:
     // The "HummusRestLevelLastUnlocked" from which the pile of that name can be used; -1 for a
     // name the kitchen does not know.
     static int unlockLevel(std::string_view pileName);
+    // The name of the level's n-th product ("Track1 (1)" is the first one made).
+    static std::string productName(int n) { return "Track1 (" + std::to_string(n) + ")"; }
 
 private:
     struct Slot {

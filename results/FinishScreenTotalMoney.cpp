@@ -10,7 +10,7 @@ void FinishScreenTotalMoney::onCreate() {
     totalGameIncomeNum = ownLabel(*this);
     engine::PrefStore& prefs = world().prefs();
     totalGameMoney = keys::read(prefs, keys::TotalGameMoney);
-    totalGameIncome = saturatingAdd(totalGameMoney, finisScreenNumbers::todayTotalIncome);
+    totalGameIncome = creditedBalance(totalGameMoney, finisScreenNumbers::todayTotalIncome);
     if (totalGameIncomeNum) totalGameIncomeNum->setText(numberText(totalGameIncome));
     keys::write(prefs, keys::TotalGameMoney, totalGameIncome);
 }

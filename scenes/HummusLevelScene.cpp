@@ -20,6 +20,7 @@
 #include "scenes/HummusKitchen.h"
 #include "scenes/HummusLayout.h"
 #include "scenes/LevelHud.h"
+#include "scenes/TutorialScenes.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -193,6 +194,7 @@ void buildHummusLevel(World& w, const levels::LevelDesign& design) {
         driver->Customers.push_back(
             buildCustomer(w, static_cast<int>(i), design.customers[i], seats, sounds, coins, pictures).ref());
     buildHummusKitchen(w);
+    buildHummusTutorial(w, design.tutorial);
 }
 
 void buildDesignError(World& w, const std::string& error) {

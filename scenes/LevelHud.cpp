@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "monetization/AdManager.h"
 #include "scenes/MenuUi.h"
+#include "scenes/RewardButtons.h"
 #include "text/Language.h"
 #include "text/TranslateImages.h"
 #include "results/CustomersNumberCountDown.h"
@@ -199,7 +200,9 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.6f);
     label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f);
     label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f);
-    image(world, "FreeDiamond", &screen, {0.0f, -8.4f}, o + 2, sprite::FreeDiamond, kWordButton);
+    SceneObject& freeDiamond = image(world, "FreeDiamond", &screen, {0.0f, -8.4f}, o + 2,
+                                     sprite::FreeDiamond, kWordButton);
+    rewardButton(freeDiamond, kWordButton, ads, &AdManager::DiamondID);
     // The buttons carry words: they are drawn in the language stored when the level starts.
     const std::string language = text::storedLanguage(world.prefs());
     button(world, "FinishMenuButton", &screen, {-6.2f, -8.4f}, o + 2,

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/Console.h"
 #include "hummus/HummusClassValues.h"
+#include "monetization/DesktopMonetization.h"
 #include "results/ResultsClassValues.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GrillMenu.h"
@@ -27,6 +28,7 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     registerResultsClassValues();
     registerHummusClassValues();
     scenes::registerHummusLevels(world);
+    monetization::installDesktopMonetization(world, console);
     if (!console) return;
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
         if (a.size() != 1) throw engine::ConsoleError("usage: design FILE");

@@ -9,8 +9,11 @@
 #include "map/UnlockRestAdsWatched.h"
 #include "map/buyRestaurants.h"
 #include "monetization/AdManager.h"
+#include "scenes/CurrencyShop.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
+#include "scenes/RewardButtons.h"
+#include "scenes/TutorialScenes.h"
 #include "text/ChangeLang.h"
 #include "text/Language.h"
 #include "text/openSettings.h"
@@ -105,9 +108,7 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads,
     unlock->BuyButton = buy.ref();
     SceneObject& watch = image(world, "MashawiAds", &w, {3.2f, kWindowButtonsY}, kWindowOrder + 2,
                                text::localized(menuart::kButtonWatch, language), kWordButton);
-    auto* watchButton = watch.addComponent<engine::Button>(kWordButton);
-    watchButton->addClick(&ads, &AdManager::MashawiID);
-    watchButton->addClick(&ads, &AdManager::GetRewardedAds);
+    rewardButton(watch, kWordButton, ads, &AdManager::MashawiID);
     clickSound(watch, click);
     unlock->AdsButton = watch.ref();
     // The picture's slot for the count sits at (830, 520) of its 1000 x 760 pixels.
@@ -141,16 +142,12 @@ void buildTotals(World& world, AdManager& ads, engine::AudioSource& click) {
     SceneObject& coins = image(world, "FreeCoins", nullptr, {-14.4f, -8.6f}, kPageOrder,
                                menuart::kFreeCoins, kWordButton);
     coins.addComponent<ChangeLang>();
-    auto* coinsButton = coins.addComponent<engine::Button>(kWordButton);
-    coinsButton->addClick(&ads, &AdManager::GoldID);
-    coinsButton->addClick(&ads, &AdManager::GetRewardedAds);
+    rewardButton(coins, kWordButton, ads, &AdManager::GoldID);
     clickSound(coins, click);
     SceneObject& gem = image(world, "FreeDiamond", nullptr, {-8.6f, -8.6f}, kPageOrder,
                              menuart::kFreeDiamond, kWordButton);
     gem.addComponent<ChangeLang>();
-    auto* gemButton = gem.addComponent<engine::Button>(kWordButton);
-    gemButton->addClick(&ads, &AdManager::DiamondID);
-    gemButton->addClick(&ads, &AdManager::GetRewardedAds);
+    rewardButton(gem, kWordButton, ads, &AdManager::DiamondID);
     clickSound(gem, click);
 }
 
@@ -166,6 +163,11 @@ void buildLanguageChoice(World& world, engine::AudioSource& click) {
            menuart::kButtonArabic, kWordButton, settings, &settingsPanel::SetArabicLanguage);
     SceneObject& english = button(world, "SetEnglishLanguage", &card, {3.3f, -2.6f}, kPanelOrder + 2,
            menuart::kButtonEnglish, kWordButton, settings, &settingsPanel::SetEnglishLanguage);
+    // The chosen language's button stands on a glow, marked the moment it is pressed.
+    settings->ArabicMark = image(world, "ArabicMark", &arabic, {}, kPanelOrder + 1, menuart::kUpgradeGlow,
+                                 {kWordButton.x + 1.0f, kWordButton.y + 1.0f}).ref();
+    settings->EnglishMark = image(world, "EnglishMark", &english, {}, kPanelOrder + 1, menuart::kUpgradeGlow,
+                                  {kWordButton.x + 1.0f, kWordButton.y + 1.0f}).ref();
     SceneObject& close = button(world, "CloseLangWin", &card, {6.3f, 4.5f}, kPanelOrder + 2, menuart::kButtonClose,
            kIconButton, settings, &settingsPanel::CloseLangWin);
     for (SceneObject* b : {&arabic, &english, &close}) clickSound(*b, click);
@@ -199,6 +201,8 @@ void buildWorldMap(World& world) {
 
     buildTotals(world, *ads, *sounds.click);
     buildLanguageChoice(world, *sounds.click);
+    buildCurrencyShop(world, language, *sounds.open, *sounds.click);
+    buildWorldTutorial(world);
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-noto-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

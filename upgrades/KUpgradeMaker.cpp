@@ -65,7 +65,7 @@ void KUpgradeMaker::KitchedUpgradeButton() {
             keys::write(prefs, upgrades::findHummusUpgrade(type)->priceKey, step->value);
             break;
         case upgrades::Effect::Tips:
-            tips = saturatingAdd(tips, step->value);
+            tips = creditedBalance(tips, step->value);
             keys::write(prefs, keys::Humtips, tips);
             break;
         case upgrades::Effect::Patience:

@@ -115,6 +115,9 @@ void addButtons(Registry&);
 void addUpgrades(Registry&);
 void addTutorials(Registry&);
 void addEffects(Registry&);
+void addMonetization(Registry&);
+void addGrillFood(Registry&);
+void addGrill(Registry&);
 
 // --- shape helpers (paths; fill them with the painters below) ---
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);

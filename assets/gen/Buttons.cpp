@@ -29,6 +29,8 @@ const WordButton kWordButtons[] = {
     {"GUI/WorldMap", pal::blue, {"خريطة العالم", "World map"}},
     {"IAP/FreeCoins", pal::purple, {"ذهب مجاني", "Free gold"}},
     {"IAP/FreeDiamond", pal::purple, {"ألماس مجاني", "Free diamonds"}},
+    {"IAP/ButtonConfirm", pal::green, {"تأكيد", "Confirm"}},
+    {"IAP/ButtonCancel", pal::red, {"إلغاء", "Cancel"}},
 };
 
 void wordButton(cairo_t* cr, const WordButton& b, Lang l, double w, double h) {

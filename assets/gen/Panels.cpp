@@ -161,8 +161,8 @@ void restaurantWindow(cairo_t* cr, Lang l, bool grill) {
     }
 }
 
-void pagePanel(cairo_t* cr, Lang l, const Words& title, Rgb c) {
-    card(cr, 0, 40, 1600, 960);
+void pagePanel(cairo_t* cr, Lang l, const Words& title, Rgb c, Rgb fill = pal::panel, Rgb edge = pal::panelEdge) {
+    card(cr, 0, 40, 1600, 960, fill, edge);
     ribbon(cr, 800, 84, 900, 150, c, pick(title, l), 84);
 }
 
@@ -187,11 +187,11 @@ void upgradeGlow(cairo_t* cr) {
     fillOnly(cr, hex(0xfff1a8));
 }
 
-void levelButton(cairo_t* cr, bool locked) {
+void levelButton(cairo_t* cr, bool locked, Rgb c = pal::teal) {
     roundRect(cr, 10, 18, 200, 200, 44);
-    fillOnly(cr, darker(locked ? pal::grey : pal::teal, 0.35));
+    fillOnly(cr, darker(locked ? pal::grey : c, 0.35));
     roundRect(cr, 10, 10, 200, 196, 44);
-    fillShaded(cr, locked ? hex(0xb3aba3) : pal::teal, 10, 206);
+    fillShaded(cr, locked ? hex(0xb3aba3) : c, 10, 206);
     roundRect(cr, 28, 26, 164, 40, 20);
     fillOnly(cr, {1, 1, 1}, 0.22);
     if (locked) padlock(cr, 110, 108, 100);
@@ -232,6 +232,14 @@ void addPanels(Registry& reg) {
     reg.addLocalized("Map/MashawiWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, true); });
     reg.addLocalized("Menu/LevelsPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"المراحل", "Levels"}, pal::green); });
     reg.addLocalized("Menu/UpgradesPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"التطويرات", "Upgrades"}, pal::orange); });
+    // The grill restaurant's menu pages: charcoal frames with ember-coloured ribbons.
+    const Rgb grillFill = hex(0xfbe6d2), grillEdge = hex(0x5a3a30);
+    reg.addLocalized("Menu/MashawiLevelsPanel", 1600, 1000, [=](cairo_t* cr, Lang l) {
+        pagePanel(cr, l, {"المراحل", "Levels"}, pal::red, grillFill, grillEdge);
+    });
+    reg.addLocalized("Menu/MashawiUpgradesPanel", 1600, 1000, [=](cairo_t* cr, Lang l) {
+        pagePanel(cr, l, {"التطويرات", "Upgrades"}, hex(0xd9802a), grillFill, grillEdge);
+    });
     reg.add("Menu/TabSelected", 400, 160, [](cairo_t* cr) { tab(cr, true); });
     reg.add("Menu/TabUnselected", 400, 160, [](cairo_t* cr) { tab(cr, false); });
     reg.addLocalized("Menu/TabKitchen", 300, 100, [](cairo_t* cr, Lang l) { text(cr, pick({"المطبخ", "Kitchen"}, l), 150, 50, titleStyle(56), 280, 90); });
@@ -246,6 +254,8 @@ void addPanels(Registry& reg) {
     reg.add("Menu/SidePanel", 640, 900, [](cairo_t* cr) { card(cr, 0, 20, 640, 880, hex(0xfff3da)); });
     reg.add("Levels/LevelButton", 220, 230, [](cairo_t* cr) { levelButton(cr, false); });
     reg.add("Levels/LevelButtonLocked", 220, 230, [](cairo_t* cr) { levelButton(cr, true); });
+    reg.add("Levels/MashawiLevelButton", 220, 230, [](cairo_t* cr) { levelButton(cr, false, hex(0xc8502a)); });
+    reg.add("Levels/MashawiLevelButtonLocked", 220, 230, [](cairo_t* cr) { levelButton(cr, true, hex(0xc8502a)); });
     // The badge a locked level button wears in its corner (the button's live number stays readable).
     reg.add("Levels/Padlock", 120, 140, [](cairo_t* cr) { padlock(cr, 60, 72, 110); });
     reg.add("Levels/Star", 70, 70, [](cairo_t* cr) { starShape(cr, 35, 37, 31, true); });

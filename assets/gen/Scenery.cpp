@@ -124,17 +124,76 @@ void hummusBackground(cairo_t* cr) {
     cairo_pattern_destroy(g);
 }
 
-void counter(cairo_t* cr) {
+// The grill room: a terracotta wall of brick behind the customers, copper lanterns, a band of
+// red and black tiles, and a floor of warm stone slabs where the grill and its stations stand.
+void grillBackground(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, W, 380);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 380);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.87, 0.58, 0.42);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.45, 0.31);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (int row = 0; row * 34 < 300; ++row)
+        for (double x = (row % 2) * -40; x < W; x += 80) {
+            roundRect(cr, x + 3, row * 34 + 3, 74, 28, 5);
+            strokeOnly(cr, hex(0xa5502f), 2.5, 0.35);
+        }
+    for (int i = 0; i < 4; ++i) archWindow(cr, 190 + i * 430, 50, 200, 240);
+    for (int i = 0; i < 3; ++i) lantern(cr, 505 + i * 430, 96);
+    // Strings of dried red peppers at both ends of the wall.
+    for (int i = 0; i < 2; ++i) {
+        const double x = 90 + i * 1740;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, 210);
+        strokeOnly(cr, pal::ink, 3);
+        for (int k = 0; k < 7; ++k) {
+            const double y = 40 + k * 24, side = k % 2 ? 1 : -1;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + side * 22, y + 2, x + side * 30, y + 14, x + side * 34, y + 30);
+            cairo_curve_to(cr, x + side * 20, y + 20, x + side * 8, y + 12, x, y + 8);
+            cairo_close_path(cr);
+            fillOutlined(cr, k % 3 ? pal::chili : hex(0xe0602a), 3);
+        }
+    }
+    tileBand(cr, 300, 46, hex(0x8e2f22), hex(0x2f2624));
+    // The kitchen floor of stone slabs.
+    cairo_rectangle(cr, 0, 346, W, H - 346);
+    g = cairo_pattern_create_linear(0, 346, 0, H);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.74, 0.62, 0.52);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.58, 0.47, 0.39);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    unsigned seed = 47;
+    for (double y = 346; y < H; y += 122)
+        for (double x = (int(y) / 122 % 2) * -90; x < W; x += 180) {
+            roundRect(cr, x + 5, y + 5, 170, 112, 10);
+            fillOnly(cr, rnd(seed) < 0.5 ? hex(0xc7ad96) : hex(0xb39985), 0.35);
+            roundRect(cr, x + 5, y + 5, 170, 112, 10);
+            strokeOnly(cr, hex(0x6e5646), 3, 0.4);
+        }
+    g = cairo_pattern_create_radial(W / 2, H * 0.55, H * 0.3, W / 2, H * 0.55, W * 0.7);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.25, 0.06, 0, 0.4);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
+// The serving counter: a worktop over a front of panels, each with an eight-pointed star.
+void counter(cairo_t* cr, Rgb top, Rgb front, Rgb starColour) {
     const double w = W, h = 150;
     roundRect(cr, 0, 0, w, 34, 10);
-    fillShaded(cr, hex(0xf3eee6), 0, 34, 4);
+    fillShaded(cr, top, 0, 34, 4);
     cairo_rectangle(cr, 0, 30, w, h - 30);
-    fillShaded(cr, pal::wood, 30, h, 0);
+    fillShaded(cr, front, 30, h, 0);
     for (double x = 40; x < w; x += 160) {
         roundRect(cr, x, 52, 120, 76, 12);
-        fillShaded(cr, darker(pal::wood, 0.12), 52, 128, 3);
+        fillShaded(cr, darker(front, 0.12), 52, 128, 3);
         star(cr, x + 60, 90, 24, 11, 8);
-        fillOnly(cr, pal::gold, 0.8);
+        fillOnly(cr, starColour, 0.8);
     }
     cairo_move_to(cr, 0, 32);
     cairo_line_to(cr, w, 32);
@@ -275,19 +334,24 @@ void building(cairo_t* cr, Rgb awning, bool grill) {
     for (int side : {-1, 1}) tree(cr, cx + side * 212, 420, 0.8);
 }
 
-void menuBackground(cairo_t* cr) {
+// The colours of a menu page's tiled backdrop.
+struct MenuTiles {
+    Rgb ground, star, line, dot;
+};
+
+void menuBackground(cairo_t* cr, const MenuTiles& c) {
     cairo_rectangle(cr, 0, 0, W, H);
-    fillOnly(cr, hex(0xf0c98f));
+    fillOnly(cr, c.ground);
     // Eight-pointed stars in a lattice, as on the restaurant's tiles.
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 17; ++col) {
             const double x = col * 120 + (row % 2) * 60, y = row * 120;
             star(cr, x, y, 46, 30, 8);
-            fillOnly(cr, hex(0xe8b576));
+            fillOnly(cr, c.star);
             star(cr, x, y, 46, 30, 8);
-            strokeOnly(cr, hex(0xd49a58), 3);
+            strokeOnly(cr, c.line, 3);
             ellipse(cr, x, y, 10, 10);
-            fillOnly(cr, hex(0xfbe3b8));
+            fillOnly(cr, c.dot);
         }
     cairo_pattern_t* g = cairo_pattern_create_radial(W / 2, H / 2, H * 0.2, W / 2, H / 2, W * 0.65);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.85, 0.35);
@@ -307,13 +371,21 @@ void restaurantSign(cairo_t* cr, Lang l, bool grill) {
 
 void addScenery(Registry& reg) {
     reg.add("Hummus/Background", W, H, hummusBackground);
-    reg.add("Hummus/Counter", W, 150, counter);
+    reg.add("Hummus/Counter", W, 150, [](cairo_t* cr) { counter(cr, hex(0xf3eee6), pal::wood, pal::gold); });
+    reg.add("Mashawi/Background", W, H, grillBackground);
+    reg.add("Mashawi/Counter", W, 150, [](cairo_t* cr) { counter(cr, hex(0x5e534e), hex(0x9a4a2c), pal::gold); });
     reg.add("Map/Background", W, H, mapBackground);
     reg.add("Map/FalafelRest", 520, 440, [](cairo_t* cr) { building(cr, pal::green, false); });
     reg.add("Map/MashawiRest", 520, 440, [](cairo_t* cr) { building(cr, pal::red, true); });
     reg.addLocalized("Map/FalafelSign", 700, 180, [](cairo_t* cr, Lang l) { restaurantSign(cr, l, false); });
     reg.addLocalized("Map/MashawiSign", 700, 180, [](cairo_t* cr, Lang l) { restaurantSign(cr, l, true); });
-    reg.add("Menu/Background", W, H, menuBackground);
+    reg.add("Menu/Background", W, H, [](cairo_t* cr) {
+        menuBackground(cr, {hex(0xf0c98f), hex(0xe8b576), hex(0xd49a58), hex(0xfbe3b8)});
+    });
+    // The grill's menu: charcoal tiles with glowing ember dots.
+    reg.add("Menu/MashawiBackground", W, H, [](cairo_t* cr) {
+        menuBackground(cr, {hex(0x7a3424), hex(0x8f4430), hex(0x5e2418), hex(0xf2a25a)});
+    });
 }
 
 }  // namespace art

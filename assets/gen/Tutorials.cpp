@@ -1,6 +1,11 @@
-// Tutorial hints: a card with a picture of what the hint talks about and its words, drawn
-// for Arabic at "Tutorials/NAME" and for English at "Tutorials/EnNAME". 1000 x 500 px (2:1).
+// Tutorial hints: a card with a picture of what the hint talks about, its words, and an arrow
+// at the edge the scene turns towards the station or customer; cards that go on by a tap say
+// so. Drawn for Arabic at "Tutorials/NAME" and for English at "Tutorials/EnNAME"; the sizes and
+// arrows come from the tutorials' shared hint geometry.
 #include <cmath>
+#include <string_view>
+
+#include "../../tutorials/HintArt.h"
 
 #include "Art.h"
 #include "Food.h"
@@ -18,25 +23,27 @@ struct Hint {
 };
 
 const Hint kHints[] = {
-    {"hummusTut11", {"أهلاً بك! وصل زبون. انظر إلى طلبه في الفقاعة.", "Welcome! A customer is here. Look at the order in the bubble."}, Pic::Order, 4},
-    {"hummusTut12", {"اضغط على كومة الخبز لتضع رغيفاً على الطاولة.", "Tap the bread pile to put a bread on the counter."}, Pic::Breads, 0},
-    {"hummusTut13", {"اضغط على المقلاة لتقلي الفلافل، ثم اسحب الفلافل إلى الخبز.", "Tap the fryer to fry falafel, then drag the falafel onto the bread."}, Pic::Falafel, 0},
+    {"hummusTut11", {"وصل زبون! الفقاعة فوقه تُظهر طلبه.", "A customer is here! The bubble above shows the order."}, Pic::Order, 4},
+    {"hummusTut12", {"اضغط على كومة الخبز ليوضع رغيف على الطاولة.", "Tap the bread pile: a bread goes on the counter."}, Pic::Breads, 0},
+    {"hummusTut13", {"اضغط على المقلاة. عندما تجهز الفلافل اسحبها إلى الخبز.", "Tap the fryer. When the falafel is ready, drag it onto the bread."}, Pic::Falafel, 0},
     {"hummusTut14", {"الآن اسحب ملعقة حمص إلى الساندويتش.", "Now drag a spoon of hummus onto the sandwich."}, Pic::HummusSpoon, 0},
-    {"hummusTut16", {"الساندويتش جاهز! اسحبه إلى الزبون.", "The sandwich is ready! Drag it to the customer."}, Pic::Product, 4},
+    {"hummusTut16", {"جاهز! اسحب الساندويتش إلى الزبون.", "Ready! Drag the sandwich to the customer."}, Pic::Product, 4},
     {"hummusTut17", {"أحسنت! اضغط على النقود لتجمعها.", "Well done! Tap the cash to collect it."}, Pic::Cash, 0},
     {"hummusTut21", {"هذا الزبون يريد شاياً. اضغط على الإبريق لتحضّر كوباً.", "This customer wants tea. Tap the tea pot to brew a cup."}, Pic::Tea, 0},
     {"hummusTut23", {"عندما يمتلئ الكوب اسحبه إلى الزبون.", "When the cup is full, drag it to the customer."}, Pic::Product, 25},
-    {"hummusTut3", {"اضغط على خبز الحمام، ثم أضف الفول بالملعقة.", "Tap the hamam bread, then add fool with its spoon."}, Pic::Product, 19},
+    {"hummusTut3", {"اضغط على خبز الحمام، ثم اسحب الفول إليه بالملعقة.", "Tap the hamam bread, then drag fool onto it with the spoon."}, Pic::Product, 19},
     {"TutHumSalad1", {"جديد: السلطة! حضّر أولاً ساندويتش فلافل وحمص.", "New: salad! First make a falafel and hummus sandwich."}, Pic::Product, 4},
-    {"TutHumSalad2", {"الآن أضف السلطة بالملعقة.", "Now add the salad with its spoon."}, Pic::Product, 5},
+    {"TutHumSalad2", {"الآن اسحب السلطة إليه بملعقتها.", "Now drag the salad onto it with its spoon."}, Pic::Product, 5},
     {"TutHumHot1", {"جديد: الشطة! حضّر أولاً ساندويتش مع السلطة.", "New: hot sauce! First make a sandwich with salad."}, Pic::Product, 5},
-    {"TutHumHot2", {"الآن أضف الشطة فوقه.", "Now add hot sauce on top."}, Pic::Product, 6},
-    {"TutHumCon1", {"جديد: العلب! بعض الزبائن يريدون الحمص في علبة.", "New: containers! Some customers want their hummus in a container."}, Pic::Product, 9},
-    {"TutHumCon2", {"اضغط على العلب، ثم املأ واحدة بالحمص.", "Tap the containers, then fill one with hummus."}, Pic::Product, 12},
+    {"TutHumHot2", {"الآن اسحب الشطة إليه.", "Now drag hot sauce onto it."}, Pic::Product, 6},
+    {"TutHumCon1", {"جديد: العلب! هذا الزبون يريد الحمص في علبة.", "New: containers! This customer wants hummus in a container."}, Pic::Product, 12},
+    {"TutHumCon2", {"اضغط على العلب، ثم املأ واحدة بالحمص.", "Tap the containers, then fill one with hummus."}, Pic::Product, 9},
     {"TutHumCon3", {"اسحب العلبة إلى الزبون.", "Drag the container to the customer."}, Pic::Product, 12},
-    {"Tut01", {"مرحباً بك في مطاعمك! اضغط على مطعم الحمص والفلافل لتفتحه.", "Welcome to your restaurants! Tap the hummus and falafel restaurant to open it."}, Pic::Map, 0},
-    {"Tut02", {"ادخل المطعم، اختر مرحلة وابدأ الطبخ!", "Enter the restaurant, choose a level and start cooking!"}, Pic::Level, 0},
+    {"Tut01", {"مرحباً بك في مطاعمك! مطعم الحمص والفلافل مفتوح لك.", "Welcome to your restaurants! The hummus and falafel restaurant is open."}, Pic::Map, 0},
+    {"Tut02", {"اضغط على مطعم، اختر مرحلة وابدأ الطبخ!", "Tap a restaurant, choose a level and start cooking!"}, Pic::Level, 0},
 };
+
+constexpr Words kTapToGoOn{"اضغط هنا للمتابعة", "Tap here to go on"};
 
 void picture(cairo_t* cr, const Hint& h, double cx, double cy) {
     ellipse(cr, cx, cy, 170, 170);
@@ -91,24 +98,74 @@ void picture(cairo_t* cr, const Hint& h, double cx, double cy) {
     }
 }
 
-void hint(cairo_t* cr, const Hint& h, Lang l) {
-    card(cr, 0, 0, 1000, 500, pal::cream, pal::teal);
+// A fat arrow whose tip touches the picture's border at `tip`, coming from `base` on the card.
+void arrow(cairo_t* cr, double bx, double by, double tx, double ty) {
+    const double len = std::hypot(tx - bx, ty - by);
+    cairo_save(cr);
+    cairo_translate(cr, tx, ty);
+    cairo_rotate(cr, std::atan2(by - ty, bx - tx));
+    // Drawn pointing along -x from the tip at the origin.
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 62, -48);
+    cairo_line_to(cr, 62, -20);
+    cairo_line_to(cr, len, -20);
+    cairo_line_to(cr, len, 20);
+    cairo_line_to(cr, 62, 20);
+    cairo_line_to(cr, 62, 48);
+    cairo_close_path(cr);
+    fillShaded(cr, pal::orange, -48, 48, 6);
+    cairo_restore(cr);
+}
+
+void hint(cairo_t* cr, const Hint& h, Lang l, int w, int hgt) {
+    const tutorials::HintPicture* geometry = tutorials::findHintPicture(h.name);
+    const double m = w * (1 - tutorials::kCardShareX) / 2, my = hgt * (1 - tutorials::kCardShareY) / 2;
+    card(cr, m, my, w - 2 * m, hgt - 2 * my, pal::cream, pal::teal);
+    const double cx = w / 2.0, cy = hgt / 2.0;
     // The picture sits where the reader starts: on the right in Arabic, on the left in English.
     const bool rtl = l == Lang::Ar;
-    picture(cr, h, rtl ? 790 : 210, 240);
+    const double pictureX = rtl ? w - m - 170 : m + 170;
+    cairo_save(cr);
+    cairo_translate(cr, pictureX, cy);
+    cairo_scale(cr, 0.72, 0.72);
+    picture(cr, h, 0, 0);
+    cairo_restore(cr);
+    const bool tap = geometry && geometry->tapToGoOn;
+    // The words keep clear of the picture and of an arrow at the card's side.
+    const double inner = m + 90;
+    const double from = rtl ? inner : pictureX + 140, to = rtl ? pictureX - 140 : w - inner;
+    const double textX = (from + to) / 2, textW = to - from;
     TextStyle st;
-    st.px = 50;
+    st.px = 54;
     st.fill = pal::ink;
     st.strokeWidth = 0;
-    st.maxWidth = 560;
-    text(cr, pick(h.words, l), rtl ? 330 : 670, 240, st, 600, 330);
+    st.maxWidth = textW;
+    text(cr, pick(h.words, l), textX, tap ? cy - 40 : cy, st, textW, tap ? 250 : 330);
+    if (tap) {
+        TextStyle note = st;
+        note.px = 36;
+        note.fill = pal::teal;
+        text(cr, pick(kTapToGoOn, l), textX, hgt - my - 50, note, textW, 50);
+    }
+    if (!geometry || geometry->arrow == tutorials::Arrow::None) return;
+    const tutorials::ArrowDir d = tutorials::arrowDir(geometry->arrow);
+    // World y points up, picture y down.
+    const double tx = cx + d.x * cx, ty = cy - d.y * cy;
+    const double reach = 120;
+    const double n = std::hypot(d.x, d.y);
+    arrow(cr, tx - d.x / n * reach, ty + d.y / n * reach, tx, ty);
 }
 
 }  // namespace
 
 void addTutorials(Registry& reg) {
-    for (const Hint& h : kHints)
-        reg.addLocalized(std::string("Tutorials/") + h.name, 1000, 500, [&h](cairo_t* cr, Lang l) { hint(cr, h, l); });
+    for (const Hint& h : kHints) {
+        const bool big = std::string_view(h.name) == "Tut02";
+        const int w = big ? tutorials::kBigHintWidthPx : tutorials::kHintWidthPx;
+        const int hgt = big ? tutorials::kBigHintHeightPx : tutorials::kHintHeightPx;
+        reg.addLocalized(std::string("Tutorials/") + h.name, w, hgt,
+                         [&h, w, hgt](cairo_t* cr, Lang l) { hint(cr, h, l, w, hgt); });
+    }
 }
 
 }  // namespace art

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     art::Registry reg;
     for (auto add : {art::addCustomers, art::addFood, art::addKitchen, art::addScenery,
                      art::addHud, art::addPanels, art::addButtons, art::addUpgrades,
-                     art::addTutorials, art::addEffects})
+                     art::addTutorials, art::addEffects, art::addMonetization,
+                     art::addGrillFood, art::addGrill})
         add(reg);
     const auto& jobs = reg.jobs();
     const auto clips = snd::allClips();

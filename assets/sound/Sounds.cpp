@@ -186,6 +186,90 @@ Buffer breadTake() {
     return finished(b, 0.6);
 }
 
+// The grill. Sizzle: meat fat spitting on charcoal, lower and more crackly than the fryer; long
+// enough to loop while something cooks.
+Buffer sizzle() {
+    Noise n(71), spit(72);
+    Biquad hp = Biquad::highPass(1800), bp = Biquad::bandPass(4200, 0.7), lp = Biquad::lowPass(600);
+    double pop = 0, popFreq = 3000;
+    Biquad popBand = Biquad::bandPass(3000, 4);
+    Buffer b = render(3.0, [&](double t) {
+        const double hiss = bp(hp(n.white())) * (0.45 + 0.12 * std::sin(2 * M_PI * 0.9 * t));
+        if (spit.white() > 0.9975) {
+            pop = 1.0;
+            popFreq = 1800 + 2600 * (0.5 + 0.5 * spit.white());
+            popBand.retune(popFreq, 4, 0);
+        }
+        pop *= 0.992;
+        return hiss + 0.25 * lp(n.white()) + pop * popBand(n.white()) * 3.0;
+    });
+    fadeEdges(b, 0.005, 0.005);
+    normalize(b, 0.6);
+    return b;
+}
+
+// A skewer laid on the grate: a bright metal tap, then a short burst of sizzle.
+Buffer skewerDown() {
+    Buffer b = strike({{1900, 0.5, 0.05}, {3300, 0.35, 0.035}, {5100, 0.2, 0.02}}, 0.3);
+    Noise n(75);
+    Biquad hp = Biquad::highPass(2500);
+    mixInto(b, render(0.28, [&](double t) { return hp(n.white()) * envASR(t, 0.02, 0.1, 0.16); }), 0.03, 0.5);
+    return finished(b, 0.7);
+}
+
+// An item is done: two bright rising notes.
+Buffer cooked() {
+    Buffer b = silence(0.55);
+    mixInto(b, chime(noteHz(81), 0.4), 0.0, 0.7);
+    mixInto(b, chime(noteHz(88), 0.45), 0.1, 0.8);
+    return finished(b, 0.75);
+}
+
+// An item burns: a flare of flame (a rising rush of noise), crackles and a dull low drop.
+Buffer burnt() {
+    Noise n(81), crackle(82);
+    Biquad bp = Biquad::bandPass(400, 0.9);
+    double pop = 0;
+    Buffer b = silence(0.9);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = double(i) / kRate;
+        if (i % 64 == 0) bp.retune(300 + 1600 * std::min(t, 0.4), 0.9, 0);
+        if (crackle.white() > 0.997) pop = 1.0;
+        pop *= 0.97;
+        b[i] = static_cast<float>(bp(n.white()) * envASR(t, 0.08, 0.3, 0.45) + pop * n.white() * 0.5);
+    }
+    double phase = 0;
+    mixInto(b, render(0.5, [&](double t) {
+                phase += (220 - 300 * t) / kRate;
+                return std::sin(2 * M_PI * phase) * envAD(t, 0.01, 0.15);
+            }),
+            0.12, 0.5);
+    return finished(b, 0.75);
+}
+
+// Cola from the fountain: a bright, thin stream with the fizz rising as the glass fills.
+Buffer colaPour() {
+    Noise n(91), fizz(92);
+    Biquad bp = Biquad::bandPass(1500, 2.5), hp = Biquad::highPass(5000);
+    double pop = 0;
+    Buffer b = silence(1.2);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = double(i) / kRate;
+        if (i % 64 == 0) bp.retune(1200 + 500 * t + 180 * std::sin(2 * M_PI * 5.3 * t), 2.5, 0);
+        if (fizz.white() > 0.999 - 0.004 * t) pop = 1.0;
+        pop *= 0.9;
+        b[i] = static_cast<float>(bp(n.white()) * envASR(t, 0.05, 0.85, 0.25) + pop * hp(n.white()) * 0.6 * t);
+    }
+    return finished(b, 0.6);
+}
+
+// A plate set down: the short ring of china and a soft knock.
+Buffer plateClink() {
+    Buffer b = strike({{1750, 0.5, 0.07}, {2960, 0.4, 0.05}, {4380, 0.25, 0.03}, {6100, 0.1, 0.02}}, 0.32);
+    mixInto(b, render(0.08, [](double t) { return std::sin(2 * M_PI * 170 * t) * envAD(t, 0.002, 0.02); }), 0.0, 0.7);
+    return finished(b, 0.7);
+}
+
 }  // namespace
 
 std::vector<Clip> allClips() {
@@ -209,6 +293,12 @@ std::vector<Clip> allClips() {
         {"Burning", burning},
         {"Whoosh", whoosh},
         {"BreadTake", breadTake},
+        {"Sizzle", sizzle},
+        {"SkewerDown", skewerDown},
+        {"Cooked", cooked},
+        {"Burnt", burnt},
+        {"ColaPour", colaPour},
+        {"PlateClink", plateClink},
     };
 }
 

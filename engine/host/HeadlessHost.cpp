@@ -33,6 +33,7 @@ HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& regi
     services_ = std::make_unique<Services>(options.dataDir, *this);
     World& w = services_->world;
     w.seed(options.seed.value_or(kDefaultSeed));
+    w.setDataFolder(options.dataDir);
     // A scene that fails to build leaves the console running on whatever was built, so that a
     // script can still look at it and report.
     try {

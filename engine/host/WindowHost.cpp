@@ -6,6 +6,8 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/MixerAudio.h"
@@ -15,8 +17,10 @@
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
-#include "engine/host/SaveFolder.h"
+#include "engine/host/DrawingBackend.h"
+#include "engine/host/FramePacer.h"
 #include "engine/host/Letterbox.h"
+#include "engine/host/SaveFolder.h"
 
 namespace engine {
 namespace {
@@ -25,6 +29,47 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game slows down, it doesn't jump
 constexpr Color kBackground{0.08f, 0.06f, 0.05f, 1};
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+double seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The GL driver behind an accelerated GL renderer ("llvmpipe ..." when it draws on the CPU).
+std::string glRendererName(const SDL_RendererInfo& info) {
+    if (std::string_view(info.name).rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The renderer this machine draws fastest with; `vsync` says whether it claims to wait for the
+// display when presenting.
+SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
+    const DrawingChoice choice = chooseDrawingBackend(probeMachineDrawing());
+    SDL_Renderer* r = nullptr;
+    if (choice.backend == DrawingBackend::Accelerated)
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        // Straight into the window's framebuffer (X shared memory), not through a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) return nullptr;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0) info = {};
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // SDL only simulates vsync for its software renderer: the host paces those frames itself.
+    vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    std::string line = std::string("window: renderer ") + (info.name ? info.name : "?");
+    if (const std::string gl = glRendererName(info); !gl.empty()) line += " on " + gl;
+    line += software && choice.backend == DrawingBackend::Accelerated ? " (the accelerated one failed)"
+                                                                      : " (" + choice.reason + ")";
+    logLine(line);
+    return r;
+}
 
 }  // namespace
 
@@ -41,7 +86,7 @@ struct WindowHost::Impl {
     std::unique_ptr<Console> console;
     Letterbox box;
     bool quit = false;
-    bool vsync = false;
+    FramePacer pacer{kFrameSeconds, false};
     SDL_FingerID finger = -1;  // the one touch that drives the pointer
     bool fingerDown = false;
     bool firstFrameShown = false;
@@ -79,19 +124,19 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
         return;
     }
     SDL_SetWindowMinimumSize(m.window, 320, 180);
-    m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m.sdl) m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+    bool vsync = false;
+    m.sdl = createRenderer(m.window, vsync);
     if (!m.sdl) {
         logLine(std::string("window: no renderer: ") + SDL_GetError());
         return;
     }
-    SDL_RendererInfo info;
-    m.vsync = SDL_GetRendererInfo(m.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    m.pacer = FramePacer(kFrameSeconds, vsync);
 
     m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
     AudioDevice& audio = m.mixer.open() ? static_cast<AudioDevice&>(m.mixer) : m.silent;
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
     if (options.seed) m.world->seed(*options.seed);
+    m.world->setDataFolder(dataDir);
     m.renderer = std::make_unique<Renderer>(m.sdl, m.text);
     m.console = std::make_unique<Console>(*m.world, *this);
     try {
@@ -230,12 +275,10 @@ void WindowHost::runFrame() {
             std::chrono::steady_clock::now() - kProcessStart);
         logLine("window: first frame on screen " + std::to_string(ms.count()) + " ms after start");
     }
-    // Without vsync (a software renderer, a virtual display) hold the pace near 60 frames a second.
-    if (!m.vsync) {
-        const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) /
-                            static_cast<float>(SDL_GetPerformanceFrequency());
-        if (spent < 1.0f / 60.0f) SDL_Delay(static_cast<Uint32>((1.0f / 60.0f - spent) * 1000.0f));
-    }
+    // Hold the pace near 60 frames a second where presenting does not wait for the display.
+    const double wait = m.pacer.afterPresent(seconds(SDL_GetPerformanceCounter()));
+    if (m.pacer.justFoundFakeVsync()) logLine("window: vsync does not hold here; pacing frames itself");
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 int WindowHost::run() {

@@ -108,9 +108,9 @@ TEST_F(ResultsScreen, ADayOfNoBusinessWritesTheGoldBackUnchanged) {
 }
 
 TEST_F(ResultsScreen, ACreditStopsAtTheLargestBalanceInsteadOfWrapping) {
-    EXPECT_EQ(saturatingAdd(INT_MAX - 5, 100), INT_MAX);
-    EXPECT_EQ(saturatingAdd(INT_MAX, INT_MAX), INT_MAX);
-    EXPECT_EQ(saturatingAdd(10, 5), 15);
+    EXPECT_EQ(creditedBalance(INT_MAX - 5, 100), INT_MAX);
+    EXPECT_EQ(creditedBalance(INT_MAX, INT_MAX), INT_MAX);
+    EXPECT_EQ(creditedBalance(10, 5), 15);
     prefs.setInt("TotalGameMoney", INT_MAX - 5);
     buildHud();
     customersPaid(100, 0);

@@ -113,3 +113,25 @@ TEST_F(LanguageTest, TheLanguageIsTakenOnceOnCreation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chosen language's button is marked from the frame it is pressed, and on the next visit.
+TEST_F(LanguageTest, TheChosenLanguageIsMarkedAtOnce) {
+    map();
+    auto marks = [&] {
+        return std::pair{world.findAny("ArabicMark")->activeInHierarchy(),
+                         world.findAny("EnglishMark")->activeInHierarchy()};
+    };
+    EXPECT_EQ(marks(), std::pair(false, false));
+    ASSERT_TRUE(world.click(*world.find("SetEnglishLanguage")));
+    EXPECT_EQ(marks(), std::pair(false, true));
+    ASSERT_TRUE(world.click(*world.find("SetArabicLanguage")));
+    EXPECT_EQ(marks(), std::pair(true, false));
+    map();
+    world.findAny("settingsPanel")->setActive(true);
+    frames(1);
+    EXPECT_EQ(marks(), std::pair(true, false));
+}
+
+}  // namespace

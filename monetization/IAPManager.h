@@ -1,0 +1,89 @@
+#pragma once
+// The currency shop's link to the platform's purchase service: it initializes the service once
+// per run, starts the purchases of the fifteen pack buttons and credits each pack bought to the
+// player's saved gold or diamonds.
+//
+// The service keeps the listener it was initialized with for the rest of the run, beyond the
+// scene of the IAPManager that initialized it, so the notification handlers are class-wide:
+// they touch only the class-wide handles, the preference store and the log.
+//
+// A purchase is credited exactly once: its transaction id is saved with the credit, in the same
+// frame (so in the same store commit), and a transaction delivered again is answered complete
+// without a second credit.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Prefs.h"
+#include "monetization/PurchaseService.h"
+
+class IAPManager : public engine::Behaviour<IAPManager> {
+public:
+    static constexpr std::string_view kTypeName = "IAPManager";
+    // Transaction ids kept for recognising a delivery again; far more than can be pending.
+    static constexpr size_t kRememberedPurchases = 32;
+
+    // Set when initialization succeeds; shared by every IAPManager for the rest of the run.
+    static std::shared_ptr<monetization::StoreController> m_StoreController;
+    static std::shared_ptr<monetization::ExtensionProvider> m_StoreExtensionProvider;
+
+    static constexpr std::string_view PRODUCT_5K_GOLD = "gold5k";
+    static constexpr std::string_view PRODUCT_20K_GOLD = "gold20k";
+    static constexpr std::string_view PRODUCT_35K_GOLD = "gold35k";
+    static constexpr std::string_view PRODUCT_60K_GOLD = "gold60k";
+    static constexpr std::string_view PRODUCT_100K_GOLD = "gold100k";
+    static constexpr std::string_view PRODUCT_200K_GOLD = "gold200k";
+    static constexpr std::string_view PRODUCT_500K_GOLD = "gold500k";
+    static constexpr std::string_view PRODUCT_1M_GOLD = "gold1m";
+    static constexpr std::string_view PRODUCT_10_DIA = "dia10";
+    static constexpr std::string_view PRODUCT_35_DIA = "dia35";
+    static constexpr std::string_view PRODUCT_70_DIA = "dia70";
+    static constexpr std::string_view PRODUCT_350_DIA = "dia350";
+    static constexpr std::string_view PRODUCT_10H_DIA = "dia10h";
+    static constexpr std::string_view PRODUCT_25H_DIA = "dia25h";
+    static constexpr std::string_view PRODUCT_50H_DIA = "dia50h";
+
+    // The packs in catalogue order: what each one credits.
+    struct Pack {
+        std::string_view id;
+        bool gold;  // else diamonds
+        int amount;
+    };
+    static const Pack kCatalogue[15];
+    static const Pack* findPack(std::string_view productId);
+
+    void onCreate() override;
+    void InitializePurchasing();
+    static bool IsInitialized();
+
+    // The pack buttons' click handlers.
+    void Buy5KGold() { BuyProductID(PRODUCT_5K_GOLD); }
+    void Buy20KGold() { BuyProductID(PRODUCT_20K_GOLD); }
+    void Buy35KGold() { BuyProductID(PRODUCT_35K_GOLD); }
+    void Buy60KGold() { BuyProductID(PRODUCT_60K_GOLD); }
+    void Buy100KGold() { BuyProductID(PRODUCT_100K_GOLD); }
+    void Buy200KGold() { BuyProductID(PRODUCT_200K_GOLD); }
+    void Buy500KGold() { BuyProductID(PRODUCT_500K_GOLD); }
+    void Buy1MGold() { BuyProductID(PRODUCT_1M_GOLD); }
+    void Buy10Diamonds() { BuyProductID(PRODUCT_10_DIA); }
+    void Buy35Diamonds() { BuyProductID(PRODUCT_35_DIA); }
+    void Buy70Diamonds() { BuyProductID(PRODUCT_70_DIA); }
+    void Buy350Diamonds() { BuyProductID(PRODUCT_350_DIA); }
+    void Buy10HDiamonds() { BuyProductID(PRODUCT_10H_DIA); }
+    void Buy25HDiamonds() { BuyProductID(PRODUCT_25H_DIA); }
+    void Buy50HDiamonds() { BuyProductID(PRODUCT_50H_DIA); }
+    void BuyProductID(std::string_view productId);
+
+    // The purchase service's notifications.
+    static void OnInitialized(std::shared_ptr<monetization::StoreController> controller,
+                              std::shared_ptr<monetization::ExtensionProvider> extensions);
+    static void OnInitializeFailed(monetization::InitializationFailureReason reason);
+    static monetization::PurchaseProcessingResult ProcessPurchase(engine::PrefStore& prefs,
+                                                                  const monetization::PurchaseEvent& purchase);
+    static void OnPurchaseFailed(const monetization::Product& product,
+                                 monetization::PurchaseFailureReason reason);
+
+private:
+    class Listener;
+};

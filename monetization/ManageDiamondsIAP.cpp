@@ -1,0 +1,23 @@
+#include "monetization/ManageDiamondsIAP.h"
+
+#include "engine/World.h"
+#include "monetization/ShopPanel.h"
+
+void ManageDiamondsIAP::ShowPanel() {
+    monetization::setShopPanelOpen({object(), {&rest1Panel, &rest2Panel, &rest3Panel}}, true, button2sound.get());
+}
+
+void ManageDiamondsIAP::ClosePanel() {
+    monetization::setShopPanelOpen({object(), {&rest1Panel, &rest2Panel, &rest3Panel}}, false, button1sound.get());
+}
+
+void ManageDiamondsIAP::closeCoinPanel() { monetization::deactivate(CoinsPanel); }
+
+void ManageDiamondsIAP::describe(engine::FieldVisitor& v) {
+    v.field("CoinsPanel", CoinsPanel);
+    v.field("rest1Panel", rest1Panel);
+    v.field("rest2Panel", rest2Panel);
+    v.field("rest3Panel", rest3Panel);
+    v.field("button1sound", button1sound);
+    v.field("button2sound", button2sound);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The balance report: per level, what the skilled and the slow free player got.
+#include <iosfwd>
+#include <vector>
+
+#include "tools/bot/Campaign.h"
+
+namespace bot {
+
+// One line a level, for a terminal.
+void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels);
+// docs/balance.md: both runs side by side, with the figures a designer tunes by.
+void writeReport(std::ostream& out, const std::vector<CampaignLevel>& skilled,
+                 const std::vector<CampaignLevel>& slow);
+// Every one of `count` levels was played and won with three stars.
+bool allThreeStars(const std::vector<CampaignLevel>& levels, int count);
+
+}  // namespace bot

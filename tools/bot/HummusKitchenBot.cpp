@@ -1,0 +1,399 @@
+#include "tools/bot/HummusKitchenBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <queue>
+
+#include "core/placeAvailability.h"
+#include "core/placeAvailability2.h"
+#include "core/placeAvailability3.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "hummus/CusomerManager.h"
+#include "hummus/CustomerHummusRest.h"
+#include "hummus/FalafelMover.h"
+#include "hummus/FalafelProcessor.h"
+#include "hummus/ProductIDs.h"
+#include "hummus/Recipes.h"
+#include "hummus/TeaPot.h"
+#include "hummus/TeaStove.h"
+#include "hummus/detectCollHummusRest.h"
+#include "hummus/hummusBowl.h"
+#include "hummus/instantiateIng.h"
+#include "results/CheckMoney.h"
+#include "results/ClockCode.h"
+#include "results/MoneyCollected.h"
+
+namespace bot {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr int kProducts = 26;
+constexpr int kTea = 25;
+constexpr int kKinds = 10;  // mover kinds 1..9
+
+// Shortest topping chains between product numbers, from the game's own recipe table.
+struct Chains {
+    std::array<std::array<int, kProducts>, kProducts> first{};  // first topping, -1 unreachable
+    std::array<std::array<int, kProducts>, kProducts> dist{};
+    Chains() {
+        for (int from = 0; from < kProducts; ++from) {
+            first[from].fill(-1);
+            dist[from].fill(-1);
+            first[from][from] = 0;
+            dist[from][from] = 0;
+            std::queue<int> q;
+            q.push(from);
+            while (!q.empty()) {
+                const int at = q.front();
+                q.pop();
+                for (int kind = 1; kind < kKinds; ++kind) {
+                    const auto topped = hummus::applyTopping(kind, at);
+                    if (!topped || dist[from][topped->productId] >= 0) continue;
+                    dist[from][topped->productId] = dist[from][at] + 1;
+                    first[from][topped->productId] = at == from ? kind : first[from][at];
+                    q.push(topped->productId);
+                }
+            }
+        }
+    }
+};
+const Chains& chains() {
+    static const Chains c;
+    return c;
+}
+bool isProduct(int id) { return id >= 0 && id < kProducts; }
+
+// The pile that makes the base of product `id`, by the bases 0 (bread), 16 (hamam), 9
+// (container); tea has none.
+int baseOf(int id) {
+    if (id == kTea) return kTea;
+    for (int base : {0, 16, 9})
+        if (toppingDistance(base, id) >= 0) return base;
+    return -1;
+}
+const char* pileOf(int base) {
+    switch (base) {
+        case 0: return "AllBread";
+        case 16: return "AllBreadHamam";
+        case 9: return "HummusContainer";
+        default: return nullptr;
+    }
+}
+const char* placePrefixOf(int base) {
+    switch (base) {
+        case 0: return "Pita";
+        case 16: return "Hamam";
+        case 9: return "Cont";
+        default: return nullptr;
+    }
+}
+const char* bowlOf(int kind) {
+    switch (kind) {
+        case hummus::kHummus: return "Hummus";
+        case hummus::kFool: return "FoolBowl";
+        case hummus::kTahiniSalad: return "TahiniSalad";
+        case hummus::kRegularSalad: return "RegularSalad";
+        case hummus::kHotSauce: return "HotSauce";
+        case hummus::kSour: return "Sour";
+        case hummus::kMint: return "Mint";
+        case hummus::kChickpea: return "ChickPea";
+        default: return nullptr;
+    }
+}
+
+// A place is free when its availability component says so (whichever of the classes it has).
+bool placeFree(const SceneObject* place) {
+    if (!place || !place->activeInHierarchy()) return false;
+    if (auto* p = place->getComponent<placeAvailability>()) return p->isAva && !p->locked;
+    if (auto* p = place->getComponent<placeAvailability2>()) return p->isAva && !p->locked;
+    if (auto* p = place->getComponent<placeAvailability3>()) return p->isAva && !p->locked;
+    return false;
+}
+
+}  // namespace
+
+int nextTopping(int from, int to) {
+    if (!isProduct(from) || !isProduct(to)) return -1;
+    return chains().first[from][to];
+}
+int toppingDistance(int from, int to) {
+    if (!isProduct(from) || !isProduct(to)) return -1;
+    return chains().dist[from][to];
+}
+
+struct HummusKitchenBot::Snapshot {
+    struct Order {
+        SceneObject* customer;
+        int product;
+        float patience;
+    };
+    struct Product {
+        SceneObject* object;
+        int id;
+        bool locked;
+    };
+    std::vector<Order> orders;  // open bubbles of seated customers, least patience first
+    std::vector<Product> products;
+    std::vector<SceneObject*> portions;
+    std::vector<SceneObject*> cash;
+    std::vector<SceneObject*> idlePots;  // tea pots waiting for a tap
+    int busyPots = 0;
+    SceneObject* fryer = nullptr;
+    bool fryerBusy = false;
+    int freeFalafelPlaces = 0;
+    SceneObject* trash = nullptr;
+    bool finished = false;
+};
+
+HummusKitchenBot::HummusKitchenBot(BotDriver& driver, Pace pace, uint32_t seed)
+    : driver_(driver), pace_(pace), rng_(seed) {}
+
+void HummusKitchenBot::look(Snapshot& s) const {
+    engine::World& w = driver_.world();
+    const SceneObject* finish = w.find("FinishScreen");
+    s.finished = finish && finish->activeInHierarchy();
+    s.fryer = w.find("FalafelFryer");
+    if (s.fryer)
+        if (auto* f = s.fryer->getComponent<FalafelProcessor>()) s.fryerBusy = f->isAva;
+    for (const char* name : {"Falafel1Place", "Falafel2Place", "Falafel3Place"})
+        s.freeFalafelPlaces += placeFree(w.find(name));
+    s.trash = w.find("Trash");
+    const auto* stove = w.find("TeaStove");
+    const bool tappedTea = stove && stove->getComponent<TeaStove>() &&
+                           stove->getComponent<TeaStove>()->TeaStoveLvl == 0;
+
+    w.forEachObject([&](SceneObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* c = o.getComponent<CustomerHummusRest>()) {
+            if (!c->isSeated || c->time <= 0) return;
+            for (int k = 0; k < 3; ++k) {
+                SceneObject* bubble = o.child(k);
+                auto* ids = bubble ? bubble->getComponent<ProductIDs>() : nullptr;
+                if (ids && isProduct(ids->ProductID)) s.orders.push_back({&o, ids->ProductID, c->time});
+            }
+        } else if (auto* p = o.getComponent<detectCollHummusRest>()) {
+            s.products.push_back({&o, p->ProductID, p->locked});
+        } else if (o.getComponent<FalafelMover>()) {
+            s.portions.push_back(&o);
+        } else if (o.getComponent<CheckMoney>()) {
+            s.cash.push_back(&o);
+        } else if (auto* pot = o.getComponent<TeaPot>()) {
+            if (pot->isAva) ++s.busyPots;
+            else if (tappedTea && placeFree(w.find(o.name + "Place")))
+                s.idlePots.push_back(&o);
+        }
+    });
+    std::stable_sort(s.orders.begin(), s.orders.end(),
+                     [](const auto& a, const auto& b) { return a.patience < b.patience; });
+}
+
+void HummusKitchenBot::trace(const char* what, const SceneObject* on) const {
+    if (std::getenv("FK_BOT_TRACE"))
+        std::fprintf(stderr, "%7.2f %s %s\n", driver_.seconds(), what, on ? on->name.c_str() : "");
+}
+
+void HummusKitchenBot::tap(Vec2 at) {
+    think();
+    if (clearHint(at)) driver_.tap(at);
+}
+
+void HummusKitchenBot::drag(Vec2 from, Vec2 to) {
+    think();
+    if (clearHint(from)) driver_.drag(from, to);
+}
+
+void HummusKitchenBot::think() {
+    if (pace_ == Pace::Skilled) {
+        driver_.wait(0.35);
+        return;
+    }
+    std::uniform_real_distribution<double> reaction(1.1, 1.9);
+    driver_.wait(reaction(rng_));
+}
+
+// A tutorial hint that stands over the place the bot is about to press is tapped first, as a
+// player taps a hint out of the way (the tutorials' hint objects carry their tutorial's name and
+// take taps only while they can be seen). True when the press at `at` is free to go.
+bool HummusKitchenBot::clearHint(Vec2 at) {
+    SceneObject* hint = nullptr;
+    driver_.world().forEachObject([&](SceneObject& o) {
+        if (hint || !o.activeInHierarchy() || o.name.rfind("HumTut", 0) != 0) return;
+        const auto* image = o.getComponent<engine::Image>();
+        const auto* button = o.getComponent<engine::Button>();
+        if (!image || !button || image->color.a <= 0) return;
+        const Vec2 d = at - o.position();
+        if (std::abs(d.x) <= button->size.x / 2 && std::abs(d.y) <= button->size.y / 2) hint = &o;
+    });
+    if (!hint) return true;
+    trace("tap the hint over", hint);
+    driver_.tap(hint->position());
+    return false;
+}
+
+bool HummusKitchenBot::act(const Snapshot& s) {
+    engine::World& w = driver_.world();
+    std::vector<bool> used(s.products.size(), false);
+    std::vector<bool> portionUsed(s.portions.size(), false);
+
+    // Each order, most urgent first, claims the product closest to it.
+    std::vector<int> claim(s.orders.size(), -1);
+    for (size_t o = 0; o < s.orders.size(); ++o) {
+        int best = -1;
+        int bestDist = 1 << 20;
+        for (size_t p = 0; p < s.products.size(); ++p) {
+            if (used[p]) continue;
+            const int d = toppingDistance(s.products[p].id, s.orders[o].product);
+            if (d >= 0 && d < bestDist) {
+                best = static_cast<int>(p);
+                bestDist = d;
+            }
+        }
+        if (best >= 0) {
+            used[static_cast<size_t>(best)] = true;
+            claim[o] = best;
+        }
+    }
+
+    // Hand over what is ready, most urgent first.
+    for (size_t o = 0; o < s.orders.size(); ++o) {
+        if (claim[o] < 0) continue;
+        const auto& p = s.products[static_cast<size_t>(claim[o])];
+        if (p.id != s.orders[o].product || p.locked) continue;
+        trace("serve", s.orders[o].customer);
+        drag(p.object->position(), s.orders[o].customer->position());
+        return true;
+    }
+
+    // The fryer and the pots take long: keep them going before the quick jobs.
+    bool falafelWanted = false;
+    int teaWanted = 0;
+    for (size_t o = 0; o < s.orders.size(); ++o) {
+        const int from = claim[o] >= 0 ? s.products[static_cast<size_t>(claim[o])].id
+                                       : baseOf(s.orders[o].product);
+        if (from == kTea && claim[o] < 0) ++teaWanted;
+        if (from >= 0 && from != kTea) {
+            // Does the chain still need falafel? Walk it.
+            for (int at = from; at != s.orders[o].product;) {
+                const int kind = nextTopping(at, s.orders[o].product);
+                if (kind <= 0) break;
+                if (kind == hummus::kFalafel) falafelWanted = true;
+                at = hummus::applyTopping(kind, at)->productId;
+            }
+        }
+    }
+    if (s.fryer && !s.fryerBusy && s.freeFalafelPlaces > 0 && (falafelWanted || fryAhead_)) {
+        if (falafelWanted) fryAhead_ = true;
+        trace("fry", s.fryer);
+        tap(s.fryer->position());
+        return true;
+    }
+    if (teaWanted > s.busyPots && !s.idlePots.empty()) {
+        tap(s.idlePots.front()->position());
+        return true;
+    }
+
+    // Build the most urgent order that can move on.
+    for (size_t o = 0; o < s.orders.size(); ++o) {
+        const int want = s.orders[o].product;
+        if (claim[o] >= 0) {
+            const auto& p = s.products[static_cast<size_t>(claim[o])];
+            int kind = nextTopping(p.id, want);
+            if (kind <= 0) continue;
+            const Vec2 onIt = p.object->position() + Vec2{0.0f, -0.8f};
+            if (kind == hummus::kFalafel) {
+                auto free = std::find(portionUsed.begin(), portionUsed.end(), false);
+                if (free == portionUsed.end()) continue;
+                *free = true;
+                trace("falafel on", p.object);
+                drag(s.portions[static_cast<size_t>(free - portionUsed.begin())]->position(), onIt);
+                return true;
+            }
+            if (pace_ == Pace::Slow && std::uniform_int_distribution<int>(0, 99)(rng_) < 6) {
+                // A slip of the hand: the spoon next to the right one.
+                kind = kind == hummus::kHummus ? hummus::kFool : hummus::kHummus;
+            }
+            SceneObject* bowl = w.find(bowlOf(kind));
+            if (!bowl) continue;
+            auto* b = bowl->getComponent<hummusBowl>();
+            if (!b || !b->unlocked) continue;
+            trace(bowlOf(kind), p.object);
+            drag(bowl->position(), onIt);
+            return true;
+        }
+        const int base = baseOf(want);
+        const char* pile = pileOf(base);
+        if (!pile) continue;
+        SceneObject* pileObject = w.find(pile);
+        auto* ing = pileObject ? pileObject->getComponent<instantiateIng>() : nullptr;
+        if (!ing || !ing->unlocked) continue;
+        const std::string prefix = placePrefixOf(base);
+        bool room = false;
+        for (int k = 1; k <= 3; ++k) room = room || placeFree(w.find(prefix + std::to_string(k) + "Place"));
+        if (room) {
+            trace("pile", pileObject);
+            tap(pileObject->position());
+            return true;
+        }
+        // Every place of that pile is taken: throw away something nobody is waiting for.
+        for (size_t p = 0; p < s.products.size(); ++p) {
+            if (used[p] || baseOf(s.products[p].id) != base || !s.trash) continue;
+            trace("trash", s.products[p].object);
+            drag(s.products[p].object->position(), s.trash->position());
+            return true;
+        }
+    }
+
+    if (!s.cash.empty()) {
+        if (pace_ == Pace::Slow) {
+            if (cashDueAt_ < 0) cashDueAt_ = driver_.seconds() + 4.0;
+            if (driver_.seconds() < cashDueAt_) return false;
+            cashDueAt_ = -1.0;
+        }
+        tap(s.cash.front()->position());
+        return true;
+    }
+    return false;
+}
+
+double HummusKitchenBot::clockUsed() const {
+    const SceneObject* clock = driver_.world().find(ClockCode::kHummusClockName);
+    const auto* c = clock ? clock->getComponent<ClockCode>() : nullptr;
+    if (!c || c->baseTime <= 0) return 0.0;
+    return std::clamp(1.0 - static_cast<double>(c->time) / c->baseTime, 0.0, 1.0);
+}
+
+LevelOutcome HummusKitchenBot::play(double maxSeconds) {
+    LevelOutcome out;
+    const double start = driver_.seconds();
+    fryAhead_ = false;
+    while (driver_.seconds() - start < maxSeconds) {
+        Snapshot s;
+        look(s);
+        if (s.finished) {
+            out.finished = true;
+            out.clockUsed = clockUsed();
+            break;
+        }
+        if (act(s)) ++actions_;
+        else driver_.wait(0.1);
+    }
+    // Let the remaining cash piles collect themselves and the stars settle.
+    driver_.wait(3.0);
+    out.stars = MoneyCollected::score;
+    out.money = static_cast<int>(MoneyCollected::Money);
+    out.goal = static_cast<int>(MoneyCollected::LevelGoal);
+    out.served = CusomerManager::servedCustomers;
+    out.lost = CusomerManager::lostCustomers;
+    out.clockRanOut = ClockCode::clockTimeOut;
+    out.seconds = driver_.seconds() - start;
+    out.actions = actions_;
+    return out;
+}
+
+}  // namespace bot

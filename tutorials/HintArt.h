@@ -1,0 +1,78 @@
+#pragma once
+// The hint pictures' shared geometry, read by the tutorials' scene builders and by the art
+// generator: every hint card carries an arrow at one edge or corner, its tip on the picture's
+// border, and a scene places the card so that the tip stops just short of what the hint talks
+// about. Plain data, no engine types, so the art generator can include it.
+#include <array>
+#include <string_view>
+
+namespace tutorials {
+
+enum class Arrow { None, Left, Right, Up, Down, UpLeft, UpRight, DownLeft, DownRight };
+
+struct HintPicture {
+    std::string_view name;  // "Tutorials/NAME", English "Tutorials/EnNAME"
+    Arrow arrow;
+    bool tapToGoOn;  // the card says that a tap on it goes on
+};
+
+// Hint cards are drawn at kHintPixels and shown at kHintSize world units; the world map's
+// second picture is the big one.
+inline constexpr int kHintWidthPx = 1000;
+inline constexpr int kHintHeightPx = 560;
+inline constexpr float kHintPixelsPerUnit = 100.0f;
+inline constexpr int kBigHintWidthPx = 1200;
+inline constexpr int kBigHintHeightPx = 600;
+// The card's share of the picture on each axis; the see-through margin around it holds the
+// arrow, and only the card takes taps.
+inline constexpr float kCardShareX = 0.88f;
+inline constexpr float kCardShareY = 0.8f;
+
+inline constexpr std::array<HintPicture, 18> kHintPictures{{
+    {"hummusTut11", Arrow::UpLeft, true},    // the first customer and its order
+    {"hummusTut12", Arrow::Left, true},      // the regular bread pile
+    {"hummusTut13", Arrow::Right, false},    // the falafel fryer
+    {"hummusTut14", Arrow::Left, false},     // the hummus bowl
+    {"hummusTut16", Arrow::UpLeft, true},   // the customer, to serve it
+    {"hummusTut17", Arrow::UpLeft, true},    // the customer's cash pile
+    {"hummusTut21", Arrow::Right, true},     // the first tea pot
+    {"hummusTut23", Arrow::UpLeft, false},   // the customer, to serve the tea
+    {"hummusTut3", Arrow::Left, false},      // the hamam bread pile, then the fool bowl
+    {"TutHumSalad1", Arrow::Left, true},     // the regular bread pile
+    {"TutHumSalad2", Arrow::Left, false},    // the regular salad bowl
+    {"TutHumHot1", Arrow::Left, true},       // the regular salad bowl
+    {"TutHumHot2", Arrow::Left, false},      // the hot sauce bowl
+    {"TutHumCon1", Arrow::UpLeft, true},     // the customer who wants a container
+    {"TutHumCon2", Arrow::Right, false},     // the container pile
+    {"TutHumCon3", Arrow::UpLeft, true},     // the customer, to serve the container
+    {"Tut01", Arrow::Left, true},            // the hummus restaurant on the map
+    {"Tut02", Arrow::None, true},            // the big picture: how a restaurant is played
+}};
+
+constexpr const HintPicture* findHintPicture(std::string_view name) {
+    for (const HintPicture& h : kHintPictures)
+        if (h.name == name) return &h;
+    return nullptr;
+}
+
+// Direction of the arrow, x right and y up; diagonals are not normalised.
+struct ArrowDir {
+    int x = 0;
+    int y = 0;
+};
+constexpr ArrowDir arrowDir(Arrow a) {
+    switch (a) {
+        case Arrow::Left: return {-1, 0};
+        case Arrow::Right: return {1, 0};
+        case Arrow::Up: return {0, 1};
+        case Arrow::Down: return {0, -1};
+        case Arrow::UpLeft: return {-1, 1};
+        case Arrow::UpRight: return {1, 1};
+        case Arrow::DownLeft: return {-1, -1};
+        case Arrow::DownRight: return {1, -1};
+        case Arrow::None: break;
+    }
+    return {};
+}
+
+}  // namespace tutorials
