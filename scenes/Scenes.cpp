@@ -4,6 +4,7 @@
 #include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ArabicShaper.h"
 #include "engine/Console.h"
 #include "hummus/HummusClassValues.h"
 #include "monetization/DesktopMonetization.h"
@@ -13,11 +14,13 @@
 #include "scenes/HummusLevels.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
+#include "text/Language.h"
 
 void registerGameScenes(engine::World& world, engine::Console* console) {
-    // Live labels draw no Arabic shaping yet, so the notice is in English in both languages.
     world.addToEveryScene([](engine::World& w) {
-        SaveWarning::build(w, "Your progress cannot be saved right now");
+        SaveWarning::build(w, text::isEnglish(text::storedLanguage(w.prefs()))
+                                  ? "Your progress cannot be saved right now"
+                                  : engine::shapeArabic("لا يمكن حفظ تقدمك الآن"));
     });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
