@@ -330,10 +330,14 @@ void Renderer::drawText(const SceneObject& o, Text& t) {
     const float cx = toPixelX(pos.x);
     const float boxWidth = t.width * std::abs(scale.x) * pixelsPerUnitX_;
     const float left = cx - boxWidth * 0.5f, right = cx + boxWidth * 0.5f;
-    const float top = toPixelY(pos.y) - lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    // Empty lines at the end (a text that ends in a line-feed) take no room in the block.
+    size_t shown = lines.size();
+    while (shown > 0 && lines[shown - 1].length == 0) --shown;
+    const float step = lineHeight * t.lineSpacing;
+    const float top = toPixelY(pos.y) - step * static_cast<float>(shown) * 0.5f;
     const std::string& text = t.text();
     const SDL_Color ink = toSdl(t.color);
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < shown; ++i) {
         const TextLine& line = lines[i];
         if (line.bytes < 0 || line.length <= 0 ||
             static_cast<size_t>(line.bytes) + static_cast<size_t>(line.length) > text.size())
@@ -345,7 +349,7 @@ void Renderer::drawText(const SceneObject& o, Text& t) {
         float x = cx - w * 0.5f;
         if (t.align == TextAlign::Left) x = left;
         if (t.align == TextAlign::Right) x = right - w;
-        const float y = top + lineHeight * (static_cast<float>(i) + 0.5f) - h * 0.5f;
+        const float y = top + step * (static_cast<float>(i) + 0.5f) - h * 0.5f;
         SDL_SetTextureAlphaMod(tex->texture, ink.a);
         const SDL_FRect dst{x, y, w, h};
         SDL_RenderCopyF(target_, tex->texture, nullptr, &dst);

@@ -43,6 +43,7 @@ public:
 
     std::string font = "fonts/DejaVuSans.ttf";
     float size = 0.6f;  // line height in world units
+    float lineSpacing = 1.0f;  // distance from one line to the next, in line heights
     Color color = Color{0.1f, 0.1f, 0.1f, 1};
     TextAlign align = TextAlign::Center;
     float width = 0.0f;

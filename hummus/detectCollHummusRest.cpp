@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/OrderSlots.h"
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -113,19 +114,10 @@ bool detectCollHummusRest::handOver() {
     const Vec2 c = customer->position();
     if (std::abs(p.x - c.x) > kCustomerReachX || std::abs(p.y - c.y - kCustomerLift) > kCustomerReachY)
         return false;
-    // The first open slot that matches takes the product; a served slot reads -k until the
-    // next refresh, so the same bubble is never filled twice in one frame.
-    int* slots[] = {&PassID1, &PassID2, &PassID3};
-    bool* flags[] = {&toDestroy1, &toDestroy2, &toDestroy3};
-    for (int k = 1; k <= 3; ++k) {
-        int& slot = *slots[k - 1];
-        if (slot == -k || slot != ProductID) continue;
-        *flags[k - 1] = true;
-        world().destroy(object());
-        slot = -k;
-        return true;
-    }
-    return false;
+    if (!core::handOverToSlot(ProductID, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3}))
+        return false;
+    world().destroy(object());
+    return true;
 }
 
 void detectCollHummusRest::unlockCup() { locked = false; }

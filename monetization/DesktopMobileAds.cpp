@@ -159,11 +159,12 @@ bool DesktopMobileAds::takeLoadOutcome(Kind kind) {
 }
 
 void DesktopMobileAds::deliver(float seconds) {
-    // Copies: a panel's end or a handler may create or drop ads.
-    std::vector<std::shared_ptr<DesktopAd>> live;
+    // Strong copies: a panel's end or a handler may create or drop ads.
+    live_.clear();
     for (const auto& w : ads_)
-        if (auto ad = w.lock()) live.push_back(std::move(ad));
-    for (const auto& ad : live) ad->tick(seconds);
+        if (auto ad = w.lock()) live_.push_back(std::move(ad));
+    for (const auto& ad : live_) ad->tick(seconds);
+    live_.clear();
     queue_.deliver(seconds);
 }
 

@@ -64,6 +64,7 @@ private:
     engine::World& world_;
     NoticeQueue queue_;
     std::vector<std::weak_ptr<DesktopAd>> ads_;
+    std::vector<std::shared_ptr<DesktopAd>> live_;  // scratch of deliver()
     std::array<std::optional<bool>, 3> nextLoad_{};
     std::multiset<Notice> twice_;
     bool initialized_ = false;

@@ -1,8 +1,7 @@
 #pragma once
-// Every sprite resource path and sound clip the level scenes use, in one place, so the scenes and
-// the art stay easy to reconcile (docs/assets.md lists the pictures the art build makes).
+// The customer looks a level design may name. The pictures of each restaurant's level scenes are
+// its layout's (scenes/levels/layouts/); docs/assets.md lists the pictures the art build makes.
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace art {
@@ -12,25 +11,5 @@ namespace art {
 inline constexpr std::array<std::string_view, 19> kCustomerLooks{
     "m1H", "m2H", "m3H", "m4H", "m5H", "m6H", "m7H", "m8H", "m10H", "m11H", "m12H",
     "w1H", "w2H", "w3H", "w4H", "w5H", "w6H", "w7H", "w8H"};
-
-// A speech bubble showing product number n.
-inline std::string bubble(int n) { return "Hummus/Bubble" + std::to_string(n); }
-
-inline constexpr std::string_view kHummusBackground = "Hummus/Background";
-inline constexpr std::string_view kHummusCounter = "Hummus/Counter";
-inline constexpr std::string_view kCashPile = "Common/CashPile";
-inline constexpr std::string_view kClockFace = "GUI/ClockBack";
-inline constexpr std::string_view kClockGauge = "GUI/ClockFill";
-inline constexpr std::string_view kPatienceBack = "GUI/PatienceBack";
-inline constexpr std::string_view kPatienceFill = "GUI/PatienceFill";
-inline constexpr std::string_view kResultsPanel = "GUI/finishScreenBG";
-inline constexpr std::string_view kLevelUpPanel = "GUI/LvlUp";
-
-// Sound clips.
-inline constexpr std::string_view kRingSound = "Bell";
-inline constexpr std::string_view kHappyMale = "HappyMale";
-inline constexpr std::string_view kSadMale = "SadMale";
-inline constexpr std::string_view kHappyFemale = "HappyFemale";
-inline constexpr std::string_view kSadFemale = "SadFemale";
 
 }  // namespace art

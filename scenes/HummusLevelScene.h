@@ -1,17 +1,17 @@
 #pragma once
-// Builds a hummus level scene from its design: the dining room with its four seats, the
-// customers in order of arrival with their speech bubbles and patience bars, the level driver,
-// the clock ("Image (1)"), the cash pile template and the (still empty) results screen. The
-// kitchen and the scoring HUD are added to the same scene by their own builders.
+// The hummus restaurant's level scenes: its layout (scenes/levels/layouts/hummus.json), its
+// station kinds (scenes/HummusKitchen.h) and its dining room: the level driver `CusomerManager`
+// and the design's customers in order of arrival, with their speech bubbles and patience bars.
 #include "engine/World.h"
 #include "scenes/LevelDesign.h"
+#include "scenes/RestaurantLevel.h"
 
 namespace scenes {
 
-void buildHummusLevel(engine::World& world, const levels::LevelDesign& design);
+extern const Restaurant kHummusRestaurant;
 
-// The scene shown when a built-in design cannot be loaded: the error, and nothing that could
-// touch the saved progress.
-void buildDesignError(engine::World& world, const std::string& error);
+void buildHummusLevel(engine::World& world, const levels::LevelDesign& design);
+// The kitchen alone: every station of the hummus layout.
+void buildHummusKitchen(engine::World& world);
 
 }  // namespace scenes

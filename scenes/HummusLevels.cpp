@@ -4,6 +4,7 @@
 #include "core/SceneNumbers.h"
 #include "engine/Resources.h"
 #include "scenes/HummusLevelScene.h"
+#include "scenes/RestaurantLevel.h"
 #include "scenes/LevelDesign.h"
 
 namespace scenes {

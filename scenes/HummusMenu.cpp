@@ -6,6 +6,7 @@
 #include "results/StarPop.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
+#include "scenes/ArabicLabels.h"
 #include "scenes/RestaurantMenu.h"
 #include "text/Language.h"
 #include "upgrades/ChangeStarts.h"
@@ -79,21 +80,18 @@ SceneObject& upgradeButton(World& world, SceneObject& panelObject, size_t index,
 SceneObject& buyButton(World& world, std::string name, SceneObject& page, engine::AudioSource& sfx,
                        const std::string& language) {
     SceneObject& b = image(world, std::move(name), &page, {kSideAt.x, -7.4f}, kPageOrder + 3,
-                           text::localized(menuart::kButtonUpgrade, language), kWordButton);
+                           menuart::kButtonGo, kWordButton);
     auto* maker = b.addComponent<KUpgradeMaker>();
     maker->upgradeSound = &sfx;
     b.addComponent<engine::Button>(kWordButton)->addClick(maker, &KUpgradeMaker::KitchedUpgradeButton);
     return b;
 }
 
+// A tab; its word is a live label (scenes/ArabicLabels.cpp).
 SceneObject& tab(World& world, std::string name, SceneObject& switcher, float x,
-                 std::string_view sprite, std::string_view word, UpgradesSwitcher& target,
-                 void (UpgradesSwitcher::*handler)(), const std::string& language) {
-    SceneObject& t = button(world, std::move(name), &switcher, {x, 0.0f}, kPageOrder + 3, sprite,
-                            kTabSize, &target, handler);
-    image(world, t.name + "Word", &t, {}, kPageOrder + 4, text::localized(word, language),
-          {3.0f, 1.0f});
-    return t;
+                 std::string_view sprite, UpgradesSwitcher& target, void (UpgradesSwitcher::*handler)()) {
+    return button(world, std::move(name), &switcher, {x, 0.0f}, kPageOrder + 3, sprite, kTabSize,
+                  &target, handler);
 }
 
 void buildUpgradeMenu(World& world, SceneObject& page, const std::string& language) {
@@ -129,10 +127,10 @@ void buildUpgradeMenu(World& world, SceneObject& page, const std::string& langua
     switcher->RestButton = restBuy.ref();
     switcher->KitButton = kitBuy.ref();
     // Child 0 the restaurant tab, child 1 the kitchen tab; the kitchen shows first.
-    tab(world, "RestTab", switcherObject, 2.3f, menuart::kTabUnselected, menuart::kTabRestaurant,
-        *switcher, &UpgradesSwitcher::switchToRest, language);
-    tab(world, "KitTab", switcherObject, -2.3f, menuart::kTabSelected, menuart::kTabKitchen,
-        *switcher, &UpgradesSwitcher::switchToKit, language);
+    tab(world, "RestTab", switcherObject, 2.3f, menuart::kTabUnselected, *switcher,
+        &UpgradesSwitcher::switchToRest);
+    tab(world, "KitTab", switcherObject, -2.3f, menuart::kTabSelected, *switcher,
+        &UpgradesSwitcher::switchToKit);
 
     // The glow draws just under the buttons, over the panel.
     SceneObject& highlightObject = node(world, "UpgradeHighlight", &page, kPanelsAt, kPageOrder + 2);
@@ -150,6 +148,7 @@ void buildHummusMenu(World& world) {
     MenuPages pages = buildMenuFrame(world, /*withUpgrades=*/true);
     buildLevelList(world, *pages.levelsPage, keys::HummusRestaurant);
     buildUpgradeMenu(world, *pages.upgradesPage, pages.language);
+    addMenuLabels(world);
 }
 
 }  // namespace scenes

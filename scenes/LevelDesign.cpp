@@ -2,68 +2,26 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/ProgressKeys.h"
 #include "hummus/KitchenUnlocks.h"
 #include "hummus/MenuPrices.h"
 #include "scenes/Art.h"
+#include "scenes/JsonFields.h"
 
 namespace levels {
 namespace {
 
-using nlohmann::json;
+using jsonfields::FieldError;
+using jsonfields::integer;
+using jsonfields::json;
+using jsonfields::number;
+using jsonfields::rejectUnknown;
+using jsonfields::required;
+using jsonfields::text;
 
 constexpr float kMaxSeconds = 3600.0f;
 constexpr size_t kMaxCustomers = 200;
-
-// A bad field: where it is and what is wrong. Thrown inside this file only.
-struct FieldError {
-    std::string field;
-    std::string what;
-};
-
-void rejectUnknown(const json& object, const std::string& where,
-                   std::initializer_list<std::string_view> known) {
-    for (const auto& [key, value] : object.items())
-        if (std::find(known.begin(), known.end(), key) == known.end())
-            throw FieldError{where + key, "unknown field"};
-}
-
-const json& required(const json& object, const std::string& where, const char* name) {
-    auto it = object.find(name);
-    if (it == object.end()) throw FieldError{where + name, "missing"};
-    return *it;
-}
-
-int integer(const json& v, const std::string& field, int lo, int hi) {
-    if (!v.is_number_integer()) throw FieldError{field, "must be a whole number"};
-    const long long n = v.get<long long>();
-    if (n < lo || n > hi)
-        throw FieldError{field, std::to_string(n) + " is out of range " + std::to_string(lo) +
-                                    " to " + std::to_string(hi)};
-    return static_cast<int>(n);
-}
-
-// A positive (or, with allowZero, non-negative) number of at most kMaxSeconds.
-float number(const json& v, const std::string& field, float hi, bool allowZero) {
-    if (!v.is_number()) throw FieldError{field, "must be a number"};
-    const double d = v.get<double>();
-    if (!(allowZero ? d >= 0 : d > 0) || d > hi) {
-        std::ostringstream msg;
-        msg << d << " is out of range (" << (allowZero ? "0" : "above 0") << " to " << hi << ")";
-        throw FieldError{field, msg.str()};
-    }
-    return static_cast<float>(d);
-}
-
-std::string text(const json& v, const std::string& field) {
-    if (!v.is_string()) throw FieldError{field, "must be a text"};
-    return v.get<std::string>();
-}
 
 CustomerDesign customer(const json& c, const std::string& where, const LevelDesign& level) {
     if (!c.is_object()) throw FieldError{where.substr(0, where.size() - 1), "must be an object"};
@@ -119,31 +77,12 @@ LevelDesign design(const json& root) {
 
 bool parseLevelDesign(std::string_view text, std::string_view fileName, LevelDesign& out,
                       std::string& error) {
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        error = std::string(fileName) + ": not valid JSON";
-        return false;
-    }
-    try {
-        out = design(root);
-        return true;
-    } catch (const FieldError& e) {
-        error = std::string(fileName) + ": " + e.field + ": " + e.what;
-    } catch (const json::exception& e) {
-        error = std::string(fileName) + ": " + e.what();
-    }
-    return false;
+    return jsonfields::parseWith(text, fileName, error, [&](const json& root) { out = design(root); });
 }
 
 bool loadLevelDesign(const std::string& path, LevelDesign& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parseLevelDesign(content.str(), path, out, error);
+    std::string content;
+    return jsonfields::readFile(path, content, error) && parseLevelDesign(content, path, out, error);
 }
 
 std::string builtInDesignFile(std::string_view restaurant, int level) {

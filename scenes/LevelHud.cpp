@@ -84,14 +84,10 @@ constexpr int kResultsOrder = 200;
 constexpr int kLevelUpOrder = 300;
 constexpr int kPauseOrder = 400;
 
-constexpr Vec2 kScreen{35.6f, 20.0f};
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 // Numbers stand on the dark slots and bars of the pictures.
 constexpr Color kInk{1.0f, 0.97f, 0.88f, 1.0f};
 constexpr Vec2 kWordButton{5.25f, 1.75f};
-// The counters stand on the front of the counter, between the customers (whose speech bubbles
-// fill the top of the screen) and the kitchen; the pause button keeps the free top-right corner.
-constexpr float kHudRowY = 2.25f;
 
 // The plain builders are the menus' own; the HUD adds its shade and counter labels.
 using menuui::button;
@@ -102,7 +98,7 @@ using menuui::node;
 SceneObject& shade(World& world, std::string name, SceneObject* parent, int order) {
     SceneObject& o = node(world, std::move(name), parent, {}, order);
     o.setPosition({0.0f, 0.0f});
-    auto* img = o.addComponent<engine::Image>("", kScreen);
+    auto* img = o.addComponent<engine::Image>("", menuui::kScreen);
     img->color = kShade;
     img->raycastTarget = true;
     return o;
@@ -123,7 +119,7 @@ engine::AudioSource* sound(World& world, std::string name, SceneObject& parent, 
 MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
     constexpr Vec2 kBar{9.1f, 1.17f};
     constexpr float kInnerLeft = 14.0f / 700.0f;  // the fill's margin in the bar picture
-    SceneObject& coins = image(world, config.coinsName, nullptr, {-11.5f, kHudRowY}, kHudOrder,
+    SceneObject& coins = image(world, config.coinsName, nullptr, config.anchors.goalBar, kHudOrder,
                                sprite::GoalBarBack, kBar);
     auto* goal = coins.addComponent<MoneyCollected>();
     goal->LevelMoneyNeeded = config.moneyGoal;
@@ -146,7 +142,7 @@ MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
 }
 
 void buildCustomersCounter(World& world, const LevelHudConfig& config) {
-    SceneObject& badge = image(world, "CustomersBadge", nullptr, {-3.3f, kHudRowY}, kHudOrder,
+    SceneObject& badge = image(world, "CustomersBadge", nullptr, config.anchors.customers, kHudOrder,
                                sprite::CustomersBadge, {3.2f, 1.0f});
     label<CustomersNumberCountDown>(world, "CustomersNumberCountDown", &badge, {0.45f, 0.0f},
                                     kHudOrder + 1, 0.6f)
@@ -154,9 +150,9 @@ void buildCustomersCounter(World& world, const LevelHudConfig& config) {
 }
 
 // The player level badge and the experience bar.
-void buildExperienceBar(World& world) {
+void buildExperienceBar(World& world, Vec2 at) {
     constexpr Vec2 kBar{6.5f, 0.91f};
-    SceneObject& bar = image(world, "ExpCollected", nullptr, {11.0f, kHudRowY}, kHudOrder,
+    SceneObject& bar = image(world, "ExpCollected", nullptr, at, kHudOrder,
                              sprite::ExpBarBack, kBar);
     auto* exp = bar.addComponent<ExpCollected>();
     exp->ExpBar = image(world, "ExpBarFill", &bar, {}, kHudOrder + 1, sprite::ExpBarFill, kBar)
@@ -167,11 +163,11 @@ void buildExperienceBar(World& world) {
     label<EXPLevelsText>(world, "EXPLevelsText", &badge, {}, kHudOrder + 4, 0.6f);
 }
 
-void buildGoalBanner(World& world) {
+void buildGoalBanner(World& world, Vec2 at) {
     // Not translated by name: the name the translated images go by, "Image (1)", is the level
     // clock's. The banner takes the stored language when the level is built.
     const std::string language = text::storedLanguage(world.prefs());
-    SceneObject& banner = image(world, "GoalGUI", nullptr, {0.0f, -2.5f}, kBannerOrder,
+    SceneObject& banner = image(world, "GoalGUI", nullptr, at, kBannerOrder,
                                 text::localized(sprite::GoalBanner, language), {8.4f, 2.7f});
     banner.addComponent<GoalGUI>();
     label<showGoal>(world, "showGoal", &banner, {1.95f, 0.0f}, kBannerOrder + 1, 0.8f);
@@ -256,11 +252,11 @@ SceneObject& buildLevelUpPanel(World& world, SceneObject& root, finisScreenNumbe
 }
 
 // The pause screen: child 0 the button that opens it, child 1 the panel.
-PauseScreen& buildPauseScreen(World& world) {
+PauseScreen& buildPauseScreen(World& world, Vec2 buttonAt) {
     constexpr int o = kPauseOrder;
     SceneObject& root = node(world, "PauseScreen", nullptr, {}, o);
     auto* pause = root.addComponent<PauseScreen>();
-    button(world, "PauseButton", &root, {16.6f, 9.0f}, kHudOrder, sprite::ButtonPause, {1.5f, 1.5f},
+    button(world, "PauseButton", &root, buttonAt, kHudOrder, sprite::ButtonPause, {1.5f, 1.5f},
            pause, &PauseScreen::ShowPauseScreen);
     SceneObject& panel = image(world, "Panel", &root, {0.0f, 0.0f}, o + 1, sprite::PauseMenu,
                                {13.5f, 11.4f});
@@ -284,10 +280,10 @@ PauseScreen& buildPauseScreen(World& world) {
 LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
     MoneyCollected& goal = buildGoalBar(world, config);
     buildCustomersCounter(world, config);
-    buildExperienceBar(world);
-    buildGoalBanner(world);
+    buildExperienceBar(world, config.anchors.experience);
+    buildGoalBanner(world, config.anchors.goalBanner);
     auto* ads = world.createObject("AdManager").addComponent<AdManager>();
-    PauseScreen& pause = buildPauseScreen(world);
+    PauseScreen& pause = buildPauseScreen(world, config.anchors.pauseButton);
 
     // The results canvas is active from the start, so the day's totals reset before anyone pays.
     SceneObject& root = node(world, "finisScreenNumbers", nullptr, {}, kResultsOrder);

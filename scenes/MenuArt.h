@@ -28,6 +28,9 @@ inline constexpr std::string_view kFreeDiamond = "IAP/FreeDiamond";
 
 // Buttons with words (localized) and icon buttons.
 inline constexpr std::string_view kButtonEnter = "GUI/ButtonEnter";
+// A green word button without its word: a live label says it.
+inline constexpr std::string_view kButtonGo = "GUI/ButtonGo";
+inline constexpr std::string_view kButtonGoOrange = "GUI/ButtonGoOrange";
 inline constexpr std::string_view kButtonBuy = "GUI/ButtonBuy";
 inline constexpr std::string_view kButtonWatch = "GUI/ButtonWatch";
 inline constexpr std::string_view kButtonLevels = "GUI/ButtonLevels";
@@ -39,15 +42,13 @@ inline constexpr std::string_view kButtonMap = "GUI/ButtonMap";
 
 // The restaurant menus.
 inline constexpr std::string_view kMenuBackground = "Menu/Background";
-inline constexpr std::string_view kLevelsPanel = "Menu/LevelsPanel";      // localized
+inline constexpr std::string_view kLevelsPanel = "Menu/LevelsPanel";  // its title is a live label
 inline constexpr std::string_view kUpgradesPanel = "Menu/UpgradesPanel";  // localized
 inline constexpr std::string_view kLevelButton = "Levels/LevelButton";
 inline constexpr std::string_view kLevelStar = "Levels/Star";
 inline constexpr std::string_view kLevelPadlock = "Levels/Padlock";
 inline constexpr std::string_view kTabSelected = "Menu/TabSelected";
 inline constexpr std::string_view kTabUnselected = "Menu/TabUnselected";
-inline constexpr std::string_view kTabKitchen = "Menu/TabKitchen";        // localized
-inline constexpr std::string_view kTabRestaurant = "Menu/TabRestaurant";  // localized
 inline constexpr std::string_view kUpgradeButton = "Menu/UpgradeButton";
 inline constexpr std::string_view kSidePanel = "Menu/SidePanel";
 inline constexpr std::string_view kUpgradeGlow = "Menu/UpgradeGlow";

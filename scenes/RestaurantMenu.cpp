@@ -66,7 +66,7 @@ MenuPages buildMenuFrame(World& world, bool withUpgrades) {
     pages.selection = root.addComponent<LevelSelectionPanel>();
     pages.selection->button2sound = &sound(world, "button2sound", menuart::kClick);
     pages.levelsPage = &panel(world, "LevelsPage", &root, kPageAt, kPageOrder,
-                              text::localized(menuart::kLevelsPanel, pages.language), kPageSize);
+                              menuart::kLevelsPanel, kPageSize);
     pages.upgradesPage = &panel(world, "UpgradesPage", &root, kPageAt, kPageOrder,
                                 text::localized(menuart::kUpgradesPanel, pages.language), kPageSize);
     pages.upgradesPage->setActive(false);
@@ -74,11 +74,11 @@ MenuPages buildMenuFrame(World& world, bool withUpgrades) {
     button(world, "GoToMap", nullptr, {-16.4f, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
            kIconButton, pages.selection, &LevelSelectionPanel::GoToMap);
     button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,
-           text::localized(menuart::kButtonLevels, pages.language), kWordButton, pages.selection,
+           menuart::kButtonGo, kWordButton, pages.selection,
            &LevelSelectionPanel::ShowLevels);
     if (withUpgrades)
         button(world, "ShowUpgrades", nullptr, {2.9f, kTopBarY}, kPageOrder + 10,
-               text::localized(menuart::kButtonUpgrades, pages.language), kWordButton,
+               menuart::kButtonGoOrange, kWordButton,
                pages.selection, &LevelSelectionPanel::ShowUpgrades);
     return pages;
 }

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/ArabicShaper.h"
 #include "engine/Console.h"
+#include "grill/GrillClassValues.h"
 #include "hummus/HummusClassValues.h"
 #include "monetization/DesktopMonetization.h"
 #include "results/ResultsClassValues.h"
@@ -30,6 +31,7 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     registerDemoClassValues();
     registerResultsClassValues();
     registerHummusClassValues();
+    registerGrillClassValues();
     scenes::registerHummusLevels(world);
     monetization::installDesktopMonetization(world, console);
     if (!console) return;

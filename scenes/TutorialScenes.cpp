@@ -9,7 +9,6 @@
 #include "engine/Ui.h"
 #include "hummus/CustomerHummusRest.h"
 #include "hummus/ProductIDs.h"
-#include "scenes/HummusLayout.h"
 #include "scenes/MenuUi.h"
 #include "tutorials/HintArt.h"
 #include "tutorials/HumTut1.h"
@@ -49,7 +48,7 @@ Vec2 spotBeside(std::string_view name, Vec2 target, float clearance) {
     const Vec2 tip{d.x * kHintSize.x * 0.5f, d.y * kHintSize.y * 0.5f};
     const Vec2 toward{d.x / len, d.y / len};
     Vec2 at{target.x - tip.x - toward.x * clearance, target.y - tip.y - toward.y * clearance};
-    const Vec2 half{(layout::kScreen.x - kHintSize.x) * 0.5f, (layout::kScreen.y - kHintSize.y) * 0.5f};
+    const Vec2 half{(menuui::kScreen.x - kHintSize.x) * 0.5f, (menuui::kScreen.y - kHintSize.y) * 0.5f};
     at.x = std::clamp(at.x, -half.x, half.x);
     at.y = std::clamp(at.y, -half.y, half.y);
     return at;

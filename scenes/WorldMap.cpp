@@ -11,6 +11,7 @@
 #include "monetization/AdManager.h"
 #include "scenes/CurrencyShop.h"
 #include "scenes/MenuArt.h"
+#include "scenes/ArabicLabels.h"
 #include "scenes/MenuUi.h"
 #include "scenes/RewardButtons.h"
 #include "scenes/TutorialScenes.h"
@@ -85,7 +86,7 @@ void sign(World& world, OpenFalafelRest& rest, std::string_view picture, const s
 void buildFalafelWindow(World& world, OpenFalafelRest& rest, const std::string& language) {
     SceneObject& w = window(world, "FalafelWindow", rest, menuart::kFalafelWindow, language);
     button(world, "GoToRest", &w, {0.0f, kWindowButtonsY}, kWindowOrder + 2,
-           text::localized(menuart::kButtonEnter, language), kWordButton, &rest,
+           menuart::kButtonGo, kWordButton, &rest,
            &OpenFalafelRest::GoToRest);
     w.setActive(false);
 }
@@ -97,7 +98,7 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads,
     SceneObject& w = window(world, "MashawiWindow", rest, menuart::kMashawiWindow, language);
     auto* unlock = w.addComponent<UnlockRest>();
     unlock->LevelsButton = button(world, "GoToMashawiRest", &w, {0.0f, kWindowButtonsY}, kWindowOrder + 2,
-                                  text::localized(menuart::kButtonEnter, language), kWordButton,
+                                  menuart::kButtonGo, kWordButton,
                                   &rest, &OpenFalafelRest::GoToMashawiRest)
                                .ref();
     SceneObject& buy = image(world, "buyRestaurants", &w, {-3.2f, kWindowButtonsY}, kWindowOrder + 2,
@@ -202,6 +203,7 @@ void buildWorldMap(World& world) {
     buildTotals(world, *ads, *sounds.click);
     buildLanguageChoice(world, *sounds.click);
     buildCurrencyShop(world, language, *sounds.open, *sounds.click);
+    addMapLabels(world);
     buildWorldTutorial(world);
 }
 

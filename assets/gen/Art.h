@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,8 @@ void addGrill(Registry&);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points = 5);
+// A shape narrowing from `halfTop` at y0 to `halfBottom` at y1 around x = cx (bins, glasses).
+void taper(cairo_t* cr, double cx, double y0, double y1, double halfTop, double halfBottom);
 
 // --- painters (consume the current path) ---
 void setRgb(cairo_t* cr, Rgb c, double alpha = 1.0);
@@ -132,6 +135,15 @@ void fillOutlined(cairo_t* cr, Rgb fill, double width = kOutline);
 void fillShaded(cairo_t* cr, Rgb fill, double y0, double y1, double width = kOutline);
 void fillOnly(cairo_t* cr, Rgb fill, double alpha = 1.0);
 void strokeOnly(cairo_t* cr, Rgb c, double width, double alpha = 1.0);
+// Gradient fills through colour stops (offset 0 to 1). `preserve` keeps the path for an outline.
+struct Stop {
+    double at;
+    Rgb c;
+};
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops,
+                bool preserve = false);
+void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                std::initializer_list<Stop> stops, bool preserve = false);
 
 // --- small reusable objects ---
 void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry);

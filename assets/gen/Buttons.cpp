@@ -60,6 +60,9 @@ void glyphStroke(cairo_t* cr) {
 void addButtons(Registry& reg) {
     for (const WordButton& b : kWordButtons)
         reg.addLocalized(b.path, 420, 140, [&b](cairo_t* cr, Lang l) { wordButton(cr, b, l, 420, 140); });
+    // Faces for live labels, which bring their own words.
+    reg.add("GUI/ButtonGo", 420, 140, [](cairo_t* cr) { buttonFace(cr, 6, 6, 408, 128, pal::green); });
+    reg.add("GUI/ButtonGoOrange", 420, 140, [](cairo_t* cr) { buttonFace(cr, 6, 6, 408, 128, pal::orange); });
     // The language buttons show each language in its own script, so they exist once.
     static const WordButton ar{"GUI/ButtonArabic", pal::green, {"العربية", "العربية"}};
     static const WordButton en{"GUI/ButtonEnglish", pal::blue, {"English", "English"}};

@@ -31,6 +31,15 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void taper(cairo_t* cr, double cx, double y0, double y1, double halfTop, double halfBottom) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - halfTop, y0);
+    cairo_line_to(cr, cx - halfBottom, y1);
+    cairo_line_to(cr, cx + halfBottom, y1);
+    cairo_line_to(cr, cx + halfTop, y0);
+    cairo_close_path(cr);
+}
+
 void star(cairo_t* cr, double cx, double cy, double ro, double ri, int points) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
@@ -54,6 +63,28 @@ void strokeOnly(cairo_t* cr, Rgb c, double width, double alpha) {
     cairo_set_line_width(cr, width);
     setRgb(cr, c, alpha);
     cairo_stroke(cr);
+}
+
+namespace {
+void fillPattern(cairo_t* cr, cairo_pattern_t* g, std::initializer_list<Stop> stops, bool preserve) {
+    for (const Stop& s : stops) cairo_pattern_add_color_stop_rgb(g, s.at, s.c.r, s.c.g, s.c.b);
+    cairo_set_source(cr, g);
+    if (preserve)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+}  // namespace
+
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops,
+                bool preserve) {
+    fillPattern(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops, preserve);
+}
+
+void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                std::initializer_list<Stop> stops, bool preserve) {
+    fillPattern(cr, cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1), stops, preserve);
 }
 
 void fillOutlined(cairo_t* cr, Rgb fill, double width) {

@@ -49,12 +49,7 @@ void grillBody(cairo_t* cr, int slots) {
 void coals(cairo_t* cr, bool lit) {
     roundRect(cr, 6, 8, 228, 184, 20);
     if (lit) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(120, 100, 10, 120, 100, 140);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.62, 0.2, 0.06);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.22, 0.08, 0.05);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillRadial(cr, 120, 100, 10, 120, 100, 140, {{0, hex(0x9e330f)}, {1, hex(0x38140d)}});
     } else {
         fillOnly(cr, hex(0x3a3330));
     }
@@ -69,13 +64,8 @@ void coals(cairo_t* cr, bool lit) {
         }
         cairo_close_path(cr);
         if (glowing) {
-            cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.2, y - r * 0.2, 1, x, y, r);
-            cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.85, 0.4);
-            cairo_pattern_add_color_stop_rgb(g, 0.55, 1.0, 0.45, 0.1);
-            cairo_pattern_add_color_stop_rgb(g, 1, 0.6, 0.12, 0.05);
-            cairo_set_source(cr, g);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(g);
+            fillRadial(cr, x - r * 0.2, y - r * 0.2, 1, x, y, r,
+                       {{0, hex(0xffd966)}, {0.55, hex(0xff731a)}, {1, hex(0x991f0d)}}, true);
             strokeOnly(cr, hex(0x4a1a0e), 2.5, 0.9);
         } else {
             setRgb(cr, lit ? hex(0x2a1c16) : hex(0x4b4440));
@@ -109,12 +99,7 @@ void vegPlace(cairo_t* cr, bool lit) {
     fillShaded(cr, hex(0x3c3735), 26, 182);
     ellipse(cr, 120, 100, 88, 64);
     if (lit) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(120, 100, 5, 120, 100, 90);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.45, 0.22, 0.15);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.18, 0.16, 0.16);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillRadial(cr, 120, 100, 5, 120, 100, 90, {{0, hex(0x733826)}, {1, hex(0x2e2929)}});
     } else {
         fillOnly(cr, hex(0x2e2a29));
     }
@@ -153,20 +138,6 @@ void vegBowl(cairo_t* cr, Veg v, Rgb glaze) {
     fillOutlined(cr, lighter(glaze, 0.3));
     vegetable(cr, v, Cook::Raw, cx - 6, cy - 30, 0.9);
     vegetable(cr, v, Cook::Raw, cx + 14, cy - 8, 0.9);
-}
-
-void platePile(cairo_t* cr) {
-    softShadow(cr, 130, 184, 120, 14);
-    for (int i = 0; i < 5; ++i) {
-        const double y = 156 - i * 16;
-        ellipse(cr, 130, y, 114, 34);
-        fillShaded(cr, pal::white, y - 34, y + 34, 4);
-        ellipse(cr, 130, y + 2, 104, 28);
-        strokeOnly(cr, pal::terracotta, 4, 0.9);
-    }
-    ellipse(cr, 130, 92, 80, 20);
-    fillOnly(cr, hex(0xf1ece4));
-    shine(cr, 84, 80, 24, 6, 0.5);
 }
 
 // A soda fountain in the kitchen's teal with a picture of its drink: no brand, no words.
@@ -209,7 +180,59 @@ void plateMat(cairo_t* cr) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// The grill's bin: a steel pedal bin with a terracotta band, for burnt items and spoiled plates.
+void trashBin(cairo_t* cr) {
+    const double cx = 100;
+    softShadow(cr, cx, 210, 84, 10);
+    taper(cr, cx, 60, 206, 72, 62);
+    fillShaded(cr, pal::metal, 60, 206);
+    cairo_rectangle(cr, cx - 70, 120, 140, 26);
+    fillOnly(cr, pal::terracotta);
+    for (int i = -1; i <= 1; ++i) {
+        ellipse(cr, cx + i * 40, 133, 5, 5);
+        fillOnly(cr, pal::cream);
+    }
+    roundRect(cr, cx - 24, 196, 48, 14, 6);
+    fillOutlined(cr, pal::steel, 3);
+    // The domed lid, a little open.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 80, 62);
+    cairo_curve_to(cr, cx - 70, 24, cx + 70, 18, cx + 82, 50);
+    cairo_close_path(cr);
+    fillShaded(cr, lighter(pal::metal, 0.1), 22, 62);
+    ellipse(cr, cx, 32, 16, 7);
+    fillOutlined(cr, pal::steel, 3);
+    shine(cr, cx - 44, 110, 8, 36, 0.35);
+}
+
 }  // namespace
+
+void platePile(cairo_t* cr) {
+    softShadow(cr, 130, 184, 120, 14);
+    for (int i = 0; i < 5; ++i) {
+        const double y = 156 - i * 16;
+        ellipse(cr, 130, y, 114, 34);
+        fillShaded(cr, pal::white, y - 34, y + 34, 4);
+        ellipse(cr, 130, y + 2, 104, 28);
+        strokeOnly(cr, pal::terracotta, 4, 0.9);
+    }
+    ellipse(cr, 130, 92, 80, 20);
+    fillOnly(cr, hex(0xf1ece4));
+    shine(cr, 84, 80, 24, 6, 0.5);
+}
+
+void grillWithPlaces(cairo_t* cr, int slots, int lit, bool meat) {
+    grillBody(cr, slots);
+    for (int i = 0; i < slots; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 30 + i * 260, 40);
+        if (meat)
+            meatPlace(cr, i < lit);
+        else
+            vegPlace(cr, i < lit);
+        cairo_restore(cr);
+    }
+}
 
 void addGrill(Registry& reg) {
     reg.add("Mashawi/MeatGrill", 1080, 320, [](cairo_t* cr) { grillBody(cr, 4); });
@@ -248,6 +271,7 @@ void addGrill(Registry& reg) {
     reg.addLocked("Mashawi/ColaMachineLocked", 260, 320, colaMachine);
     reg.add("Mashawi/PlateMat", 240, 170, plateMat);
     reg.addLocked("Mashawi/PlateMatLocked", 240, 170, plateMat);
+    reg.add("Mashawi/Trash", 200, 220, trashBin);
 }
 
 }  // namespace art

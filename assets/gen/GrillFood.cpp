@@ -54,7 +54,7 @@ struct Tone {
     Rgb of(Cook k) const { return k == Cook::Raw ? raw : k == Cook::Cooked ? cooked : burnt; }
 };
 constexpr Rgb kCharcoal = hex(0x2f2520);
-const Tone kKababTone{hex(0xcf5a5e), hex(0x80431f), kCharcoal};
+const Tone kKababTone{hex(0xc04a48), hex(0x80431f), kCharcoal};
 const Tone kKoftahTone{hex(0xd8746c), hex(0xb0602c), kCharcoal};
 const Tone kChickenTone{hex(0xf4cdb4), hex(0xe6a03c), hex(0x3a2a20)};
 const Tone kOnionSkin{hex(0x9a4a86), hex(0x8a3f78), kCharcoal};
@@ -108,6 +108,13 @@ void smoke(cairo_t* cr, double x, double y, double s) {
     }
 }
 
+// The grain of minced meat: flecks of fat and darker bits.
+void minced(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, unsigned seed) {
+    const int n = int(rx * ry / 40);
+    speckles(cr, cx, cy, rx, ry, lighter(c, 0.45), n, 2.6, seed, 0.8);
+    speckles(cr, cx, cy, rx, ry, darker(c, 0.3), n, 2.4, seed + 100, 0.7);
+}
+
 // The meat of a skewer in local coordinates (the 100 x 300 box centred on 0, 0).
 void meatPieces(cairo_t* cr, Meat m, Cook k) {
     switch (m) {
@@ -118,6 +125,7 @@ void meatPieces(cairo_t* cr, Meat m, Cook k) {
                 roundRect(cr, -27, -138, 54, 178, 26);
             };
             piece(cr, body, c, k, -27, -138, 27, 40, 3);
+            if (k != Cook::Burnt) minced(cr, 0, -49, 22, 84, c, 5);
             // The ridges a cook presses into minced meat along the skewer.
             for (int i = 0; i < 7; ++i) {
                 const double y = -116 + i * 24;
@@ -138,6 +146,7 @@ void meatPieces(cairo_t* cr, Meat m, Cook k) {
                 };
                 piece(cr, ball, c, k, -30, y - 25, 30, y + 25, 11 + i);
                 if (k != Cook::Burnt) {
+                    minced(cr, 0, y, 22, 17, c, 61 + i);
                     speckles(cr, 0, y, 20, 15, pal::parsley, 5, 3.5, 31 + i * 7);
                     shine(cr, -11, y - 11, 8, 5, 0.35);
                 }
@@ -349,12 +358,7 @@ void colaGlass(cairo_t* cr, bool full, double cx, double cy, double scale) {
         glass();
         cairo_clip(cr);
         cairo_rectangle(cr, -60, -38, 120, 130);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, -38, 0, 86);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.52, 0.26, 0.12);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.26, 0.11, 0.05);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, 0, -38, 0, 86, {{0, hex(0x85421f)}, {1, hex(0x421c0d)}});
         // Foam, ice and the rising fizz.
         cairo_rectangle(cr, -60, -46, 120, 10);
         fillOnly(cr, hex(0xe8cfa6));
@@ -409,32 +413,27 @@ void colaGlass(cairo_t* cr, bool full, double cx, double cy, double scale) {
 }
 
 void addGrillFood(Registry& reg) {
+    // Each item in its three looks: its name, then followed by "2" (cooked) and "3" (burnt).
+    using Draw = std::function<void(cairo_t*, Cook)>;
+    auto stick = [](Meat m) -> Draw { return [m](cairo_t* cr, Cook k) { skewer(cr, m, k, 50, 150, 1.0); }; };
+    auto veg = [](Veg v) -> Draw { return [v](cairo_t* cr, Cook k) { vegetable(cr, v, k, 100, 72, 1.0); }; };
     const struct {
         const char* name;
-        Meat meat;
-    } meats[] = {{"Kabab", Meat::Kabab}, {"Koftah", Meat::Koftah}, {"Sheesh", Meat::Sheesh}};
-    const struct {
-        const char* name;
-        Veg veg;
-    } vegs[] = {{"Onions", Veg::Onions}, {"Peppers", Veg::Peppers}, {"Tomatoes", Veg::Tomatoes}};
-    // The three looks of an item: its name, then followed by "2" (cooked) and "3" (burnt).
+        int w, h;
+        Draw draw;
+    } items[] = {{"Kabab", 100, 300, stick(Meat::Kabab)},    {"Koftah", 100, 300, stick(Meat::Koftah)},
+                 {"Sheesh", 100, 300, stick(Meat::Sheesh)},  {"Onions", 200, 140, veg(Veg::Onions)},
+                 {"Peppers", 200, 140, veg(Veg::Peppers)},   {"Tomatoes", 200, 140, veg(Veg::Tomatoes)}};
     const struct {
         const char* suffix;
         Cook cook;
     } looks[] = {{"", Cook::Raw}, {"2", Cook::Cooked}, {"3", Cook::Burnt}};
-    for (const auto& m : meats)
+    for (const auto& item : items)
         for (const auto& l : looks) {
-            const Meat meat = m.meat;
+            const Draw draw = item.draw;
             const Cook cook = l.cook;
-            reg.add(std::string("Mashawi/") + m.name + l.suffix, 100, 300,
-                    [meat, cook](cairo_t* cr) { skewer(cr, meat, cook, 50, 150, 1.0); });
-        }
-    for (const auto& v : vegs)
-        for (const auto& l : looks) {
-            const Veg veg = v.veg;
-            const Cook cook = l.cook;
-            reg.add(std::string("Mashawi/") + v.name + l.suffix, 200, 140,
-                    [veg, cook](cairo_t* cr) { vegetable(cr, veg, cook, 100, 72, 1.0); });
+            reg.add(std::string("Mashawi/") + item.name + l.suffix, item.w, item.h,
+                    [draw, cook](cairo_t* cr) { draw(cr, cook); });
         }
 
     auto addPlate = [&](int code, PlateContent content) {
@@ -451,7 +450,7 @@ void addGrillFood(Registry& reg) {
     reg.add("Mashawi/ColaCupEmpty", 140, 180, [](cairo_t* cr) { colaGlass(cr, false, 70, 90, 1.0); });
     reg.add("Mashawi/Bubble10", 200, 180, [](cairo_t* cr) {
         speechBubble(cr, 200, 180);
-        colaGlass(cr, true, 100, 72, 0.66);
+        colaGlass(cr, true, 100, 76, 0.72);
     });
 }
 

@@ -37,4 +37,10 @@ void plate(cairo_t* cr, const PlateContent& c, double cx, double cy, double scal
 // A glass of cola (or the empty glass) in a 140 x 180 box centred on (cx, cy).
 void colaGlass(cairo_t* cr, bool full, double cx, double cy, double scale);
 
+// Kitchen pieces the upgrade pictures reuse, drawn at the origin in their own pixel boxes:
+// the charcoal grill `slots` places wide (40 + 260 * slots by 320) with its first `lit` places
+// burning, and the plate dispenser's pile (260 x 200).
+void grillWithPlaces(cairo_t* cr, int slots, int lit, bool meat);
+void platePile(cairo_t* cr);
+
 }  // namespace art

@@ -314,12 +314,7 @@ void teaPot(cairo_t* cr, bool pouring) {
 void trash(cairo_t* cr) {
     const double cx = 90;
     softShadow(cr, cx, 200, 76, 10);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 66, 50);
-    cairo_line_to(cr, cx - 54, 196);
-    cairo_line_to(cr, cx + 54, 196);
-    cairo_line_to(cr, cx + 66, 50);
-    cairo_close_path(cr);
+    taper(cr, cx, 50, 196, 66, 54);
     fillShaded(cr, hex(0x4f9a63), 50, 196);
     for (int i = -1; i <= 1; ++i) {
         cairo_move_to(cr, cx + i * 30, 72);

@@ -144,20 +144,14 @@ void restaurantWindow(cairo_t* cr, Lang l, bool grill) {
             roundRect(cr, 350 + i * 62, 212, 54, 76, 20);
             fillShaded(cr, i % 2 ? hex(0xe2472c) : hex(0x8a3f1e), 212, 288);
         }
-        text(cr, pick({"المطعم مغلق", "The restaurant is locked"}, l), 500, 370, inkStyle(42), 800, 60);
-        coin(cr, 330, 450, 30);
-        text(cr, "30000", 440, 450, inkStyle(44));
-        gem(cr, 590, 450, 28);
-        text(cr, "15", 650, 450, inkStyle(44));
-        text(cr, pick({"أو شاهد فيديوهات لفتحه:", "or watch videos to open it:"}, l), 440, 520, inkStyle(36), 640, 56);
+        // The words (owner, price, videos) are live labels of the scene.
         slot(cr, 830, 520, 150, 64);
     } else {
         Toppings t;
         t.falafel = t.hummus = t.salad = true;
-        drawProduct(cr, Base::Regular, t, 380, 290, 1.3);
-        drawProduct(cr, Base::Tea, {}, 660, 280, 1.0);
-        text(cr, pick({"قدّم أشهى الحمص والفلافل!", "Serve the tastiest hummus and falafel!"}, l), 500, 450,
-             inkStyle(40), 840, 110);
+        drawProduct(cr, Base::Regular, t, 380, 270, 1.2);
+        drawProduct(cr, Base::Tea, {}, 660, 260, 0.95);
+        // The description is a live label of the scene.
     }
 }
 
@@ -230,7 +224,8 @@ void addPanels(Registry& reg) {
     reg.add("GUI/LanguagePanel", 900, 680, languagePanel);
     reg.addLocalized("Map/FalafelWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, false); });
     reg.addLocalized("Map/MashawiWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, true); });
-    reg.addLocalized("Menu/LevelsPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"المراحل", "Levels"}, pal::green); });
+    // The level page's title is a live label of the scene.
+    reg.add("Menu/LevelsPanel", 1600, 1000, [](cairo_t* cr) { pagePanel(cr, Lang::Ar, {"", ""}, pal::green); });
     reg.addLocalized("Menu/UpgradesPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"التطويرات", "Upgrades"}, pal::orange); });
     // The grill restaurant's menu pages: charcoal frames with ember-coloured ribbons.
     const Rgb grillFill = hex(0xfbe6d2), grillEdge = hex(0x5a3a30);
@@ -242,8 +237,6 @@ void addPanels(Registry& reg) {
     });
     reg.add("Menu/TabSelected", 400, 160, [](cairo_t* cr) { tab(cr, true); });
     reg.add("Menu/TabUnselected", 400, 160, [](cairo_t* cr) { tab(cr, false); });
-    reg.addLocalized("Menu/TabKitchen", 300, 100, [](cairo_t* cr, Lang l) { text(cr, pick({"المطبخ", "Kitchen"}, l), 150, 50, titleStyle(56), 280, 90); });
-    reg.addLocalized("Menu/TabRestaurant", 300, 100, [](cairo_t* cr, Lang l) { text(cr, pick({"المطعم", "Restaurant"}, l), 150, 50, titleStyle(56), 280, 90); });
     reg.add("Menu/UpgradeButton", 260, 300, [](cairo_t* cr) {
         roundRect(cr, 8, 8, 244, 284, 36);
         fillShaded(cr, hex(0xfff3da), 8, 292);

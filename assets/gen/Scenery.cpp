@@ -128,12 +128,7 @@ void hummusBackground(cairo_t* cr) {
 // red and black tiles, and a floor of warm stone slabs where the grill and its stations stand.
 void grillBackground(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, W, 380);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 380);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.87, 0.58, 0.42);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.45, 0.31);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, 0, 0, 380, {{0, hex(0xde946b)}, {1, hex(0xc7734f)}});
     for (int row = 0; row * 34 < 300; ++row)
         for (double x = (row % 2) * -40; x < W; x += 80) {
             roundRect(cr, x + 3, row * 34 + 3, 74, 28, 5);
@@ -160,12 +155,7 @@ void grillBackground(cairo_t* cr) {
     tileBand(cr, 300, 46, hex(0x8e2f22), hex(0x2f2624));
     // The kitchen floor of stone slabs.
     cairo_rectangle(cr, 0, 346, W, H - 346);
-    g = cairo_pattern_create_linear(0, 346, 0, H);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.74, 0.62, 0.52);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.58, 0.47, 0.39);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, 346, 0, H, {{0, hex(0xbd9e85)}, {1, hex(0x947863)}});
     unsigned seed = 47;
     for (double y = 346; y < H; y += 122)
         for (double x = (int(y) / 122 % 2) * -90; x < W; x += 180) {
@@ -174,7 +164,7 @@ void grillBackground(cairo_t* cr) {
             roundRect(cr, x + 5, y + 5, 170, 112, 10);
             strokeOnly(cr, hex(0x6e5646), 3, 0.4);
         }
-    g = cairo_pattern_create_radial(W / 2, H * 0.55, H * 0.3, W / 2, H * 0.55, W * 0.7);
+    cairo_pattern_t* g = cairo_pattern_create_radial(W / 2, H * 0.55, H * 0.3, W / 2, H * 0.55, W * 0.7);
     cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.25, 0.06, 0, 0.4);
     cairo_set_source(cr, g);

@@ -1,18 +1,20 @@
-// Upgrade art of the hummus restaurant's menu: the icon on each upgrade button, and the side
-// panel's picture of the selected upgrade for its current level (the path's last digit 1 to 4
-// is the level 0 to 3), both in Arabic and English. The six restaurant upgrades live under
-// "Shared/" because the grill's menu shows the same pictures.
+// Upgrade art of both restaurants' menus: the icon on each upgrade button, and the side panel's
+// picture of the selected upgrade for its current level (the path's last digit 1 to 4 is the
+// level 0 to 3), both in Arabic and English. The six restaurant upgrades live under "Shared/"
+// because both menus show the same pictures; the grill's own ones under "MashawiSprites/".
 #include <cmath>
 
 #include "Art.h"
 #include "Food.h"
+#include "GrillFood.h"
 
 namespace art {
 namespace {
 
 enum class Illus { RegBread, Falafel, Tea, Stove, Hummus, Hamam, Fool, Salad, Tahini, Hot, Container,
-                   ChickPea, Mint, Sour, Lights, Plants, Chairs, Speakers, TV, Tables };
-enum class Effect { Price, FryTime, BrewTime, Places, Tips, Patience, LevelTime };
+                   ChickPea, Mint, Sour, Lights, Plants, Chairs, Speakers, TV, Tables,
+                   MeatGrill, VegGrill, Plates, Plate, Cola, Kabab, Koftah, Sheesh, Onions, Peppers, Tomatoes };
+enum class Effect { Price, FryTime, BrewTime, Places, Tips, Patience, LevelTime, GrillTime };
 
 struct Step {
     int gold, diamonds;
@@ -44,6 +46,18 @@ const Upgrade kUpgrades[] = {
     {"HummusSprites/GUIChickPeaPrice", "HummusSprites/ChickPeaPrice", {"سعر الحمص الحب", "Chickpea price"}, Illus::ChickPea, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
     {"HummusSprites/GUIMintPrice", "HummusSprites/MintPrice", {"سعر النعناع", "Mint price"}, Illus::Mint, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
     {"HummusSprites/GUISourPrice", "HummusSprites/SourPrice", {"سعر الحامض", "Sour price"}, Illus::Sour, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
+    // The grill: its capacity upgrades show the places lit at the level and the cooking time.
+    {"MashawiSprites/MangalM", "MashawiSprites/MangalM", {"شواية اللحم", "Meat grill"}, Illus::MeatGrill, Effect::GrillTime, {12, 9, 6, 4}, {{300, 0}, {500, 2}, {700, 3}}},
+    {"MashawiSprites/MangalV", "MashawiSprites/MangalV", {"شواية الخضار", "Vegetable grill"}, Illus::VegGrill, Effect::GrillTime, {12, 9, 4, 4}, {{300, 0}, {500, 2}, {600, 4}}},
+    {"MashawiSprites/PlatePortions", "MashawiSprites/Plates", {"أماكن الأطباق", "Plate places"}, Illus::Plates, Effect::Places, {1, 2, 3, 4}, {{300, 0}, {500, 3}, {700, 5}}},
+    {"MashawiSprites/PlatePrice", "MashawiSprites/PlatePrice", {"سعر الطبق", "Plate price"}, Illus::Plate, Effect::Price, {8, 9, 10, 11}, {{500, 0}, {700, 3}, {800, 5}}},
+    {"MashawiSprites/ColaPrice", "MashawiSprites/Cola", {"سعر الكولا", "Cola price"}, Illus::Cola, Effect::Price, {8, 9, 10, 11}, {{500, 0}, {700, 2}, {800, 5}}},
+    {"MashawiSprites/KababPrice", "MashawiSprites/Kabab", {"سعر الكباب", "Kebab price"}, Illus::Kabab, Effect::Price, {10, 11, 12, 13}, {{400, 0}, {600, 2}, {800, 5}}},
+    {"MashawiSprites/OnionPrice", "MashawiSprites/Onions", {"سعر البصل", "Onion price"}, Illus::Onions, Effect::Price, {8, 9, 10, 11}, {{400, 0}, {500, 2}, {600, 4}}},
+    {"MashawiSprites/KoftahPrice", "MashawiSprites/Koftah", {"سعر الكفتة", "Kofta price"}, Illus::Koftah, Effect::Price, {10, 11, 12, 13}, {{400, 0}, {600, 2}, {800, 5}}},
+    {"MashawiSprites/SheeshPrice", "MashawiSprites/Sheesh", {"سعر الشيش", "Shish price"}, Illus::Sheesh, Effect::Price, {10, 11, 12, 13}, {{400, 0}, {600, 2}, {800, 5}}},
+    {"MashawiSprites/PepperPrice", "MashawiSprites/Peppers", {"سعر الفلفل", "Pepper price"}, Illus::Peppers, Effect::Price, {8, 9, 10, 11}, {{400, 0}, {500, 2}, {600, 4}}},
+    {"MashawiSprites/TomatoPrice", "MashawiSprites/Tomatoes", {"سعر الطماطم", "Tomato price"}, Illus::Tomatoes, Effect::Price, {8, 9, 10, 11}, {{400, 0}, {500, 2}, {600, 4}}},
     {"Shared/Lights", "Shared/Lights", {"الإضاءة", "Lights"}, Illus::Lights, Effect::Tips, {}, {}},
     {"Shared/Plants", "Shared/Plants", {"النباتات", "Plants"}, Illus::Plants, Effect::Tips, {}, {}},
     {"Shared/Chairs", "Shared/Chair", {"الكراسي", "Chairs"}, Illus::Chairs, Effect::Patience, {}, {}},
@@ -222,7 +236,14 @@ void breadStack(cairo_t* cr, Base base) {
     for (int k = 0; k < 3; ++k) drawProduct(cr, base, Toppings{}, 0, 44 - k * 34, 1.15);
 }
 
-void illustrate(cairo_t* cr, Illus i, double cx, double cy, double s) {
+// Two cooked skewers crossed, as the grill's meat upgrades show them.
+void skewerPair(cairo_t* cr, Meat m) {
+    skewer(cr, m, Cook::Cooked, -36, 0, 0.95, -0.45);
+    skewer(cr, m, Cook::Cooked, 36, 0, 0.95, 0.45);
+}
+
+// `level` (0 to 3) sets how many places of a grill burn.
+void illustrate(cairo_t* cr, Illus i, double cx, double cy, double s, int level = 3) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, s, s);
@@ -279,6 +300,25 @@ void illustrate(cairo_t* cr, Illus i, double cx, double cy, double s) {
         case Illus::Speakers: speaker(cr); break;
         case Illus::TV: tv(cr); break;
         case Illus::Tables: table(cr); break;
+        case Illus::MeatGrill:
+        case Illus::VegGrill: {
+            const bool meat = i == Illus::MeatGrill;
+            const int slots = meat ? 4 : 3;
+            const double w = 40 + 260 * slots, k = 380 / w;
+            cairo_scale(cr, k, k);
+            cairo_translate(cr, -w / 2, -160);
+            grillWithPlaces(cr, slots, std::min(slots, level + 1), meat);
+            break;
+        }
+        case Illus::Plates: cairo_scale(cr, 1.15, 1.15); cairo_translate(cr, -130, -110); platePile(cr); break;
+        case Illus::Plate: plate(cr, PlateContent{}, 0, 0, 1.25); break;
+        case Illus::Cola: colaGlass(cr, true, 0, 0, 1.45); break;
+        case Illus::Kabab: skewerPair(cr, Meat::Kabab); break;
+        case Illus::Koftah: skewerPair(cr, Meat::Koftah); break;
+        case Illus::Sheesh: skewerPair(cr, Meat::Sheesh); break;
+        case Illus::Onions: vegetable(cr, Veg::Onions, Cook::Raw, 0, 0, 1.4); break;
+        case Illus::Peppers: vegetable(cr, Veg::Peppers, Cook::Raw, 0, 0, 1.4); break;
+        case Illus::Tomatoes: vegetable(cr, Veg::Tomatoes, Cook::Raw, 0, 0, 1.4); break;
     }
     cairo_restore(cr);
 }
@@ -358,20 +398,21 @@ void levelStars(cairo_t* cr, int level, double cy) {
     for (int k = 0; k < 3; ++k) starShape(cr, 200 + k * 120, cy, 46, k < level);
 }
 
-void sideFrame(cairo_t* cr, const Words& title, Lang l, Illus il) {
+void sideFrame(cairo_t* cr, const Words& title, Lang l, Illus il, int level = 3) {
     card(cr, 0, 20, 640, 880, hex(0xfff3da));
     ribbon(cr, 320, 70, 540, 100, pal::orange, pick(title, l), 48);
     halo(cr, 320, 300, 170, pal::orange);
-    illustrate(cr, il, 320, 300, 0.9);
+    illustrate(cr, il, 320, 300, 0.9, level);
 }
 
 void sidePicture(cairo_t* cr, const Upgrade& u, int level, Lang l) {
-    sideFrame(cr, u.title, l, u.illus);
+    sideFrame(cr, u.title, l, u.illus, level);
     levelStars(cr, level, 520);
     const Words kEffect[] = {{"السعر", "Price"},         {"وقت القلي", "Frying time"},
                              {"وقت التحضير", "Brewing time"}, {"الأماكن", "Places"},
                              {"بقشيش أكثر", "More tips"},   {"صبر أطول للزبائن", "Customers wait longer"},
-                             {"وقت أطول لكل مرحلة", "More time in every level"}};
+                             {"وقت أطول لكل مرحلة", "More time in every level"},
+                             {"أماكن أكثر وشوي أسرع", "More places, faster grilling"}};
     const Words& e = kEffect[static_cast<int>(u.effect)];
     const bool shared = u.effect == Effect::Tips || u.effect == Effect::Patience || u.effect == Effect::LevelTime;
     text(cr, pick(e, l), 320, shared ? 640 : 605, ink(shared ? 46 : 40), 560, 90);
@@ -380,10 +421,10 @@ void sidePicture(cairo_t* cr, const Upgrade& u, int level, Lang l) {
         return;
     }
     if (shared) return;
-    const bool seconds = u.effect == Effect::FryTime || u.effect == Effect::BrewTime;
+    const bool seconds = u.effect == Effect::FryTime || u.effect == Effect::BrewTime || u.effect == Effect::GrillTime;
     const std::string suffix = seconds ? pick({" ث", " s"}, l) : "";
     change(cr, l, 690, std::to_string(u.values[level]) + suffix, std::to_string(u.values[level + 1]) + suffix,
-           seconds ? clockUnit : coinUnit);
+           seconds ? clockUnit : u.effect == Effect::Price ? coinUnit : nullptr);
     cost(cr, u.steps[level], 800);
 }
 

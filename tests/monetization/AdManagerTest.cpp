@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "monetization/AdManager.h"
@@ -155,6 +158,26 @@ TEST_F(AdManagerTest, TheInterstitialShowsOnlyIfItLoadedInTime) {
     ASSERT_TRUE(world.click(*world.find("AdInterstitialClose")));
     frames(1);
     EXPECT_EQ(world.find("AdInterstitial"), nullptr);
+}
+
+TEST_F(AdManagerTest, TheBannerShowsItselfOnceLoadedAndEveryOutcomeIsLogged) {
+    engine::setLogQuiet(true);
+    build();
+    engine::takeRecentLogLines();
+    ads->RequestBanner();
+    ads->ShowBannerAD();
+    waitForLoad();
+    EXPECT_NE(world.find("AdBanner"), nullptr);
+    network.setNextLoad(Kind::Interstitial, false);
+    ads->RequestInterstitial();
+    waitForLoad();
+    const std::vector<std::string> expected{"HandleAdLoaded event received",
+                                            "HandleFailedToReceiveAd event received with message: No fill"};
+    EXPECT_EQ(engine::takeRecentLogLines(), expected);
+    ads->destroyAds();
+    frames(1);
+    EXPECT_EQ(world.find("AdBanner"), nullptr);
+    engine::setLogQuiet(false);
 }
 
 TEST_F(AdManagerTest, AdsPlayOnWhileTheGameIsStopped) {

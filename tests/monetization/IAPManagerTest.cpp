@@ -118,6 +118,16 @@ TEST_F(IAPManagerTest, FailedCancelledAndUnknownPurchasesCreditNothing) {
     EXPECT_TRUE(logged(engine::takeRecentLogLines(), "ProcessPurchase: FAIL. Unrecognized product: 'Gold5k'"));
     EXPECT_EQ(store->pendingTransactions(), 0u);
 
+    // A second purchase while the dialog is open is refused; leaving the scene cancels the dialog.
+    iap->Buy70Diamonds();
+    iap->Buy350Diamonds();
+    frames(1);
+    EXPECT_TRUE(logged(engine::takeRecentLogLines(),
+                       "OnPurchaseFailed: FAIL. Product: 'dia350', PurchaseFailureReason: ExistingPurchasePending"));
+    build(2);
+    EXPECT_FALSE(store->dialogOpen());
+    EXPECT_EQ(prefs.getInt("TotalDiamonds"), 0);
+
     iap->BuyProductID("gold2k");  // the store does not have it
     EXPECT_TRUE(logged(engine::takeRecentLogLines(),
                        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"));

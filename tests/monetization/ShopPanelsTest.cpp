@@ -2,6 +2,7 @@
 // hidden, and shows them again when closed; opening one shop shuts the other.
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "monetization/IAPManager.h"
 #include "scenes/WorldMap.h"
@@ -12,11 +13,15 @@ namespace {
 class ShopPanelsTest : public fktest::WorldTest {
 protected:
     void SetUp() override {
+        engine::setLogQuiet(true);  // no purchase service here: its log line is expected
         prefs.setString("Language", "English");
         scene(scenes::buildWorldMap);
         frames(1);
     }
-    void TearDown() override { IAPManager::m_StoreController.reset(); }
+    void TearDown() override {
+        IAPManager::m_StoreController.reset();
+        engine::setLogQuiet(false);
+    }
     bool active(const char* name) {
         const engine::SceneObject* o = world.findAny(name);
         EXPECT_NE(o, nullptr) << name;

@@ -14,8 +14,9 @@
    player's income that rises with the level (so the slow player's margin shrinks), the clock a
    share of its time that rises too (so from the middle on the clock ends levels for a slow
    player, and the clock upgrades matter).
-The `tutorial` field of an existing file is kept. Level 1, the hand-made first level that the
-tutorial walks through, is kept as it is (PINNED).
+The `tutorial` field of an existing file is kept, and the first customer of a level with a
+tutorial orders the dish it teaches (TAUGHT: the tutorial watches that customer). Level 1, the
+hand-made first level that the tutorial walks through, is kept as it is (PINNED).
 """
 import argparse
 import json
@@ -100,6 +101,10 @@ def tea_budget(level, customers):
     return 1 if level <= 4 else max(2, customers // 3)
 
 
+# The dish each level tutorial walks the first customer's order through.
+TAUGHT = {"HumTut2": 25, "HumTut3": 19, "HumTutLev8": 5, "HumTutLev12": 6, "HumTutLev18": 12}
+
+
 def generate(level, gentle):
     rng = random.Random(7919 * level)
     n = customers_of(level)
@@ -137,6 +142,9 @@ def generate(level, gentle):
         look = LOOKS[rng.randrange(len(LOOKS))]
         customers.append({"order": order, "waitTime": wait, "look": look,
                           "gender": "male" if look.startswith("m") else "female"})
+    taught = TAUGHT.get(tutorial_of(level))
+    if taught is not None and customers:
+        customers[0]["order"] = [taught]
     return customers
 
 

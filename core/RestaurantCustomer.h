@@ -1,0 +1,329 @@
+#pragma once
+// The customer that both restaurants share. The level driver gives it a seat and puts it at the
+// entrance; it walks to the seat with a little bob, sits down, rings, shows its order in up to
+// three speech bubbles (children 0 to 2) and waits while its patience bar (child 3) empties.
+// Products handed over through the class-wide delivery values earn their price and some
+// patience; a complete order pays with a tip and leaves a cash pile. A customer whose patience
+// runs out pays only for what it got and walks out.
+//
+// A restaurant's customer derives from it and supplies what is its own:
+//   using Bubble = ...;                           the speech bubbles' component (`ProductID`)
+//   static std::array<bool*, 3> deliveryFlags();  its served products' `toDestroy1` to `3`
+//   static int& waitingCount(), servedCount(), lostCount();   its level driver's counters
+//   int GetPrice(int order) const;                the price of a product number
+//   void fillCashPile(engine::SceneObject& pile); the cash pile's gold and experience
+// and sets `tips`, `time`, `baseTime`, the mood pictures and `rend` in its own onCreate().
+// The class-wide values are the derived class's own (one set per restaurant).
+//
+// Runs before every other component of the level (kExecutionOrder): served products clear the
+// delivery flags at the start of their own update, so the customers must read them first.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "core/Credit.h"
+#include "core/DiningRoom.h"
+#include "core/LevelCounters.h"
+#include "core/SeatSet.h"
+#include "core/Tags.h"
+#include "engine/Audio.h"
+#include "engine/Collider.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+
+namespace core {
+
+template <class Self>
+class RestaurantCustomer : public engine::Behaviour<Self>, public SeatSet {
+public:
+    static constexpr int kExecutionOrder = -100;
+
+    // Where customers stand and walk, in world units.
+    static constexpr float kBobLow = 6.0f;
+    static constexpr float kBobHigh = 6.4f;
+    static constexpr float kWalkSpeed = 6.0f;
+    static constexpr float kLeftAtX = 30.0f;
+    static constexpr int kLeftUnserved = -5;
+
+    int OrderProductID1 = 0, OrderProductID2 = 0, OrderProductID3 = 0;
+    bool isServed = false;
+    int totalPrice = 0;
+    engine::Ref<engine::Image> serveBar;
+    float time = 30.0f;
+    float waitTime = 0.0f;
+    float baseTime = 0.0f;
+    int seatNumber = 0;
+    bool isSeated = false;
+    engine::ObjectRef CashDrop;
+    engine::ObjectRef Coins;
+    engine::Vec2 CoinPlace{};
+    engine::Ref<engine::SpriteRenderer> rend;
+    std::string CusName;
+    std::string Happy, Okay, Sad;
+    bool isMale = true;
+    engine::Ref<engine::AudioSource> RingSound, mHappySound, mSadSound, fHappySound, fSadSound;
+    bool object1delivered = false, object2delivered = false, object3delivered = false;
+    bool CashDropped = false;
+    bool delivered = false;
+    bool directionSwitcher = true;
+
+    // ---- class-wide delivery hand-off (not reset between levels unless noted) ----------------
+    // The customer a served product touched last, and its order slots at that moment.
+    inline static std::string objectName;
+    inline static int PassedID1 = 0, PassedID2 = 0, PassedID3 = 0;
+    // Scratch values of a customer's update. Overwritten every frame.
+    inline static std::string objectName2;
+    inline static bool isDestroied1 = false, isDestroied2 = false, isDestroied3 = false;
+    // The tip of a fully served customer; set by every customer on creation.
+    inline static int tips = 0;
+
+    void update() override {
+        move();
+        readOrder();
+        receiveProducts();
+        settleWhenServed();
+        showMoodOrGiveUp();
+    }
+    void onCollisionBegin(const engine::Collision& c) override;
+    void onCollisionEnd(const engine::Collision& c) override;
+    void describe(engine::FieldVisitor& v) override;
+
+protected:
+    Self& self() { return static_cast<Self&>(*this); }
+
+private:
+    static constexpr int kBubbles = 3;
+    static constexpr int kPatienceBarChild = 3;
+    static constexpr float kPatienceBonus = 5.0f;
+    static constexpr float kHappyAbove = 25.0f;
+    static constexpr float kOkayAbove = 10.0f;
+    static constexpr float kSeatReachX = 0.5f;
+    static constexpr float kSeatReachY = 5.0f;
+
+    void move();
+    void readOrder();
+    void receiveProducts();
+    void settleWhenServed();
+    void showMoodOrGiveUp();
+
+    // Self::Bubble is named only inside function bodies: Self is still incomplete here.
+    auto* bubble(int index) const {
+        using Bubble = typename Self::Bubble;
+        engine::SceneObject* b = this->object().child(index);
+        return b ? b->template getComponent<Bubble>() : static_cast<Bubble*>(nullptr);
+    }
+    static void setActive(engine::SceneObject* o, bool active) {
+        if (o && o->activeSelf() != active) o->setActive(active);
+    }
+    static void show(engine::SpriteRenderer* r, const std::string& picture) {
+        if (r && r->sprite != picture) r->sprite = picture;
+    }
+    static void play(const engine::Ref<engine::AudioSource>& sound) {
+        if (engine::AudioSource* s = sound.get()) s->play();
+    }
+    void setBubblesActive(bool active) {
+        for (int k = 0; k < kBubbles; ++k) setActive(this->object().child(k), active);
+    }
+    void freeSeat() {
+        if (bool* flag = seatFlag(seatNumber)) *flag = true;
+    }
+    void dropCash();
+    int* orderSlot(int k) { return k == 1 ? &OrderProductID1 : k == 2 ? &OrderProductID2 : &OrderProductID3; }
+    bool* deliveredFlag(int k) {
+        return k == 1 ? &object1delivered : k == 2 ? &object2delivered : &object3delivered;
+    }
+};
+
+// Walking in, sitting, walking out.
+template <class Self>
+void RestaurantCustomer<Self>::move() {
+    engine::SceneObject& me = this->object();
+    const float dt = this->world().deltaTime();
+    auto* collider = me.template getComponent<engine::BoxCollider>();
+    if (isSeated) {
+        if (collider) collider->enabled = true;
+        me.setPosition({me.position().x, dining::kSeatY});
+        time -= dt;
+        me.order = -2;
+        setActive(me.child(kPatienceBarChild), true);
+        if (engine::Image* bar = serveBar.get())
+            bar->fillAmount = baseTime > 0 ? std::clamp(time / baseTime, 0.0f, 1.0f) : 0.0f;
+        if (!delivered) {
+            setBubblesActive(true);
+            delivered = true;
+            play(RingSound);
+            Self::waitingCount() -= 1;
+        }
+    } else if (seatNumber != 0) {
+        if (collider) collider->enabled = false;
+        me.order = -3;
+        setBubblesActive(false);
+        setActive(me.child(kPatienceBarChild), false);
+        if (waitTime <= 0) {
+            engine::Vec2 p = me.position();
+            if (p.y <= kBobLow) directionSwitcher = true;
+            if (p.y >= kBobHigh) directionSwitcher = false;
+            p.x += kWalkSpeed * dt;
+            p.y += directionSwitcher ? dt : -dt;
+            me.setPosition(p);
+        }
+        if (me.position().x >= kLeftAtX) me.setActive(false);
+    }
+    if (seatNumber != 0) {
+        if (waitTime >= 0) waitTime -= dt;
+        if (engine::SceneObject* seat = seatObject(seatNumber)) {
+            const engine::Vec2 p = me.position(), s = seat->position();
+            if (std::abs(p.x - s.x) <= kSeatReachX && std::abs(p.y - s.y) <= kSeatReachY)
+                isSeated = true;
+        }
+    }
+}
+
+template <class Self>
+void RestaurantCustomer<Self>::readOrder() {
+    for (int k = 1; k <= kBubbles; ++k)
+        if (auto* b = bubble(k - 1)) *orderSlot(k) = b->ProductID;
+}
+
+// Products handed over since the products' last update, through the class-wide flags.
+template <class Self>
+void RestaurantCustomer<Self>::receiveProducts() {
+    const std::array<bool*, 3> productFlags = Self::deliveryFlags();
+    objectName2 = this->object().name;
+    isDestroied1 = *productFlags[0];
+    isDestroied2 = *productFlags[1];
+    isDestroied3 = *productFlags[2];
+    const bool handedOver[kBubbles] = {isDestroied1, isDestroied2, isDestroied3};
+    for (int k = 1; k <= kBubbles; ++k) {
+        if (!handedOver[k - 1] || objectName != this->object().name || *deliveredFlag(k) || time <= 0)
+            continue;
+        if (auto* b = bubble(k - 1)) {
+            b->ProductID = -k;
+            setActive(&b->object(), false);
+        }
+        if (time < baseTime) time += kPatienceBonus;
+        else if (time > baseTime) time = baseTime;
+        *deliveredFlag(k) = true;
+        totalPrice = creditedBalance(totalPrice, self().GetPrice(*orderSlot(k)));
+        *productFlags[k - 1] = false;
+    }
+}
+
+// The whole order has arrived (as read this frame): pay, free the seat, leave the cash.
+template <class Self>
+void RestaurantCustomer<Self>::settleWhenServed() {
+    if (OrderProductID1 != -1 || OrderProductID2 != -2 || OrderProductID3 != -3) return;
+    isSeated = false;
+    if (!isServed) {
+        LevelCounters::todayIncome = creditedBalance(LevelCounters::todayIncome, totalPrice);
+        totalPrice = creditedBalance(totalPrice, tips);
+        if (totalPrice == INT_MAX)
+            engine::logOnce("level: a bill reached the largest amount and stops there; the saved "
+                            "prices or tips are out of range");
+        LevelCounters::todayTips = creditedBalance(LevelCounters::todayTips, tips);
+        LevelCounters::todayTotalIncome = creditedBalance(LevelCounters::todayTotalIncome, totalPrice);
+        Self::servedCount() += 1;
+        isServed = true;
+    }
+    freeSeat();
+    seatNumber = -1;
+    if (!CashDropped) {
+        play(isMale ? mHappySound : fHappySound);
+        CoinPlace = {this->object().position().x, dining::kCashPileY};
+        dropCash();
+        CashDropped = true;
+    }
+}
+
+template <class Self>
+void RestaurantCustomer<Self>::showMoodOrGiveUp() {
+    engine::SpriteRenderer* r = rend.get();
+    if (time > kHappyAbove) return show(r, Happy);
+    if (time > kOkayAbove) return show(r, Okay);
+    if (time > 0) return show(r, Sad);
+    isSeated = false;
+    if (!isServed) {
+        LevelCounters::todayIncome = creditedBalance(LevelCounters::todayIncome, totalPrice);
+        LevelCounters::todayTotalIncome = creditedBalance(LevelCounters::todayTotalIncome, totalPrice);
+        Self::lostCount() += 1;
+        isServed = true;
+    }
+    setBubblesActive(false);
+    for (int k = 0; k < kBubbles; ++k)
+        if (auto* b = bubble(k)) b->ProductID = kLeftUnserved;
+    freeSeat();
+    seatNumber = -1;
+    if (!CashDropped) {
+        CoinPlace = {this->object().position().x, dining::kCashPileY};
+        play(isMale ? mSadSound : fSadSound);
+        if (totalPrice >= 1) dropCash();
+        CashDropped = true;
+    }
+}
+
+template <class Self>
+void RestaurantCustomer<Self>::onCollisionBegin(const engine::Collision& c) {
+    if (c.otherTag != tag::kBackground) return;
+    objectName = this->object().name;
+    PassedID1 = OrderProductID1;
+    PassedID2 = OrderProductID2;
+    PassedID3 = OrderProductID3;
+    if (engine::SpriteRenderer* r = rend.get()) r->color = engine::Color::grey();
+}
+
+// The original tint is given as 255 in every channel; our colours run 0 to 1, where that is white.
+template <class Self>
+void RestaurantCustomer<Self>::onCollisionEnd(const engine::Collision&) {
+    if (engine::SpriteRenderer* r = rend.get()) r->color = engine::Color::white();
+}
+
+template <class Self>
+void RestaurantCustomer<Self>::dropCash() {
+    engine::SceneObject* coins = Coins.get();
+    if (!coins) return;
+    engine::SceneObject& pile = this->world().instantiate(*coins, CoinPlace);
+    CashDrop = pile.ref();
+    self().fillCashPile(pile);
+}
+
+template <class Self>
+void RestaurantCustomer<Self>::describe(engine::FieldVisitor& v) {
+    v.field("OrderProductID1", OrderProductID1);
+    v.field("OrderProductID2", OrderProductID2);
+    v.field("OrderProductID3", OrderProductID3);
+    v.field("isServed", isServed);
+    v.field("totalPrice", totalPrice);
+    v.field("serveBar", serveBar);
+    v.field("time", time);
+    v.field("waitTime", waitTime);
+    v.field("baseTime", baseTime);
+    v.field("seatNumber", seatNumber);
+    v.field("isSeated", isSeated);
+    v.field("CashDrop", CashDrop);
+    v.field("Coins", Coins);
+    describeSeats(v);
+    v.field("CoinPlace", CoinPlace);
+    v.field("rend", rend);
+    v.field("CusName", CusName);
+    v.field("Happy", Happy);
+    v.field("Okay", Okay);
+    v.field("Sad", Sad);
+    v.field("isMale", isMale);
+    v.field("RingSound", RingSound);
+    v.field("mHappySound", mHappySound);
+    v.field("mSadSound", mSadSound);
+    v.field("fHappySound", fHappySound);
+    v.field("fSadSound", fSadSound);
+    v.field("object1delivered", object1delivered);
+    v.field("object2delivered", object2delivered);
+    v.field("object3delivered", object3delivered);
+    v.field("CashDropped", CashDropped);
+    v.field("delivered", delivered);
+    v.field("directionSwitcher", directionSwitcher);
+}
+
+}  // namespace core

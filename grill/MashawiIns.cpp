@@ -1,0 +1,74 @@
+#include "grill/MashawiIns.h"
+
+#include "core/ProgressKeys.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/World.h"
+#include "grill/GrillDispenser.h"
+
+using grill::placeFlag;
+using grill::placeObject;
+
+std::array<MashawiIns::Slot, 4> MashawiIns::slots() {
+    return {{
+        {SpoonMover1, Place1Pos, PlaceHolderObject1, placeObject(firstPlace), placeFlag(firstPlace)},
+        {SpoonMover2, Place2Pos, PlaceHolderObject2, placeObject(secondPlace), placeFlag(secondPlace)},
+        {SpoonMover3, Place3Pos, PlaceHolderObject3, placeObject(thirdPlace), placeFlag(thirdPlace)},
+        {SpoonMover4, Place4Pos, PlaceHolderObject4, placeObject(forthPlace), placeFlag(forthPlace)},
+    }};
+}
+
+// Plates are there from the first level ("MashawiRestLevelLastUnlocked" 0 or more).
+void MashawiIns::onCreate() {
+    number = 0;
+    if (object().name != kDispenserName ||
+        keys::read(world().prefs(), keys::lastUnlocked(keys::MashawiRestaurant)) < 0)
+        return;
+    unlocked = true;
+    if (auto* r = object().getComponent<engine::SpriteRenderer>()) r->sprite = OriginalSprite;
+}
+
+void MashawiIns::onPointerDown() {
+    const engine::SceneObject* tmpl = Ing.get();
+    if (!unlocked || !tmpl) return;
+    for (Slot& s : slots()) {
+        if (!s.place || !s.isAva || !*s.isAva) continue;
+        ++number;
+        s.position = s.place->position();
+        engine::SceneObject& plate = world().instantiate(*tmpl, s.position);
+        s.plate = plate.ref();
+        if (auto* a = InstanAudio.get()) a->play();
+        plate.name = plateName(number);
+        *s.isAva = false;
+        s.holder = plate.name;
+        return;
+    }
+}
+
+void MashawiIns::fixedUpdate() {
+    for (Slot& s : slots())
+        if (s.holder != "empty" && !s.plate.get() && s.isAva) *s.isAva = true;
+}
+
+void MashawiIns::describe(engine::FieldVisitor& v) {
+    v.field("Ing", Ing);
+    v.field("unlocked", unlocked);
+    v.field("OriginalSprite", OriginalSprite);
+    v.field("SpoonMover1", SpoonMover1);
+    v.field("SpoonMover2", SpoonMover2);
+    v.field("SpoonMover3", SpoonMover3);
+    v.field("SpoonMover4", SpoonMover4);
+    v.field("Place1Pos", Place1Pos);
+    v.field("Place2Pos", Place2Pos);
+    v.field("Place3Pos", Place3Pos);
+    v.field("Place4Pos", Place4Pos);
+    v.field("PlaceHolderObject1", PlaceHolderObject1);
+    v.field("PlaceHolderObject2", PlaceHolderObject2);
+    v.field("PlaceHolderObject3", PlaceHolderObject3);
+    v.field("PlaceHolderObject4", PlaceHolderObject4);
+    v.field("firstPlace", firstPlace);
+    v.field("secondPlace", secondPlace);
+    v.field("thirdPlace", thirdPlace);
+    v.field("forthPlace", forthPlace);
+    v.field("InstanAudio", InstanAudio);
+}

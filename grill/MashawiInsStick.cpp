@@ -1,0 +1,84 @@
+#include "grill/MashawiInsStick.h"
+
+#include "core/ProgressKeys.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "grill/GrillCooking.h"
+#include "grill/destroyMet.h"
+
+std::array<grill::DispenserPlace, 4> MashawiInsStick::places() {
+    return {{
+        {SpoonMover1, Place1Pos, PlaceHolderObject1, grill::placeObject(firstPlace), grill::placeFlag(firstPlace), cookingTime1,
+         particle1Start, Steam1},
+        {SpoonMover2, Place2Pos, PlaceHolderObject2, grill::placeObject(secondPlace), grill::placeFlag(secondPlace), cookingTime2,
+         particle2Start, Steam2},
+        {SpoonMover3, Place3Pos, PlaceHolderObject3, grill::placeObject(thirdPlace), grill::placeFlag(thirdPlace), cookingTime3,
+         particle3Start, Steam3},
+        {SpoonMover4, Place4Pos, PlaceHolderObject4, grill::placeObject(forthPlace), grill::placeFlag(forthPlace), cookingTime4,
+         particle4Start, Steam4},
+    }};
+}
+
+void MashawiInsStick::onCreate() {
+    OriginalcookingTime = grill::meatCookingTime(keys::read(world().prefs(), keys::MangalMLevel));
+    cookingTime1 = cookingTime2 = cookingTime3 = cookingTime4 = OriginalcookingTime;
+    number = 0;
+    unlocked = grill::unlockByName(*this, OriginalSprite);
+}
+
+void MashawiInsStick::onPointerDown() {
+    if (!unlocked) return;
+    const engine::SceneObject* tmpl = Ing.get();
+    if (!tmpl) return;
+    std::array<grill::DispenserPlace, 4> all = places();
+    grill::DispenserPlace* free = grill::firstFree(all);
+    if (!free) return;
+    const int i = static_cast<int>(free - all.data());
+    ++number;
+    engine::SceneObject& skewer = grill::putOn(world(), *free, *tmpl, free->place->position() + kItemOffset,
+                                               itemName(number), InstanAudio.get());
+    skewer.setRotation(kTilt[static_cast<size_t>(i)]);
+    if (auto* item = skewer.getComponent<destroyMet>()) item->place = i + 1;
+}
+
+void MashawiInsStick::fixedUpdate() {
+    std::array<grill::DispenserPlace, 4> all = places();
+    grill::stepSteam(all, engine::Time::kFixedDeltaTime, OriginalcookingTime, DoneAudio.get());
+}
+
+void MashawiInsStick::describe(engine::FieldVisitor& v) {
+    v.field("Ing", Ing);
+    v.field("unlocked", unlocked);
+    v.field("OriginalSprite", OriginalSprite);
+    v.field("SpoonMover1", SpoonMover1);
+    v.field("SpoonMover2", SpoonMover2);
+    v.field("SpoonMover3", SpoonMover3);
+    v.field("SpoonMover4", SpoonMover4);
+    v.field("Place1Pos", Place1Pos);
+    v.field("Place2Pos", Place2Pos);
+    v.field("Place3Pos", Place3Pos);
+    v.field("Place4Pos", Place4Pos);
+    v.field("PlaceHolderObject1", PlaceHolderObject1);
+    v.field("PlaceHolderObject2", PlaceHolderObject2);
+    v.field("PlaceHolderObject3", PlaceHolderObject3);
+    v.field("PlaceHolderObject4", PlaceHolderObject4);
+    v.field("firstPlace", firstPlace);
+    v.field("secondPlace", secondPlace);
+    v.field("thirdPlace", thirdPlace);
+    v.field("forthPlace", forthPlace);
+    v.field("DoneAudio", DoneAudio);
+    v.field("InstanAudio", InstanAudio);
+    v.field("OriginalcookingTime", OriginalcookingTime);
+    v.field("cookingTime1", cookingTime1);
+    v.field("cookingTime2", cookingTime2);
+    v.field("cookingTime3", cookingTime3);
+    v.field("cookingTime4", cookingTime4);
+    v.field("particle1Start", particle1Start);
+    v.field("particle2Start", particle2Start);
+    v.field("particle3Start", particle3Start);
+    v.field("particle4Start", particle4Start);
+    v.field("Steam1", Steam1);
+    v.field("Steam2", Steam2);
+    v.field("Steam3", Steam3);
+    v.field("Steam4", Steam4);
+}

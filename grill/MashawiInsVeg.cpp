@@ -1,0 +1,76 @@
+#include "grill/MashawiInsVeg.h"
+
+#include "core/ProgressKeys.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "grill/GrillCooking.h"
+#include "grill/destroyMet.h"
+
+std::array<grill::DispenserPlace, 3> MashawiInsVeg::places() {
+    return {{
+        {SpoonMover1, Place1Pos, PlaceHolderObject1, grill::placeObject(firstPlace), grill::placeFlag(firstPlace), cookingTime1,
+         particle1Start, Steam1},
+        {SpoonMover2, Place2Pos, PlaceHolderObject2, grill::placeObject(secondPlace), grill::placeFlag(secondPlace), cookingTime2,
+         particle2Start, Steam2},
+        {SpoonMover3, Place3Pos, PlaceHolderObject3, grill::placeObject(thirdPlace), grill::placeFlag(thirdPlace), cookingTime3,
+         particle3Start, Steam3},
+    }};
+}
+
+void MashawiInsVeg::onCreate() {
+    OriginalcookingTime = grill::vegCookingTime(keys::read(world().prefs(), keys::MangalVLevel));
+    cookingTime1 = cookingTime2 = cookingTime3 = OriginalcookingTime;
+    number = 0;
+    unlocked = grill::unlockByName(*this, OriginalSprite);
+}
+
+void MashawiInsVeg::onPointerDown() {
+    if (!unlocked) return;
+    const engine::SceneObject* tmpl = Ing.get();
+    if (!tmpl) return;
+    std::array<grill::DispenserPlace, 3> all = places();
+    grill::DispenserPlace* free = grill::firstFree(all);
+    if (!free) return;
+    const int place = static_cast<int>(free - all.data()) + 1;
+    ++number;
+    engine::SceneObject& veg = grill::putOn(world(), *free, *tmpl, free->place->position(),
+                                            itemName(place, number), InstanAudio.get());
+    if (auto* item = veg.getComponent<destroyMet>()) item->place = place;
+    if (place == 2) engine::logLine("SecondPlace");
+}
+
+void MashawiInsVeg::fixedUpdate() {
+    std::array<grill::DispenserPlace, 3> all = places();
+    grill::stepSteam(all, engine::Time::kFixedDeltaTime, OriginalcookingTime, DoneAudio.get());
+}
+
+void MashawiInsVeg::describe(engine::FieldVisitor& v) {
+    v.field("Ing", Ing);
+    v.field("unlocked", unlocked);
+    v.field("OriginalSprite", OriginalSprite);
+    v.field("SpoonMover1", SpoonMover1);
+    v.field("SpoonMover2", SpoonMover2);
+    v.field("SpoonMover3", SpoonMover3);
+    v.field("Steam1", Steam1);
+    v.field("Steam2", Steam2);
+    v.field("Steam3", Steam3);
+    v.field("Place1Pos", Place1Pos);
+    v.field("Place2Pos", Place2Pos);
+    v.field("Place3Pos", Place3Pos);
+    v.field("PlaceHolderObject1", PlaceHolderObject1);
+    v.field("PlaceHolderObject2", PlaceHolderObject2);
+    v.field("PlaceHolderObject3", PlaceHolderObject3);
+    v.field("firstPlace", firstPlace);
+    v.field("secondPlace", secondPlace);
+    v.field("thirdPlace", thirdPlace);
+    v.field("InstanAudio", InstanAudio);
+    v.field("DoneAudio", DoneAudio);
+    v.field("OriginalcookingTime", OriginalcookingTime);
+    v.field("cookingTime1", cookingTime1);
+    v.field("cookingTime2", cookingTime2);
+    v.field("cookingTime3", cookingTime3);
+    v.field("particle1Start", particle1Start);
+    v.field("particle2Start", particle2Start);
+    v.field("particle3Start", particle3Start);
+}

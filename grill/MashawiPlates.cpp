@@ -1,0 +1,116 @@
+#include "grill/MashawiPlates.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/OrderSlots.h"
+#include "core/Tags.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "grill/GrillProducts.h"
+#include "grill/MashawiRestaurantCustomer.h"
+#include "grill/destroyMet.h"
+
+using engine::Vec2;
+
+namespace {
+// Released within this reach of the target customer, a little below it, the plate is served.
+constexpr float kCustomerReachX = 3.0f;
+constexpr float kCustomerReachY = 3.0f;
+constexpr float kCustomerDrop = 2.0f;
+constexpr float kHeldLift = 1.0f;
+constexpr int kDraggedOrder = 10;
+constexpr int kRestingOrder = 4;
+constexpr float kSwell = 0.1f;
+
+constexpr std::array<std::string_view, grill::kItemKinds> kItemTags{"Kabab",  "Koftah",  "Sheesh",
+                                                                    "Onions", "Peppers", "Tomatoes"};
+}  // namespace
+
+int MashawiPlates::itemKindOfTag(std::string_view tag) {
+    for (size_t i = 0; i < kItemTags.size(); ++i)
+        if (kItemTags[i] == tag) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void MashawiPlates::onCreate() {
+    rend = object().getComponent<engine::SpriteRenderer>();
+    objectPosition = object().position();
+    typeOfMover = 0;
+}
+
+void MashawiPlates::update() {
+    toDestroy1 = toDestroy2 = toDestroy3 = false;
+    CustomerName = MashawiRestaurantCustomer::objectName;
+    PassID1 = MashawiRestaurantCustomer::PassedID1;
+    PassID2 = MashawiRestaurantCustomer::PassedID2;
+    PassID3 = MashawiRestaurantCustomer::PassedID3;
+    objectName2 = object().name;
+    isDestroied = destroyMet::toDestroy;
+    if (!isDestroied || objectName != objectName2) return;
+    const std::optional<int> code = grill::withItem(ProductID, typeOfMover);
+    if (!code) return;
+    ProductID = *code;
+    const std::optional<int> look = grill::plateLook(ProductID);
+    engine::SpriteRenderer* r = rend.get();
+    if (r && look && *look < static_cast<int>(Products1.size())) r->sprite = Products1[*look];
+}
+
+void MashawiPlates::grow(float by) {
+    const Vec2 s = object().localScale();
+    object().setLocalScale({s.x + by, s.y + by});
+}
+
+void MashawiPlates::onCollisionBegin(const engine::Collision& c) {
+    if (const int kind = itemKindOfTag(c.otherTag)) {
+        objectName = object().name;
+        typeOfMover = kind;
+    }
+    if (c.otherTag == tag::kTrash) world().destroy(object());
+    if (c.otherTag != tag::kBackground) grow(kSwell);
+}
+
+void MashawiPlates::onCollisionEnd(const engine::Collision& c) {
+    if (c.otherTag != tag::kBackground) grow(-kSwell);
+}
+
+void MashawiPlates::onPointerDown() {
+    grow(kSwell);
+    raised_ = true;
+    object().order = kDraggedOrder;
+}
+
+void MashawiPlates::onPointerDrag() {
+    mousePosition = world().pointerPosition();
+    object().setPosition({mousePosition.x, mousePosition.y + kHeldLift});
+}
+
+void MashawiPlates::onPointerUp() {
+    if (raised_) grow(-kSwell);
+    raised_ = false;
+    object().order = kRestingOrder;
+    if (handOver()) return;
+    if (isPepsi) world().destroy(object());
+    else object().setPosition(objectPosition);
+}
+
+bool MashawiPlates::handOver() {
+    const engine::SceneObject* customer = world().find(CustomerName);
+    if (!customer) return false;
+    const Vec2 p = object().position(), c = customer->position();
+    if (std::abs(p.x - c.x) > kCustomerReachX || std::abs(p.y + kCustomerDrop - c.y) > kCustomerReachY)
+        return false;
+    if (!core::handOverToSlot(ProductID, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3}))
+        return false;
+    world().destroy(object());
+    return true;
+}
+
+void MashawiPlates::describe(engine::FieldVisitor& v) {
+    v.field("ProductID", ProductID);
+    v.field("isPepsi", isPepsi);
+    v.field("mousePosition", mousePosition);
+    v.field("objectPosition", objectPosition);
+    v.field("rend", rend);
+    v.field("Products1", Products1);
+}

@@ -1,0 +1,159 @@
+#include "grill/destroyMet.h"
+
+#include <cmath>
+
+#include "core/ProgressKeys.h"
+#include "core/Tags.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "grill/GrillCooking.h"
+#include "grill/GrillProducts.h"
+#include "grill/MangalAva1.h"
+#include "grill/MangalAva2.h"
+#include "grill/MangalAva3.h"
+#include "grill/MangalAva4.h"
+#include "grill/MashawiPlates.h"
+
+using engine::Vec2;
+
+namespace {
+constexpr float kHeldLift = 1.5f;
+constexpr float kPickUpBonus = 1.0f;
+// A released item goes on the plate within this reach of the plate's middle, a little above it.
+constexpr float kPlateReachX = 2.0f;
+constexpr float kPlateReachY = 1.0f;
+constexpr float kPlateLift = 0.7f;
+constexpr engine::Color kRed{1, 0, 0, 1};
+
+// 0 to 1 and back every 2 seconds.
+float pingPong(double t) {
+    const double folded = std::fmod(t, 2.0);
+    return static_cast<float>(folded <= 1.0 ? folded : 2.0 - folded);
+}
+engine::Color blend(engine::Color a, engine::Color b, float w) {
+    return {a.r + (b.r - a.r) * w, a.g + (b.g - a.g) * w, a.b + (b.b - a.b) * w, a.a + (b.a - a.a) * w};
+}
+template <class Place>
+void freeIfThere(engine::SceneObject& o) {
+    if (auto* p = o.getComponent<Place>()) p->isAva = true;
+}
+}  // namespace
+
+std::string destroyMet::placeName() const {
+    if (place < 1) return {};
+    return (isVeg ? "V" : "M") + std::to_string(place);
+}
+
+void destroyMet::onCreate() {
+    initialPosition = object().position();
+    toDestroy = false;
+    objectInHand = cooked = overCooked = false;
+    rend = object().getComponent<engine::SpriteRenderer>();
+    if (engine::SpriteRenderer* r = rend.get()) IngName = r->sprite;
+    rawImg = IngName;
+    cookedImg = IngName + "2";
+    overCookedImg = IngName + "3";
+    show(rawImg);
+    const engine::PrefStore& store = world().prefs();
+    cookingTime = isVeg ? grill::vegCookingTime(keys::read(store, keys::MangalVLevel))
+                        : grill::meatCookingTime(keys::read(store, keys::MangalMLevel));
+}
+
+void destroyMet::show(const std::string& look) {
+    if (engine::SpriteRenderer* r = rend.get(); r && r->sprite != look) r->sprite = look;
+}
+
+void destroyMet::update() {
+    objectName = MashawiPlates::objectName;
+    const bool clockRuns = !cookingTimer && !objectInHand;
+    if (clockRuns) cookingTime -= world().deltaTime();
+    engine::SpriteRenderer* r = rend.get();
+    if (cookingTime <= grill::kBurnsAt) {
+        cooked = overCooked = cookingTimer = true;
+        show(overCookedImg);
+        if (object().tag != kBurnedTag) object().tag = kBurnedTag;
+        if (r) r->color = engine::Color::white();
+        if (!audioPlayed) {
+            if (engine::AudioSource* a = burnedAudio.get()) a->play();
+            audioPlayed = true;
+        }
+    } else if (cookingTime <= grill::kCookedAhead) {
+        cooked = true;
+        show(cookedImg);
+        if (clockRuns && r) r->color = blend(kRed, engine::Color::white(), pingPong(world().time().time));
+    }
+}
+
+void destroyMet::lateUpdate() { toDestroy = false; }
+
+void destroyMet::onPointerDown() {
+    if (!cooked || overCooked) return;
+    toDestroy = false;
+    mousePosition = world().pointerPosition();
+    objectInHand = true;
+    cookingTime += kPickUpBonus;
+    if (engine::SpriteRenderer* r = rend.get()) r->color = engine::Color::white();
+}
+
+void destroyMet::onPointerDrag() {
+    if (!cooked) return;
+    mousePosition = world().pointerPosition();
+    object().setPosition({mousePosition.x, mousePosition.y + kHeldLift});
+}
+
+void destroyMet::onPointerUp() {
+    objectInHand = false;
+    if (overCooked || !putOnPlate()) goBack();
+}
+
+bool destroyMet::putOnPlate() {
+    const engine::SceneObject* plate = world().find(objectName);
+    const auto* content = plate ? plate->getComponent<MashawiPlates>() : nullptr;
+    if (!content) return false;
+    ProductIDNumber = content->ProductID;
+    if (!grill::withItem(ProductIDNumber, ingType)) return false;
+    const Vec2 p = object().position(), at = plate->position();
+    if (std::abs(p.x - at.x) > kPlateReachX || std::abs(p.y - (at.y + kPlateLift)) > kPlateReachY)
+        return false;
+    toDestroy = true;
+    world().destroy(object());
+    freePlace();
+    return true;
+}
+
+void destroyMet::goBack() { object().setPosition(initialPosition); }
+
+void destroyMet::onCollisionBegin(const engine::Collision& c) {
+    if (c.otherTag != tag::kTrash || object().isDestroyed()) return;
+    world().destroy(object());
+    freePlace();
+}
+
+void destroyMet::freePlace() {
+    engine::SceneObject* o = world().find(placeName());
+    if (!o) return;
+    freeIfThere<MangalAva1>(*o);
+    freeIfThere<MangalAva2>(*o);
+    freeIfThere<MangalAva3>(*o);
+    freeIfThere<MangalAva4>(*o);
+}
+
+void destroyMet::describe(engine::FieldVisitor& v) {
+    v.field("isVeg", isVeg);
+    v.field("place", place);
+    v.field("cookingTime", cookingTime);
+    v.field("cooked", cooked);
+    v.field("overCooked", overCooked);
+    v.field("cookingTimer", cookingTimer);
+    v.field("audioPlayed", audioPlayed);
+    v.field("rend", rend);
+    v.field("IngName", IngName);
+    v.field("rawImg", rawImg);
+    v.field("cookedImg", cookedImg);
+    v.field("overCookedImg", overCookedImg);
+    v.field("burnedAudio", burnedAudio);
+    v.field("ingType", ingType);
+    v.field("initialPosition", initialPosition);
+    v.field("mousePosition", mousePosition);
+    v.field("objectInHand", objectInHand);
+}

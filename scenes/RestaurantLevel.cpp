@@ -1,0 +1,242 @@
+#include "scenes/RestaurantLevel.h"
+
+#include "core/DiningRoom.h"
+#include "engine/Collider.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Ui.h"
+#include "results/CheckMoney.h"
+#include "results/ClockCode.h"
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::World;
+using layouts::StationLayout;
+
+namespace scenes {
+
+LevelBuild::LevelBuild(World& w, const layouts::RestaurantLayout& l, std::string file)
+    : world(w), layout(l), file_(std::move(file)) {}
+
+SceneObject& LevelBuild::sprite(std::string name, Vec2 at, std::string_view picture, Vec2 size,
+                                int order, bool isTemplate) {
+    SceneObject& o = isTemplate ? world.createTemplate(std::move(name)) : world.createObject(std::move(name));
+    o.setPosition(at);
+    o.order = order;
+    o.addComponent<engine::SpriteRenderer>(std::string(picture), size);
+    remember(o);
+    return o;
+}
+
+void LevelBuild::remember(SceneObject& o) { built_.insert_or_assign(o.name, o.ref()); }
+
+SceneObject& LevelBuild::sprite(const StationLayout& s, bool isTemplate) {
+    SceneObject& o = sprite(s.name, s.at, s.picture, s.size, s.order, isTemplate);
+    if (!s.tag.empty()) o.tag = s.tag;
+    if (s.collider.x > 0 && s.collider.y > 0) o.addComponent<engine::BoxCollider>(s.collider);
+    return o;
+}
+
+engine::AudioSource* LevelBuild::sound(SceneObject& parent, std::string name, std::string_view clip,
+                                       bool loop) {
+    return world.createObject(std::move(name), &parent).addComponent<engine::AudioSource>(std::string(clip), loop);
+}
+
+SceneObject* LevelBuild::built(std::string_view name, const StationLayout& by) {
+    if (auto it = built_.find(name); it != built_.end())
+        if (SceneObject* o = it->second.get()) return o;
+    report(by, "needs \"" + std::string(name) + "\", which no earlier station builds");
+    return nullptr;
+}
+
+engine::AudioSource* LevelBuild::diningSound(std::string_view name) {
+    if (auto it = built_.find(name); it != built_.end())
+        if (SceneObject* o = it->second.get()) return o->getComponent<engine::AudioSource>();
+    ++problems_;
+    engine::logLine("layout " + file_ + ": sounds: no sound named \"" + std::string(name) + "\"");
+    return nullptr;
+}
+
+void LevelBuild::report(const StationLayout& s, std::string_view what) {
+    ++problems_;
+    engine::logLine("layout " + file_ + ": " + s.where + ": " + std::string(what));
+}
+
+bool LevelBuild::expect(const StationLayout& s, bool holds, std::string_view what) {
+    if (!holds) report(s, "needs " + std::string(what));
+    return holds;
+}
+
+template <class T>
+const T* LevelBuild::extra(const StationLayout& s, std::string_view field, const char* type) {
+    read_.emplace(&s, std::string(field));
+    auto it = s.extras.find(field);
+    if (it == s.extras.end()) {
+        report(s, "needs \"" + std::string(field) + "\" (" + type + ")");
+        return nullptr;
+    }
+    if (const T* v = std::get_if<T>(&it->second)) return v;
+    report(s, "\"" + std::string(field) + "\" must be " + type);
+    return nullptr;
+}
+
+std::string LevelBuild::text(const StationLayout& s, std::string_view field) {
+    const std::string* v = extra<std::string>(s, field, "a text");
+    return v ? *v : std::string();
+}
+
+float LevelBuild::number(const StationLayout& s, std::string_view field) {
+    const float* v = extra<float>(s, field, "a number");
+    return v ? *v : 0.0f;
+}
+
+bool LevelBuild::flag(const StationLayout& s, std::string_view field, bool fallback) {
+    if (!s.extras.contains(field)) {
+        read_.emplace(&s, std::string(field));
+        return fallback;
+    }
+    const bool* v = extra<bool>(s, field, "true or false");
+    return v ? *v : fallback;
+}
+
+Vec2 LevelBuild::vec2(const StationLayout& s, std::string_view field) {
+    const std::vector<float>* v = extra<std::vector<float>>(s, field, "[x, y]");
+    if (v && v->size() == 2) return {(*v)[0], (*v)[1]};
+    if (v) report(s, "\"" + std::string(field) + "\" must be [x, y]");
+    return {};
+}
+
+std::vector<float> LevelBuild::numbers(const StationLayout& s, std::string_view field) {
+    const std::vector<float>* v = extra<std::vector<float>>(s, field, "a list of numbers");
+    return v ? *v : std::vector<float>{};
+}
+
+std::vector<std::string> LevelBuild::texts(const StationLayout& s, std::string_view field) {
+    const std::vector<std::string>* v = extra<std::vector<std::string>>(s, field, "a list of texts");
+    return v ? *v : std::vector<std::string>{};
+}
+
+void LevelBuild::reportUnread(const StationLayout& s) {
+    for (const auto& [field, value] : s.extras)
+        if (!read_.contains(std::pair{&s, field})) report(s, "\"" + field + "\": unknown field");
+    for (const StationLayout& part : s.parts) reportUnread(part);
+}
+
+namespace {
+
+// The shared part of every restaurant's level, from its layout.
+void buildScenery(LevelBuild& b) {
+    for (const layouts::Scenery& s : b.layout.scenery) b.sprite(s.name, s.at, s.picture, s.size, s.order);
+}
+
+void buildSeats(LevelBuild& b) {
+    Seats& s = b.seats;
+    for (int i = 0; i < 4; ++i) {
+        s.objects[i] = &b.world.createObject("Seat" + std::to_string(i + 1));
+        s.objects[i]->setPosition({b.layout.seats[i], dining::kSeatY});
+    }
+    s.first = s.objects[0]->addComponent<placeAvailability>();
+    s.second = s.objects[1]->addComponent<placeAvailability2>();
+    s.third = s.objects[2]->addComponent<placeAvailability3>();
+    s.forth = s.objects[3]->addComponent<placeAvailability4>();
+}
+
+void buildSounds(LevelBuild& b) {
+    SceneObject& root = b.world.createObject("Sounds");
+    for (const auto& [name, clip] : b.layout.sounds) {
+        SceneObject& o = b.world.createObject(name, &root);
+        o.addComponent<engine::AudioSource>(clip);
+        b.remember(o);
+    }
+}
+
+void buildCashPileTemplate(LevelBuild& b) {
+    const layouts::CashPileLayout& pile = b.layout.cashPile;
+    SceneObject& coins = b.world.createTemplate(pile.name);
+    coins.order = pile.order;
+    coins.addComponent<engine::SpriteRenderer>(pile.picture, pile.size);
+    coins.addComponent<engine::BoxCollider>(pile.size);
+    coins.addComponent<CheckMoney>();
+    b.cashPile = &coins;
+}
+
+void buildClock(LevelBuild& b, float seconds) {
+    const layouts::ClockLayout& c = b.layout.clock;
+    SceneObject& face = b.world.createObject("ClockFace");
+    face.setPosition(c.at);
+    face.addComponent<engine::Image>(c.face, c.size);
+    SceneObject& clock = b.world.createObject(c.name);
+    clock.setPosition(c.at);
+    clock.order = 1;
+    auto* gauge = clock.addComponent<engine::Image>(c.gauge, c.size);
+    gauge->fillMethod = engine::FillMethod::Radial;
+    auto* code = clock.addComponent<ClockCode>();
+    code->ClockTimer = gauge;
+    code->time = seconds;
+}
+
+void buildStations(LevelBuild& b, const Restaurant& restaurant) {
+    for (const StationLayout& s : b.layout.stations) {
+        StationBuilder build = nullptr;
+        for (const StationKind& k : restaurant.stations)
+            if (k.kind == s.kind) build = k.build;
+        if (!build) {
+            b.report(s, "no station kind \"" + s.kind + "\" in this restaurant");
+            continue;
+        }
+        build(b, s);
+        b.reportUnread(s);
+    }
+}
+
+bool loadLayout(const Restaurant& restaurant, layouts::RestaurantLayout& layout, std::string& file,
+                std::string& error) {
+    file = layouts::layoutFile(restaurant.layoutFolder);
+    return layouts::loadRestaurantLayout(engine::assetFile(file), layout, error);
+}
+
+}  // namespace
+
+bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const levels::LevelDesign& design) {
+    layouts::RestaurantLayout layout;
+    std::string file, error;
+    if (!loadLayout(restaurant, layout, file, error)) {
+        buildDesignError(world, error);
+        return false;
+    }
+    LevelBuild b(world, layout, file);
+    buildScenery(b);
+    buildSeats(b);
+    buildSounds(b);
+    buildCashPileTemplate(b);
+    buildClock(b, design.clockSeconds);
+    LevelHudConfig hud = layout.hud;
+    hud.moneyGoal = design.moneyGoal;
+    b.hud = buildLevelHud(world, hud);
+    restaurant.buildDiningRoom(b, design);
+    buildStations(b, restaurant);
+    return true;
+}
+
+void buildRestaurantStations(World& world, const Restaurant& restaurant) {
+    layouts::RestaurantLayout layout;
+    std::string file, error;
+    if (!loadLayout(restaurant, layout, file, error)) return buildDesignError(world, error);
+    buildStations(world, restaurant, layout, file);
+}
+
+void buildStations(World& world, const Restaurant& restaurant, const layouts::RestaurantLayout& layout,
+                   const std::string& file) {
+    LevelBuild b(world, layout, file);
+    buildStations(b, restaurant);
+}
+
+void buildDesignError(World& w, const std::string& error) {
+    engine::logLine("level design: " + error);
+    SceneObject& o = w.createObject("LevelDesignError");
+    auto* label = o.addComponent<engine::Text>(error, 0.7f);
+    label->width = 30.0f;
+}
+
+}  // namespace scenes

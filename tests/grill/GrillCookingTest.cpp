@@ -1,0 +1,242 @@
+// Grill cooking: the dispensers' places, names, tilts and unlocking, the items' cooking clock
+// (cooked, blinking, burned; held time and pick-ups), the steam signal, and putting items on
+// plates or in the trash.
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "tests/grill/GrillFixture.h"
+
+using namespace fktest;
+
+namespace {
+
+class GrillCooking : public GrillTest {};
+
+TEST_F(GrillCooking, StickDispensersFillTheFreeMeatPlacesInOrderTiltedAndShareOneCounter) {
+    prefs.setInt("MashawiRestLevelLastUnlocked", 18);
+    prefs.setInt("MangalMLevel", 3);
+    grill();
+    for (const char* d : {"Kebab", "Koftah", "Sheesh", "Kebab"}) tap(d);
+    const char* names[] = {"Track1 (1)", "Track1 (2)", "Track1 (3)", "Track1 (4)"};
+    const float tilt[] = {-25, -18, -10, 0};
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject& item = obj(names[i]);
+        EXPECT_EQ(item.position(), kMeat[i] + engine::Vec2(-0.4f, -1.0f)) << names[i];
+        EXPECT_FLOAT_EQ(item.rotation(), tilt[i]) << names[i];
+        EXPECT_EQ(item.getComponent<destroyMet>()->place, i + 1);
+        EXPECT_EQ(item.getComponent<destroyMet>()->initialPosition, item.position());
+    }
+    EXPECT_EQ(obj("Track1 (2)").tag, "Koftah");
+    EXPECT_EQ(MashawiInsStick::number, 4);
+    tap("Sheesh");
+    EXPECT_FALSE(exists("Track1 (5)")) << "no free meat place";
+    EXPECT_EQ(comp<MashawiInsStick>("Sheesh").InstanAudio.get()->playCount(), 1);
+}
+
+TEST_F(GrillCooking, PlacesOpenWithTheGrillLevelsAndALockedPlaceTakesNothing) {
+    const struct { int meat, veg; bool m2, m3, m4, v2, v3; } cases[] = {
+        {0, 0, false, false, false, false, false},
+        {1, 1, true, false, false, true, false},
+        {2, 2, true, true, false, true, true},
+        {3, 2, true, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        prefs.setInt("MangalMLevel", c.meat);
+        prefs.setInt("MangalVLevel", c.veg);
+        grill();
+        frames(1);
+        EXPECT_EQ(!comp<MangalAva2>("M2").locked, c.m2) << c.meat;
+        EXPECT_EQ(!comp<MangalAva3>("M3").locked, c.m3) << c.meat;
+        EXPECT_EQ(!comp<MangalAva4>("M4").locked, c.m4) << c.meat;
+        EXPECT_EQ(!comp<MangalAva2>("V2").locked, c.v2) << c.veg;
+        EXPECT_EQ(!comp<MangalAva3>("V3").locked, c.v3) << c.veg;
+        EXPECT_EQ(obj("M2").getComponent<engine::SpriteRenderer>()->sprite,
+                  c.m2 ? "Mashawi/MeatPlace" : "Mashawi/MeatPlaceLocked");
+        EXPECT_EQ(obj("M2Smoke").getComponent<engine::ParticleSystem>()->isPlaying(), c.m2);
+        EXPECT_TRUE(obj("M1Smoke").getComponent<engine::ParticleSystem>()->isPlaying());
+        for (int i = 0; i < 5; ++i) tap("Kebab");
+        int placed = 0;
+        for (int n = 1; n <= 5; ++n) placed += exists("Track1 (" + std::to_string(n) + ")");
+        EXPECT_EQ(placed, 1 + c.m2 + c.m3 + c.m4) << "meat level " << c.meat;
+    }
+}
+
+TEST_F(GrillCooking, DispensersOpenWithTheLastUnlockedGrillLevel) {
+    const struct { int last; bool koftah, sheesh; } cases[] = {{0, false, false}, {3, false, false},
+                                                               {4, true, false}, {17, true, false},
+                                                               {18, true, true}};
+    for (const auto& c : cases) {
+        prefs.setInt("MashawiRestLevelLastUnlocked", c.last);
+        grill();
+        EXPECT_TRUE(comp<MashawiInsStick>("Kebab").unlocked);
+        EXPECT_TRUE(comp<MashawiInsVeg>("OnionsPlate").unlocked);
+        EXPECT_TRUE(comp<MashawiIns>("Plates").unlocked);
+        EXPECT_TRUE(comp<PepsiIns>("Pepsi").unlocked);
+        EXPECT_EQ(comp<MashawiInsStick>("Koftah").unlocked, c.koftah) << c.last;
+        EXPECT_EQ(comp<MashawiInsVeg>("PeppersPlate").unlocked, c.koftah) << c.last;
+        EXPECT_EQ(comp<MashawiInsStick>("Sheesh").unlocked, c.sheesh) << c.last;
+        EXPECT_EQ(comp<MashawiInsVeg>("TomatoPlate").unlocked, c.sheesh) << c.last;
+        EXPECT_EQ(obj("Koftah").getComponent<engine::SpriteRenderer>()->sprite,
+                  c.koftah ? "Mashawi/Koftah" : "Mashawi/KoftahLocked");
+        tap("Sheesh");
+        EXPECT_EQ(exists("Track1 (1)"), c.sheesh) << "a locked dispenser ignores presses";
+    }
+}
+
+TEST_F(GrillCooking, VegetablesAreNamedByTheirPlaceAndTheSecondPlaceIsLogged) {
+    prefs.setInt("MashawiRestLevelLastUnlocked", 18);
+    prefs.setInt("MangalVLevel", 2);
+    grill();
+    for (const char* d : {"OnionsPlate", "TomatoPlate", "PeppersPlate", "OnionsPlate"}) tap(d);
+    EXPECT_EQ(at("Veg1 (1)"), kVeg[0]);
+    EXPECT_EQ(at("Veg2 (2)"), kVeg[1]);
+    EXPECT_EQ(at("Veg3 (3)"), kVeg[2]);
+    EXPECT_FALSE(exists("Veg1 (4)"));
+    EXPECT_EQ(obj("Veg2 (2)").tag, "Tomatoes");
+    EXPECT_FLOAT_EQ(obj("Veg1 (1)").rotation(), 0.0f);
+    const std::vector<std::string> log = engine::takeRecentLogLines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SecondPlace"), 1);
+}
+
+// Frames from a skewer's placing until it looks cooked and until it burns.
+TEST_F(GrillCooking, AnItemLeftAloneIsCookedBeforeItsTimeAndBurnsSevenSecondsAfter) {
+    const struct { int level; float cooked, burned; } cases[] = {{0, 11.9f, 19.0f}, {1, 8.9f, 16.0f},
+                                                                 {3, 3.9f, 11.0f}};
+    for (const auto& c : cases) {
+        prefs.setInt("MangalMLevel", c.level);
+        grill();
+        tap("Kebab");  // placed in the press frame; its clock runs from the next one
+        destroyMet& item = comp<destroyMet>("Track1 (1)");
+        engine::SceneObject& o = obj("Track1 (1)");
+        int cookedAt = 0, burnedAt = 0;
+        bool blinkedRed = false, blinkedWhite = false;
+        for (int f = 1; f <= 60 * 25 && !burnedAt; ++f) {
+            frames(1);
+            const std::string& look = o.getComponent<engine::SpriteRenderer>()->sprite;
+            if (!cookedAt && item.cooked) {
+                cookedAt = f;
+                EXPECT_EQ(look, "Mashawi/Kabab2");
+            }
+            if (item.cooked && !item.overCooked) {
+                const float g = o.getComponent<engine::SpriteRenderer>()->color.g;
+                blinkedRed = blinkedRed || g < 0.1f;
+                blinkedWhite = blinkedWhite || g > 0.9f;
+            }
+            if (!cookedAt) ASSERT_EQ(look, "Mashawi/Kabab");
+            if (item.overCooked) burnedAt = f;
+        }
+        EXPECT_NEAR(cookedAt / 60.0f, c.cooked, 1.5f / 60) << "level " << c.level;
+        EXPECT_NEAR(burnedAt / 60.0f, c.burned, 1.5f / 60) << "level " << c.level;
+        EXPECT_TRUE(blinkedRed && blinkedWhite) << "level " << c.level;
+        EXPECT_EQ(o.tag, "Burned");
+        EXPECT_EQ(o.getComponent<engine::SpriteRenderer>()->sprite, "Mashawi/Kabab3");
+        EXPECT_EQ(o.getComponent<engine::SpriteRenderer>()->color, engine::Color::white());
+        frames(120);
+        EXPECT_EQ(item.burnedAudio.get()->playCount(), 1);
+        EXPECT_TRUE(item.cookingTimer);
+    }
+}
+
+TEST_F(GrillCooking, EveryPickUpOfACookedItemAddsASecondAndTimeHeldDoesNotCount) {
+    grill();
+    tap("Kebab");
+    seconds(12.0f);
+    destroyMet& item = comp<destroyMet>("Track1 (1)");
+    ASSERT_TRUE(item.cooked);
+    const float before = item.cookingTime;
+    for (int i = 0; i < 3; ++i) {
+        press(at("Track1 (1)"));
+        EXPECT_TRUE(item.objectInHand);
+        frames(30);  // held: the clock stands
+        release();
+    }
+    // Three bonus seconds, less the release frames in which the clock ran again.
+    EXPECT_NEAR(item.cookingTime, before + 3.0f - 3.0f / 60, 1e-3f);
+    EXPECT_EQ(at("Track1 (1)"), kMeat[0] + engine::Vec2(-0.4f, -1.0f)) << "released off a plate: back";
+}
+
+TEST_F(GrillCooking, ARawItemCannotBePickedUp) {
+    grill();
+    tap("Kebab");
+    const engine::Vec2 start = at("Track1 (1)");
+    press(start);
+    moveTo(start + engine::Vec2{3, 3});
+    EXPECT_EQ(at("Track1 (1)"), start);
+    EXPECT_FALSE(comp<destroyMet>("Track1 (1)").objectInHand);
+    release();
+}
+
+TEST_F(GrillCooking, TheSteamStopsWithTheCookedSignalAndRestartsForTheNextItem) {
+    grill();
+    tap("Kebab");
+    auto& d = comp<MashawiInsStick>("Kebab");
+    engine::SceneObject& steam = obj("Steam1");
+    EXPECT_TRUE(d.particle1Start);
+    EXPECT_TRUE(steam.getComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(steam.getComponent<engine::AudioSource>()->isPlaying() ||
+                steam.getComponent<engine::AudioSource>()->playCount() == 1);
+    seconds(11.8f);
+    EXPECT_EQ(d.DoneAudio.get()->playCount(), 0);
+    seconds(0.2f);
+    EXPECT_EQ(d.DoneAudio.get()->playCount(), 1);
+    EXPECT_FALSE(d.particle1Start);
+    EXPECT_FALSE(steam.getComponent<engine::ParticleSystem>()->isPlaying());
+    // Thrown away: the place is free and the next skewer steams for the full time again.
+    carry(at("Track1 (1)"), kTrash, 1.5f);
+    EXPECT_FALSE(exists("Track1 (1)"));
+    EXPECT_TRUE(comp<MangalAva1>("M1").isAva);
+    frames(2);
+    EXPECT_FLOAT_EQ(d.cookingTime1, 12.0f);
+    tap("Kebab");
+    EXPECT_TRUE(exists("Track1 (2)"));
+    EXPECT_TRUE(d.particle1Start);
+}
+
+TEST_F(GrillCooking, CookedItemsGoOnPlatesThatTakeThemAndBackOtherwise) {
+    prefs.setInt("MashawiRestLevelLastUnlocked", 4);
+    prefs.setInt("MangalMLevel", 1);
+    grill();
+    tap("Kebab");
+    tap("Koftah");
+    tap("OnionsPlate");
+    seconds(12.0f);
+    tap("Plates");
+    const engine::Vec2 plate = at("Plate (1)");
+    const engine::Vec2 drop = plate + engine::Vec2{0, 0.7f};
+
+    carry(at("Track1 (1)"), drop, 1.5f);
+    EXPECT_FALSE(exists("Track1 (1)"));
+    EXPECT_TRUE(comp<MangalAva1>("M1").isAva) << "its grill place is free";
+    EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 1);
+    EXPECT_EQ(obj("Plate (1)").getComponent<engine::SpriteRenderer>()->sprite, "Look0");
+    EXPECT_FALSE(destroyMet::toDestroy) << "a one-frame pulse";
+
+    const engine::Vec2 koftah = at("Track1 (2)");
+    carry(koftah, drop, 1.5f);
+    EXPECT_EQ(at("Track1 (2)"), koftah) << "a second meat flies back";
+    EXPECT_EQ(destroyMet::ProductIDNumber, 1);
+    EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 1);
+
+    carry(at("Veg1 (1)"), drop + engine::Vec2{1.5f, 0.8f}, 1.5f);  // at the edge of the reach
+    EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 11);
+    EXPECT_EQ(obj("Plate (1)").getComponent<engine::SpriteRenderer>()->sprite, "Look1");
+    EXPECT_TRUE(comp<MangalAva1>("V1").isAva);
+    EXPECT_EQ(plate, at("Plate (1)")) << "the plate stays on its place";
+}
+
+TEST_F(GrillCooking, ABurnedItemOnlyGoesToTheTrash) {
+    grill();
+    tap("Kebab");
+    tap("Plates");
+    seconds(20.0f);
+    ASSERT_TRUE(comp<destroyMet>("Track1 (1)").overCooked);
+    const engine::Vec2 start = at("Track1 (1)");
+    carry(start, at("Plate (1)") + engine::Vec2{0, 0.7f}, 1.5f);
+    EXPECT_EQ(at("Track1 (1)"), start);
+    EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 0);
+    carry(start, kTrash, 1.5f);
+    EXPECT_FALSE(exists("Track1 (1)"));
+    EXPECT_TRUE(comp<MangalAva1>("M1").isAva);
+}
+
+}  // namespace
