@@ -95,5 +95,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl.headless) return engine::runHeadless(cl.host, cl.script, registerGameScenes);
-    return engine::playInWindow(cl.host, {}, {registerGameScenes, onFocusLost}, cl.script);
+    return engine::playInWindow(cl.host, {}, {registerGameScenes, onFocusLost, onBackKey, keepScreenOn},
+                                cl.script);
 }

@@ -1,8 +1,13 @@
 // A busy hummus level frame: 12 customers in the design, 4 of them seated and waiting, the clock
 // running and cash piles on the counter, and the whole kitchen working: every place holding its
 // product or portion, the fryer frying, the three tea pots brewing and a product held by the
-// pointer. Logic microseconds per frame and heap allocations per steady-state frame.
+// pointer. Logic microseconds per frame and heap allocations per steady-state frame, with the
+// caches warm from the frame before (the hot loop) and cold (as in a window, where drawing a
+// frame pushes the logic's data out of the caches in between).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "bench/AllocCounter.h"
 #include "engine/Renderer.h"
@@ -83,6 +88,10 @@ void startBusyLevel(engine::World& world) {
     for (int i = 0; i < 120; ++i) world.frame(1.0f / 60.0f);  // steady state
 }
 
+// The timed frame on its own, so that an instruction count can be taken of just these frames:
+//   valgrind --tool=callgrind --toggle-collect='*measuredFrame*' fk_bench --benchmark_filter=BusyHummusLevelFrame$
+[[gnu::noinline]] void measuredFrame(engine::World& world) { world.frame(1.0f / 60.0f); }
+
 void BM_BusyHummusLevelFrame(benchmark::State& state) {
     fktest::TestPrefs prefs;
     setBusyKeys(prefs);
@@ -97,7 +106,7 @@ void BM_BusyHummusLevelFrame(benchmark::State& state) {
     long long allocs = 0, frames = 0;
     for (auto _ : state) {
         const long long before = fkbench::allocations();
-        world.frame(1.0f / 60.0f);
+        measuredFrame(world);
         allocs += fkbench::allocations() - before;
         ++frames;
     }
@@ -116,6 +125,26 @@ void BM_BusyHummusLevelFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusyHummusLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyHummusLevelFrameColdCaches(benchmark::State& state) {
+    fktest::TestPrefs prefs;
+    setBusyKeys(prefs);
+    fktest::FixedTextService text;
+    engine::NullAudioDevice audio;
+    engine::World world(prefs, text, audio);
+    startBusyLevel(world);
+    // More than the last-level cache: writing it between frames leaves none of the logic's data.
+    std::vector<unsigned char> evict(64u << 20);
+    unsigned char round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::fill(evict.begin(), evict.end(), ++round);
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        world.frame(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_BusyHummusLevelFrameColdCaches)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same busy level drawn at 1920x1080 with the software renderer, as the headless host and a
 // window without a GPU draw it.

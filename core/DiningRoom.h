@@ -5,6 +5,7 @@ namespace dining {
 
 inline constexpr float kSeatY = 5.9f;
 inline constexpr float kEntranceY = 5.7f;  // customers walk in along this line
+inline constexpr float kEntranceOffsetX = -20.0f;  // they start this far left of seat 1
 inline constexpr float kCashPileY = 4.3f;
 
 }  // namespace dining

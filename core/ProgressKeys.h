@@ -51,6 +51,10 @@ using StringKey = Key<std::string>;
 inline constexpr std::string_view HummusRestaurant = "HummusRestLevel";
 inline constexpr std::string_view MashawiRestaurant = "MashawiRestLevel";
 
+// ---- the player's settings (kept by "reset progress"; absent: on) -------------------------
+inline constexpr IntKey SoundOff{"SoundOff"};
+inline constexpr IntKey MusicOff{"MusicOff"};
+
 // ---- currency and player level ---------------------------------------------------------------
 inline constexpr IntKey TotalGameMoney{"TotalGameMoney"};
 inline constexpr IntKey TotalDiamonds{"TotalDiamonds"};

@@ -27,7 +27,6 @@ class RestaurantDriver : public engine::Behaviour<Self>, public SeatSet {
 public:
     static constexpr float kOpeningDelay = 1.0f;
     static constexpr float kPauseDelay = 5.5f;
-    static constexpr float kEntranceOffsetX = -20.0f;
 
     int score = 0;
     int LevelAmount = 41;
@@ -174,7 +173,7 @@ void RestaurantDriver<Self, Customer>::seatCustomers() {
         for (int seat = 1; seat <= 4; ++seat) {
             bool* free = seatFlag(seat);
             if (!free || !*free) continue;
-            const float x = (seat1 ? seat1->position().x : 0.0f) + kEntranceOffsetX;
+            const float x = (seat1 ? seat1->position().x : 0.0f) + dining::kEntranceOffsetX;
             customer->object().setPosition({x, dining::kEntranceY});
             *free = false;
             customer->seatNumber = seat;

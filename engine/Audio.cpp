@@ -15,7 +15,7 @@ void AudioSource::play() {
     ++plays_;
     AudioDevice& audio = world().audio();
     if (voice_) audio.stop(voice_);
-    voice_ = audio.play(clip, loop, volume);
+    voice_ = audio.play(clip, loop, volume, music ? AudioBus::Music : AudioBus::Sound);
 }
 
 void AudioSource::stop() {
@@ -25,5 +25,6 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::isPlaying() const { return voice_ && world().audio().isPlaying(voice_); }
+bool AudioSource::isAudible() const { return voice_ && world().audio().isAudible(voice_); }
 
 }  // namespace engine

@@ -13,16 +13,19 @@ public:
     static constexpr std::string_view kTypeName = "AudioSource";
     AudioSource() = default;
     explicit AudioSource(std::string c, bool l = false) : clip(std::move(c)), loop(l) {}
-    AudioSource(const AudioSource& o) : Behaviour(o), clip(o.clip), loop(o.loop), volume(o.volume) {}
+    AudioSource(const AudioSource& o)
+        : Behaviour(o), clip(o.clip), loop(o.loop), volume(o.volume), music(o.music) {}
     ~AudioSource() override;
 
     std::string clip;
     bool loop = false;
     float volume = 1.0f;
+    bool music = false;  // on the music bus (silenced by the music setting, not the sound one)
 
     void play();
     void stop();
     bool isPlaying() const;
+    bool isAudible() const;  // playing, and its bus is not muted
     int playCount() const { return plays_; }  // how often play() was called (tests, console)
 
     void describe(FieldVisitor& v) override {

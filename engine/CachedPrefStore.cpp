@@ -1,8 +1,8 @@
 #include "engine/CachedPrefStore.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/Log.h"
@@ -16,9 +16,14 @@ bool sameValue(const PrefValue& held, int value) {
     const int* v = std::get_if<int>(&held);
     return v && *v == value;
 }
+uint32_t bitsOf(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
 bool sameValue(const PrefValue& held, float value) {
     const float* v = std::get_if<float>(&held);
-    return v && std::bit_cast<uint32_t>(*v) == std::bit_cast<uint32_t>(value);
+    return v && bitsOf(*v) == bitsOf(value);
 }
 bool sameValue(const PrefValue& held, std::string_view value) {
     const std::string* v = std::get_if<std::string>(&held);

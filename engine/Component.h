@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Fields.h"
 #include "engine/Handle.h"
@@ -29,6 +30,15 @@ struct Collision {
     SceneObject* other = nullptr;  // nullptr when the other object has already been destroyed
     std::string_view otherName;
     std::string_view otherTag;
+};
+
+// The per-frame hooks a component class has (World runs each hook only over the components
+// that have it).
+enum FrameHook : unsigned {
+    kFixedUpdateHook = 1u << 0,
+    kUpdateHook = 1u << 1,
+    kLateUpdateHook = 1u << 2,
+    kEveryFrameHook = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
 };
 
 class Component {
@@ -55,6 +65,9 @@ public:
 
     // The data-model fields, one line each: v.field("time", time);
     virtual void describe(FieldVisitor&) {}
+
+    // Which of fixedUpdate, update and lateUpdate this class overrides (FrameHook bits).
+    virtual unsigned frameHooks() const { return kEveryFrameHook; }
 
     bool enabled = true;
 
@@ -88,6 +101,14 @@ public:
     std::string_view typeName() const override { return T::kTypeName; }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    // A hook T does not override is still Component's own (empty) one.
+    unsigned frameHooks() const override {
+        unsigned hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= kUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+        return hooks;
     }
 
     // Runs this component's own operation `method` after `seconds` of scaled time.

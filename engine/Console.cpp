@@ -76,7 +76,7 @@ void Console::builtinCommands() {
         {"screenshot", &Console::cmdScreenshot}, {"log", &Console::cmdLog},
     };
     for (const auto& entry : table) {
-        const Member member = entry.second;
+        const auto member = entry.second;
         registerCommand(entry.first, [member](Console& c, const Args& a) { (c.*member)(a); });
     }
 }

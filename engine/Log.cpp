@@ -7,6 +7,8 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "engine/CrashReport.h"
+
 namespace engine {
 namespace {
 
@@ -70,6 +72,7 @@ void writeRepeats(LogState& s) {
 
 void logLine(std::string_view line) {
     LogState& s = state();
+    crashNoteLogLine(line);
     // Bounded, so a chatty component can't grow memory forever between `log` commands.
     if (s.recent.size() >= 10000) s.recent.erase(s.recent.begin(), s.recent.begin() + 5000);
     s.recent.emplace_back(line);

@@ -27,7 +27,7 @@ bool MixerAudioDevice::open() {
         return false;
     }
     Mix_AllocateChannels(kChannels);
-    channelVoice_.assign(kChannels, 0);
+    channels_.assign(kChannels, Channel{});
     open_ = true;
     return true;
 }
@@ -41,30 +41,45 @@ Mix_Chunk* MixerAudioDevice::chunk(std::string_view clip) {
     return c;
 }
 
-uint32_t MixerAudioDevice::play(std::string_view clip, bool loop, float volume) {
+uint32_t MixerAudioDevice::play(std::string_view clip, bool loop, float volume, AudioBus bus) {
     if (!open_) return 0;
     Mix_Chunk* c = chunk(clip);
     if (!c) return 0;
     const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
-    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
-    const uint32_t id = next_++;
-    channelVoice_[static_cast<size_t>(channel)] = id;
-    return id;
+    Channel& ch = channels_[static_cast<size_t>(channel)];
+    ch = {next_++, volume, bus};
+    Mix_Volume(channel, muted(bus) ? 0 : static_cast<int>(volume * MIX_MAX_VOLUME));
+    return ch.voice;
 }
 
 void MixerAudioDevice::stop(uint32_t voice) {
     for (int ch = 0; ch < kChannels && open_; ++ch)
-        if (channelVoice_[static_cast<size_t>(ch)] == voice) {
+        if (channels_[static_cast<size_t>(ch)].voice == voice) {
             Mix_HaltChannel(ch);
-            channelVoice_[static_cast<size_t>(ch)] = 0;
+            channels_[static_cast<size_t>(ch)].voice = 0;
         }
 }
 
 bool MixerAudioDevice::isPlaying(uint32_t voice) const {
     for (int ch = 0; ch < kChannels && open_; ++ch)
-        if (channelVoice_[static_cast<size_t>(ch)] == voice) return Mix_Playing(ch) != 0;
+        if (channels_[static_cast<size_t>(ch)].voice == voice) return Mix_Playing(ch) != 0;
     return false;
+}
+
+bool MixerAudioDevice::isAudible(uint32_t voice) const {
+    for (int ch = 0; ch < kChannels && open_; ++ch) {
+        const Channel& c = channels_[static_cast<size_t>(ch)];
+        if (c.voice == voice) return Mix_Playing(ch) != 0 && !muted(c.bus);
+    }
+    return false;
+}
+
+void MixerAudioDevice::applyMutes() {
+    for (int ch = 0; ch < kChannels && open_; ++ch) {
+        const Channel& c = channels_[static_cast<size_t>(ch)];
+        if (c.voice) Mix_Volume(ch, muted(c.bus) ? 0 : static_cast<int>(c.volume * MIX_MAX_VOLUME));
+    }
 }
 
 }  // namespace engine

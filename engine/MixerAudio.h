@@ -15,14 +15,23 @@ class MixerAudioDevice : public AudioDevice {
 public:
     ~MixerAudioDevice() override;
     bool open();  // false (and one log line) when there is no sound device
-    uint32_t play(std::string_view clip, bool loop, float volume) override;
+    uint32_t play(std::string_view clip, bool loop, float volume, AudioBus bus = AudioBus::Sound) override;
     void stop(uint32_t voice) override;
     bool isPlaying(uint32_t voice) const override;
+    bool isAudible(uint32_t voice) const override;
+
+protected:
+    void applyMutes() override;
 
 private:
+    struct Channel {
+        uint32_t voice = 0;  // the voice this channel plays now
+        float volume = 1.0f;
+        AudioBus bus = AudioBus::Sound;
+    };
     Mix_Chunk* chunk(std::string_view clip);
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::vector<uint32_t> channelVoice_;  // the voice each channel plays now
+    std::vector<Channel> channels_;
     uint32_t next_ = 1;
     bool open_ = false;
 };

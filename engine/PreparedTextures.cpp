@@ -87,13 +87,25 @@ SDL_Texture* PreparedTextures::get(const Request& r) {
 }
 
 SDL_Texture* PreparedTextures::prepare(const Request& r) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    SDL_Rect src{r.srcX, r.srcY, r.srcW, r.srcH};
-    if (SDL_SoftStretchLinear(r.source, &src, out, nullptr) != 0) {
-        SDL_SetSurfaceBlendMode(r.source, SDL_BLENDMODE_NONE);
-        SDL_BlitScaled(r.source, &src, out, nullptr);
+    // A software renderer's streaming texture locks to its own pixels: read them in place.
+    int w = 0, h = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(r.source, nullptr, nullptr, &w, &h) != 0 ||
+        SDL_LockTexture(r.source, nullptr, &pixels, &pitch) != 0)
+        return nullptr;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out = source ? SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (out) {
+        SDL_Rect src{r.srcX, r.srcY, r.srcW, r.srcH};
+        if (SDL_SoftStretchLinear(source, &src, out, nullptr) != 0) {
+            SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(source, &src, out, nullptr);
+        }
     }
+    SDL_FreeSurface(source);
+    SDL_UnlockTexture(r.source);
+    if (!out) return nullptr;
     applyTint(out, r.tint);
     mirror(out, r.flipH, r.flipV);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);

@@ -21,7 +21,7 @@ namespace engine {
 class PreparedTextures {
 public:
     struct Request {
-        SDL_Surface* source;  // ARGB8888
+        SDL_Texture* source;  // a software renderer's ARGB8888 texture (SpriteTexture::readable)
         int16_t srcX, srcY, srcW, srcH;
         int16_t width, height;  // output pixels
         uint32_t tint;          // 0xRRGGBBAA

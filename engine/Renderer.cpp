@@ -105,32 +105,45 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     SDL_RenderFillRect(target_, &clip);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
-    // The first frame of a new scene notes the pictures it uses; the others go after it.
-    const bool newScene = world.sceneLoads() != sceneLoadsSeen_;
-    if (newScene) sprites_.clearUseMarks();
     prepared_.nextFrame();
     collect(world);
+    if (world.sceneLoads() != sceneLoadsSeen_) {
+        sceneLoadsSeen_ = world.sceneLoads();
+        startScene();
+    }
     for (const DrawItem& item : items_) drawObject(*item.object);
     SDL_RenderSetClipRect(target_, nullptr);
-    if (newScene) {
-        sceneLoadsSeen_ = world.sceneLoads();
-        prepared_.clear();
-        sprites_.evictUnused();
+}
+
+// A new scene's first frame: the pictures only the old scene showed go before the new ones
+// come (the two scenes' pictures are never held at once), and what the frame shows is decoded
+// together, on worker threads.
+void Renderer::startScene() {
+    scenePaths_.clear();
+    for (const DrawItem& item : items_) {
+        const Drawables& d = item.object->drawables();
+        if (d.sprite && d.sprite->enabled && !d.sprite->sprite.empty()) scenePaths_.push_back(d.sprite->sprite);
+        if (d.image && d.image->enabled && !d.image->sprite.empty()) scenePaths_.push_back(d.image->sprite);
+        if (d.particles && d.particles->enabled && !d.particles->sprite.empty())
+            scenePaths_.push_back(d.particles->sprite);
     }
+    sprites_.clearUseMarks();
+    for (std::string_view path : scenePaths_) sprites_.markUsed(path);
+    prepared_.clear();  // before their source pictures go
+    sprites_.evictUnused();
+    sprites_.loadAll(scenePaths_);
 }
 
 void Renderer::collect(World& world) {
     items_.clear();
     world.forEachObject([this](SceneObject& o) {
-        if (!o.activeInHierarchy()) return;
-        const bool ui = o.getComponent<Image>() || o.getComponent<Text>() || o.getComponent<Button>();
-        if (!ui && !o.getComponent<SpriteRenderer>() && !o.getComponent<ParticleSystem>()) return;
+        if (!o.activeInHierarchy() || !o.drawables().any()) return;
         // A child made before its parent (reparented later) still draws over it.
         uint64_t sequence = 0;
         int depth = 0;
         for (const SceneObject* p = &o; p; p = p->parent(), ++depth)
             sequence = std::max(sequence, p->creationSequence());
-        items_.push_back({&o, ui ? 1 : 0, o.order, sequence, depth});
+        items_.push_back({&o, o.drawables().ui() ? 1 : 0, o.order, sequence, depth});
     });
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -141,15 +154,16 @@ void Renderer::collect(World& world) {
 }
 
 void Renderer::drawObject(SceneObject& o) {
-    const Button* button = o.getComponent<Button>();
+    const Drawables& d = o.drawables();
+    const Button* button = d.button;
     const Color tint = buttonTint(button);
-    const auto* sprite = o.getComponent<SpriteRenderer>();
+    const SpriteRenderer* sprite = d.sprite;
     if (sprite && sprite->enabled) {
         const SpriteTexture& tex = sprites_.get(sprite->sprite);
         const Vec2 size = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size : tex.naturalSize();
         drawBox(boxOf(o, size, sprite->flipX), &tex, sprite->color * tint, 1.0f, FillMethod::Horizontal);
     }
-    const auto* image = o.getComponent<Image>();
+    const Image* image = d.image;
     if (image && image->enabled) {
         const SpriteTexture* tex = image->sprite.empty() ? nullptr : &sprites_.get(image->sprite);
         drawBox(boxOf(o, image->size, false), tex, image->color * tint, image->fillAmount,
@@ -158,9 +172,8 @@ void Renderer::drawObject(SceneObject& o) {
         drawBox(boxOf(o, button->size, false), nullptr, Color{0.9f, 0.9f, 0.9f, 1} * tint, 1.0f,
                 FillMethod::Horizontal);
     }
-    if (const auto* particles = o.getComponent<ParticleSystem>(); particles && particles->enabled)
-        drawParticles(o, *particles);
-    if (auto* text = o.getComponent<Text>(); text && text->enabled) drawText(o, *text);
+    if (d.particles && d.particles->enabled) drawParticles(o, *d.particles);
+    if (d.text && d.text->enabled) drawText(o, *d.text);
 }
 
 Renderer::Box Renderer::boxOf(const SceneObject& o, Vec2 size, bool flipX) const {
@@ -228,7 +241,7 @@ void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_
     // whatever SDL would scale, tint or mirror on every frame is drawn from a prepared copy.
     if (tinted || flipH || flipV || scaled) {
         const PreparedTextures::Request request{
-            sprite.pixels, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y),
+            sprite.readable ? sprite.texture : nullptr, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y),
             static_cast<int16_t>(src.w), static_cast<int16_t>(src.h), static_cast<int16_t>(px.w),
             static_cast<int16_t>(px.h), packed(c), flipH, flipV};
         if (SDL_Texture* t = prepared_.get(request)) {

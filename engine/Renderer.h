@@ -8,6 +8,7 @@
 // creation (a child never under its parent). The per-frame path reuses its buffers: a steady
 // scene draws without heap allocations.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -67,6 +68,7 @@ private:
     };
 
     void collect(World& world);
+    void startScene();
     void drawObject(SceneObject& o);
     void drawBox(const Box& box, const SpriteTexture* sprite, Color tint, float fill,
                  FillMethod method);
@@ -93,6 +95,7 @@ private:
     uint64_t sceneLoadsSeen_ = 0;
     SpriteTexture softDot_;
     std::vector<DrawItem> items_;
+    std::vector<std::string_view> scenePaths_;
     Viewport view_;
     float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
 };

@@ -1,14 +1,33 @@
 #include "engine/Resources.h"
 
+#include <SDL.h>
+
+#include <filesystem>
+#include <system_error>
+
 namespace engine {
 namespace {
-std::string& dir() {
-    static std::string d =
+
+// An installed game keeps its assets in <prefix>/share/falafel-kebab/assets beside
+// <prefix>/bin; a game run from its build tree uses the tree it was built with.
+std::string defaultDir() {
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path installed =
+            std::filesystem::path(base) / ".." / "share" / "falafel-kebab" / "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::exists(installed / "manifest.txt", ec))
+            return std::filesystem::weakly_canonical(installed, ec).string();
+    }
 #ifdef FK_DEFAULT_ASSETS
-        FK_DEFAULT_ASSETS;
+    return FK_DEFAULT_ASSETS;
 #else
-        "assets";
+    return "assets";
 #endif
+}
+
+std::string& dir() {
+    static std::string d = defaultDir();
     return d;
 }
 }  // namespace

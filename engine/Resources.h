@@ -8,7 +8,8 @@ namespace engine {
 // "GUI/PauseMenu" -> "GUI/EnPauseMenu": "En" in front of the last path element.
 std::string englishVariant(std::string_view path);
 
-// The built assets folder (set by the host at start-up; defaults to the build tree's).
+// The built assets folder: an installed game's (<prefix>/share/falafel-kebab/assets beside its
+// bin/), else the build tree's; a host or test may set another.
 void setAssetsDir(std::string dir);
 const std::string& assetsDir();
 // Absolute file of a sprite path: <assets>/<path>.png

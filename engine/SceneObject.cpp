@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/Particles.h"
+#include "engine/Sprite.h"
+#include "engine/Ui.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -87,8 +90,20 @@ Component* SceneObject::componentByType(std::string_view typeName) const {
     return nullptr;
 }
 
+namespace {
+template <class T>
+void noteFirst(T*& slot, Component* c) {
+    if (!slot) slot = dynamic_cast<T*>(c);
+}
+}  // namespace
+
 void SceneObject::attach(std::unique_ptr<Component> c, int defaultOrder) {
     c->object_ = this;
+    noteFirst(drawables_.sprite, c.get());
+    noteFirst(drawables_.image, c.get());
+    noteFirst(drawables_.text, c.get());
+    noteFirst(drawables_.button, c.get());
+    noteFirst(drawables_.particles, c.get());
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_->componentAttached(ref, defaultOrder);

@@ -14,6 +14,24 @@
 
 namespace engine {
 
+class SpriteRenderer;
+class Image;
+class Text;
+class Button;
+class ParticleSystem;
+
+// The engine's drawn components on one object, the first of each kind, noted as they are added
+// so that drawing never searches for them.
+struct Drawables {
+    SpriteRenderer* sprite = nullptr;
+    Image* image = nullptr;
+    Text* text = nullptr;
+    Button* button = nullptr;
+    ParticleSystem* particles = nullptr;
+    bool any() const { return sprite || image || text || button || particles; }
+    bool ui() const { return image || text || button; }  // drawn above world sprites
+};
+
 class SceneObject {
 public:
     SceneObject(World& world, ObjectRef self, std::string name);
@@ -84,6 +102,7 @@ public:
     }
     Component* componentByType(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const Drawables& drawables() const { return drawables_; }
 
 private:
     friend class World;
@@ -95,6 +114,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    Drawables drawables_;
     Vec2 localPosition_{};
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};

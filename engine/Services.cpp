@@ -6,9 +6,9 @@ namespace engine {
 
 // Without a device every clip "plays" for a nominal second, so code that waits for a sound to
 // end behaves as it would with one.
-uint32_t NullAudioDevice::play(std::string_view, bool loop, float) {
+uint32_t NullAudioDevice::play(std::string_view, bool loop, float, AudioBus bus) {
     const uint32_t id = next_++;
-    voices_.push_back({id, 1.0f, loop});
+    voices_.push_back({id, 1.0f, loop, bus});
     return id;
 }
 
@@ -19,6 +19,11 @@ void NullAudioDevice::stop(uint32_t voice) {
 bool NullAudioDevice::isPlaying(uint32_t voice) const {
     return std::any_of(voices_.begin(), voices_.end(),
                        [voice](const Voice& v) { return v.id == voice; });
+}
+
+bool NullAudioDevice::isAudible(uint32_t voice) const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.id == voice && !muted(v.bus); });
 }
 
 void NullAudioDevice::advance(float seconds) {

@@ -25,27 +25,46 @@ public:
     virtual bool hasGlyphs(std::string_view font, std::string_view utf8) = 0;
 };
 
+// The two groups of voices a player can silence apart: the game's sounds and its music.
+enum class AudioBus { Sound, Music };
+
 // Sound output. The null device plays nothing and reports a clip as playing for its length.
+// A muted bus keeps its voices running, silent, so that music comes back where it is.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     // Returns a voice id (0 when nothing could be played).
-    virtual uint32_t play(std::string_view clip, bool loop, float volume) = 0;
+    virtual uint32_t play(std::string_view clip, bool loop, float volume, AudioBus bus = AudioBus::Sound) = 0;
     virtual void stop(uint32_t voice) = 0;
     virtual bool isPlaying(uint32_t voice) const = 0;
+    void setMuted(AudioBus bus, bool muted) {
+        muted_[static_cast<int>(bus)] = muted;
+        applyMutes();
+    }
+    bool muted(AudioBus bus) const { return muted_[static_cast<int>(bus)]; }
+    // The voice is playing and can be heard (its bus is not muted).
+    virtual bool isAudible(uint32_t voice) const = 0;
     // Advances the device's own clock (null device); real devices ignore it.
     virtual void advance(float seconds) {}
+
+protected:
+    // Brings the playing voices' loudness in line with the mutes.
+    virtual void applyMutes() {}
+
+private:
+    bool muted_[2] = {false, false};
 };
 
 class NullAudioDevice : public AudioDevice {
 public:
-    uint32_t play(std::string_view clip, bool loop, float volume) override;
+    uint32_t play(std::string_view clip, bool loop, float volume, AudioBus bus = AudioBus::Sound) override;
     void stop(uint32_t voice) override;
     bool isPlaying(uint32_t voice) const override;
+    bool isAudible(uint32_t voice) const override;
     void advance(float seconds) override;
 
 private:
-    struct Voice { uint32_t id; float remaining; bool loop; };
+    struct Voice { uint32_t id; float remaining; bool loop; AudioBus bus; };
     std::vector<Voice> voices_;
     uint32_t next_ = 1;
 };

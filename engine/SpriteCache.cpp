@@ -3,16 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace engine {
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_RendererInfo info;
-    keepPixels_ = !renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
-                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SpriteCache::~SpriteCache() {
     for (auto& [path, e] : sprites_)
@@ -29,6 +31,17 @@ bool allOpaque(const SDL_Surface* s) {
     }
     return true;
 }
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return !renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Worker threads for decoding `count` files: the machine's cores, a few at most.
+size_t decodeThreads(size_t count) {
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min({count, cores, size_t{8}});
+}
 }  // namespace
 
 SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -41,24 +54,51 @@ SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surfa
     return t;
 }
 
+SpriteCache::Decoded SpriteCache::decode(SDL_Surface* loaded) {
+    if (!loaded) return {};
+    SDL_Surface* pixels = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+                              ? loaded
+                              : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (pixels != loaded) SDL_FreeSurface(loaded);
+    if (!pixels) return {};
+    return {pixels, allOpaque(pixels)};
+}
+
+SpriteCache::Decoded SpriteCache::decodeFile(const std::string& path) {
+    return decode(IMG_Load(spriteFile(path).c_str()));
+}
+
 SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, SDL_Surface* surface) {
+    return makeSprite(renderer, decode(surface));
+}
+
+SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, Decoded picture) {
     SpriteTexture s;
-    if (!surface) return s;
-    s.pixels = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                   ? surface
-                   : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (s.pixels != surface) SDL_FreeSurface(surface);
-    if (!s.pixels) return s;
-    s.width = s.pixels->w;
-    s.height = s.pixels->h;
-    s.opaque = allOpaque(s.pixels);
-    s.texture = makeTexture(renderer, s.pixels);
+    SDL_Surface* p = picture.pixels;
+    if (!p) return s;
+    s.width = p->w;
+    s.height = p->h;
+    s.opaque = picture.opaque;
+    if (isSoftware(renderer)) {
+        // A software renderer's texture is itself a picture in memory; a streaming one can be
+        // read back for prepared copies, so the decoded pixels need not be kept beside it.
+        s.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p->w, p->h);
+        if (s.texture && SDL_UpdateTexture(s.texture, nullptr, p->pixels, p->pitch) == 0) {
+            SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+            s.readable = true;
+        } else {
+            if (s.texture) SDL_DestroyTexture(s.texture);
+            s.texture = makeTexture(renderer, p);
+        }
+    } else {
+        s.texture = makeTexture(renderer, p);
+    }
+    SDL_FreeSurface(p);
     return s;
 }
 
 void SpriteCache::release(SpriteTexture& s) {
     if (s.texture) SDL_DestroyTexture(s.texture);
-    if (s.pixels) SDL_FreeSurface(s.pixels);
     s = {};
 }
 
@@ -68,12 +108,57 @@ const SpriteTexture& SpriteCache::get(std::string_view path) {
         return it->second.sprite;
     }
     std::string key(path);
-    SpriteTexture s = load(key);
+    SpriteTexture s = finish(key, decodeFile(key));
     return sprites_.emplace(std::move(key), Entry{s, true}).first->second.sprite;
+}
+
+void SpriteCache::loadAll(const std::vector<std::string_view>& paths) {
+    std::vector<std::string> todo;
+    for (std::string_view p : paths) {
+        if (auto it = sprites_.find(p); it != sprites_.end()) it->second.used = true;
+        else if (std::find(todo.begin(), todo.end(), p) == todo.end()) todo.emplace_back(p);
+    }
+    if (todo.empty()) return;
+    // The biggest files first, so that no thread is left with a big one at the end.
+    std::vector<std::pair<uintmax_t, size_t>> bySize;
+    for (size_t i = 0; i < todo.size(); ++i) {
+        std::error_code ec;
+        const uintmax_t bytes = std::filesystem::file_size(spriteFile(todo[i]), ec);
+        bySize.emplace_back(ec ? 0 : bytes, i);
+    }
+    std::sort(bySize.begin(), bySize.end(), std::greater<>());
+
+    std::vector<Decoded> decoded(todo.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t k; (k = next.fetch_add(1)) < bySize.size();) {
+            const size_t i = bySize[k].second;
+            decoded[i] = decodeFile(todo[i]);
+        }
+    };
+    IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up, before any worker uses it
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < decodeThreads(todo.size()); ++t) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads: the others (and this one) decode the rest
+        }
+    }
+    work();
+    for (auto& w : workers) w.join();
+    for (size_t i = 0; i < todo.size(); ++i) {
+        SpriteTexture s = finish(todo[i], decoded[i]);
+        sprites_.emplace(std::move(todo[i]), Entry{s, true});
+    }
 }
 
 void SpriteCache::clearUseMarks() {
     for (auto& [path, e] : sprites_) e.used = false;
+}
+
+void SpriteCache::markUsed(std::string_view path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) it->second.used = true;
 }
 
 void SpriteCache::evictUnused() {
@@ -89,13 +174,8 @@ void SpriteCache::evictUnused() {
     }
 }
 
-SpriteTexture SpriteCache::load(const std::string& path) {
-    SpriteTexture s = makeSprite(renderer_, IMG_Load(spriteFile(path).c_str()));
-    if (s.texture && !keepPixels_) {
-        // A GPU scales and tints for free: no prepared copies, so no pixels to prepare them from.
-        SDL_FreeSurface(s.pixels);
-        s.pixels = nullptr;
-    }
+SpriteTexture SpriteCache::finish(const std::string& path, Decoded picture) {
+    SpriteTexture s = makeSprite(renderer_, picture);
     if (s.texture) return s;
     release(s);
     logLine("sprite: missing " + path);

@@ -421,6 +421,7 @@ bool SqlitePrefStore::commitNow() {
         }
         failedCommits_ = 0;
         markSaved();
+        if (onSaved_) onSaved_();
         return true;
     }
     // One line per run of failures, not one per frame while the disk stays full.

@@ -21,6 +21,7 @@
 // One game plays on a data folder at a time (engine/host/SaveFolder.h). Another process on the
 // same file (a tool, a backup) is still safe: SQLite's locks serialise the commits.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,9 @@ public:
     bool persistent() const { return db_ != nullptr; }
     // True when the saved values are in memory (opened, or read while it cannot be written).
     bool loaded() const { return loaded_; }
+    // Called after every commit that wrote to the file (the web page copies the file on to the
+    // browser's storage then).
+    void onSaved(std::function<void()> hook) { onSaved_ = std::move(hook); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -90,6 +94,7 @@ private:
     Clock::time_point nextOpenTry_{};
     int failedCommits_ = 0;
     Clock::time_point failingSince_{};
+    std::function<void()> onSaved_;
 };
 
 }  // namespace engine

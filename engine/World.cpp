@@ -1,6 +1,8 @@
+#include "engine/CrashReport.h"
 #include "engine/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "engine/Collider.h"
@@ -49,7 +51,7 @@ struct FlagGuard {
 
 World::World(PrefStore& prefs, TextService& text, AudioDevice& audio)
     : prefs_(prefs), text_(text), audio_(audio) {
-    components_.reserve(1024);
+    for (auto& list : runLists_) list.reserve(512);
     contacts_.reserve(256);
     touching_.reserve(256);
     calls_.reserve(256);
@@ -182,7 +184,9 @@ void World::componentAttached(Component& c, int defaultOrder) {
     const auto it = orderOverrides_.find(std::string(c.typeName()));
     c.executionOrder_ = it != orderOverrides_.end() ? it->second : defaultOrder;
     if (c.object().template_) return;
-    components_.push_back(&c);
+    const unsigned hooks = c.frameHooks();
+    for (size_t i = 0; i < runLists_.size(); ++i)
+        if (hooks & (1u << i)) runLists_[i].push_back(&c);
     componentsDirty_ = true;
     if (!building_ && c.object().activeInHierarchy_) create(c);
 }
@@ -220,26 +224,30 @@ void World::objectActivated(SceneObject& o) {
 
 void World::setExecutionOrder(std::string_view typeName, int order) {
     orderOverrides_[std::string(typeName)] = order;
-    for (Component* c : components_)
-        if (c->typeName() == typeName) c->executionOrder_ = order;
+    for (auto& list : runLists_)
+        for (Component* c : list)
+            if (c->typeName() == typeName) c->executionOrder_ = order;
     componentsDirty_ = true;
 }
 
 void World::sortComponentsIfNeeded() {
     if (!componentsDirty_) return;
-    std::stable_sort(components_.begin(), components_.end(), [](const Component* a, const Component* b) {
-        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
-        return a->sequence_ < b->sequence_;
-    });
+    for (auto& list : runLists_)
+        std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+            if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+            return a->sequence_ < b->sequence_;
+        });
     componentsDirty_ = false;
 }
 
 template <class F>
-void World::forEachRunnable(F&& f) {
+void World::forEachRunnable(FrameHook hook, F&& f) {
     sortComponentsIfNeeded();
-    const size_t n = components_.size();
+    const std::vector<Component*>& list = runLists_[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hook)))];
+    // Index loop up to the size at the start: a hook may add components (they run next frame).
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->created_ && c->enabled && c->createdFrame_ < time_.frameCount &&
             c->object_->activeInHierarchy_)
             guarded(*c, "an update", [&] { f(*c); });
@@ -314,7 +322,9 @@ bool World::loadScene(std::string_view name) {
 
 void World::loadSceneWith(int number, std::string name, SceneBuilder builder) {
     pendingLoad_ = {true, number, std::move(name), std::move(builder)};
-    if (!inFrame_) flushSceneLoad();
+    // A load asked for by a click handler waits until the click is over: the button and its
+    // handlers must outlive their own call.
+    if (!inFrame_ && !clicking_) flushSceneLoad();
 }
 
 void World::flushSceneLoad() {
@@ -323,6 +333,7 @@ void World::flushSceneLoad() {
     pendingLoad_ = {};
     clearScene();
     sceneName_ = load.name;
+    crashNoteScene(sceneName_);
     throwsReported_ = 0;
     ++sceneLoads_;
     sceneNumber_ = load.number;
@@ -344,7 +355,7 @@ void World::clearScene() {
     pointer_ = {};
     pointerEvents_.clear();
     pendingDestroy_.clear();
-    components_.clear();
+    for (auto& list : runLists_) list.clear();
     for (auto& slot : slots_)
         if (slot.object) slot.object->destroyed_ = true;
     for (uint32_t i = 0; i < slots_.size(); ++i) {
@@ -410,16 +421,16 @@ void World::runPhysicsSteps() {
 }
 
 void World::physicsStep() {
-    forEachRunnable([](Component& c) { c.fixedUpdate(); });
+    forEachRunnable(kFixedUpdateHook, [](Component& c) { c.fixedUpdate(); });
     updateContacts();
 }
 
 void World::runUpdates() {
-    forEachRunnable([](Component& c) { c.update(); });
+    forEachRunnable(kUpdateHook, [](Component& c) { c.update(); });
 }
 
 void World::runLateUpdates() {
-    forEachRunnable([](Component& c) { c.lateUpdate(); });
+    forEachRunnable(kLateUpdateHook, [](Component& c) { c.lateUpdate(); });
 }
 
 void World::runDueDelayedCalls() {
@@ -463,7 +474,7 @@ void World::flushDestroys() {
         if (root->parent_ && !root->parent_->destroyed_) std::erase(root->parent_->children_, root);
     }
     pendingDestroy_.clear();
-    std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });
+    for (auto& list : runLists_) std::erase_if(list, [](const Component* c) { return c->object_->destroyed_; });
     std::erase_if(calls_, [](const DelayedCall& d) { return d.target->object_->destroyed_; });
     if (pointer_.capture.get() && pointer_.capture.get()->destroyed_) pointer_.capture = {};
     for (SceneObject* o : dying) {

@@ -4,6 +4,7 @@
 // tests make their own.
 //
 // frame() runs one frame in the fixed order documented in docs/ARCHITECTURE.md.
+#include <array>
 #include <functional>
 #include <memory>
 #include <random>
@@ -16,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/MusicPlayer.h"
 #include "engine/PlatformService.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
@@ -115,6 +117,7 @@ public:
     PrefStore& prefs() { return prefs_; }
     TextService& text() { return text_; }
     AudioDevice& audio() { return audio_; }
+    MusicPlayer& music() { return music_; }
     // Uniform random int in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int randomInt(int minInclusive, int maxExclusive);
     void seed(uint32_t s) { rng_.seed(s); }
@@ -223,7 +226,7 @@ private:
 
     void sortComponentsIfNeeded();
     template <class F>
-    void forEachRunnable(F&& f);
+    void forEachRunnable(FrameHook hook, F&& f);
     template <class F>
     void dispatch(SceneObject& o, F&& f);
     void pressAt(Vec2 p);
@@ -235,11 +238,14 @@ private:
     PrefStore& prefs_;
     TextService& text_;
     AudioDevice& audio_;
+    MusicPlayer music_{audio_};
     std::mt19937 rng_{12345};
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Component*> components_;  // in execution order
+    // The live components that have each frame hook (FrameHook bit i: list i), each list in
+    // execution order: a frame's passes touch only the components they call.
+    std::array<std::vector<Component*>, 3> runLists_;
     bool componentsDirty_ = false;
     std::unordered_map<std::string, int> orderOverrides_;
     std::vector<ObjectRef> pendingDestroy_;
@@ -273,6 +279,7 @@ private:
 
     Time time_;
     bool inFrame_ = false;
+    bool clicking_ = false;  // a button's handlers are running (outside a frame: the console)
     int throwsReported_ = 0;
     uint64_t sceneLoads_ = 0;
 

@@ -71,11 +71,11 @@ SceneObject* World::uiAt(Vec2 p, Button** button) const {
     for (const auto& slot : slots_) {
         SceneObject* o = slot.object.get();
         if (!o || o->template_ || o->destroyed_ || !o->activeInHierarchy_) continue;
-        const Image* img = o->getComponent<Image>();
+        const Image* img = o->drawables().image;
         if (!img || !img->raycastTarget || !img->enabled || !insideRect(*o, img->size, p)) continue;
         if (!isAbove(*o, top)) continue;
         top = o;
-        *button = o->getComponent<Button>();
+        *button = o->drawables().button;
     }
     return top;
 }
@@ -122,7 +122,11 @@ bool World::click(SceneObject& object, std::string* why) {
     if (!b) return fail("no button on that object");
     if (!object.activeInHierarchy()) return fail("inactive");
     if (!b->interactable || !b->enabled) return fail("not interactable");
+    const bool nested = clicking_;
+    clicking_ = true;
     guarded(*b, "a click", [b] { b->runClick(); });
+    clicking_ = nested;
+    if (!nested && !inFrame_) flushSceneLoad();
     return true;
 }
 

@@ -75,8 +75,9 @@ void addMapLabels(engine::World& world) {
 
 namespace scenes {
 
-void addMenuLabels(engine::World& world) {
+void addMenuLabels(engine::World& world, bool pageTitle) {
     for (const MenuLabel& m : kMenuLabels) {
+        if (!pageTitle && m.parent == std::string_view("LevelsPage")) continue;
         const engine::SceneObject* parent = world.findAny(m.parent);
         if (!parent) continue;  // this menu has no such button
         addArabicLabel(world, m.parent, m.label, parent->order + 1,

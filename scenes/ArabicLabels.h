@@ -28,6 +28,6 @@ void addMapLabels(engine::World& world);
 
 // A restaurant menu's words: its top buttons, the level page's title, and (where the menu has
 // them) the upgrade tabs and buy buttons.
-void addMenuLabels(engine::World& world);
+void addMenuLabels(engine::World& world, bool pageTitle = true);
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
 #pragma once
-// Scene 42, the grill restaurant's menu: its level list. The upgrade page and the level scenes
-// come with the grill restaurant; until then a level button logs that its scene is missing.
+// Scene 42, the grill restaurant's menu, in its own look: its level list of scenes 43 to 82
+// ("MashawiRestLevel1" to "MashawiRestLevel40"). The upgrade page comes with the grill upgrades.
 namespace engine {
 class World;
 }

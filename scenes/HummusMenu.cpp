@@ -145,8 +145,9 @@ void buildUpgradeMenu(World& world, SceneObject& page, const std::string& langua
 }  // namespace
 
 void buildHummusMenu(World& world) {
-    MenuPages pages = buildMenuFrame(world, /*withUpgrades=*/true);
-    buildLevelList(world, *pages.levelsPage, keys::HummusRestaurant);
+    const MenuLook& look = kHummusMenuLook;
+    MenuPages pages = buildMenuFrame(world, look, /*withUpgrades=*/true);
+    buildLevelList(world, *pages.levelsPage, keys::HummusRestaurant, look);
     buildUpgradeMenu(world, *pages.upgradesPage, pages.language);
     addMenuLabels(world);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/ProgressKeys.h"
+#include "grill/GrillOffers.h"
 #include "hummus/KitchenUnlocks.h"
 #include "hummus/MenuPrices.h"
 #include "scenes/Art.h"
@@ -23,6 +24,27 @@ using jsonfields::text;
 constexpr float kMaxSeconds = 3600.0f;
 constexpr size_t kMaxCustomers = 200;
 
+void offeredBy(int product, int from, int level, const std::string& field) {
+    if (from > level)
+        throw FieldError{field, "product " + std::to_string(product) + " is not offered before level " +
+                                    std::to_string(from)};
+}
+
+int hummusProduct(const json& v, const std::string& field, int level) {
+    const int product = integer(v, field, 0, menu::kProductCount - 1);
+    offeredBy(product, kitchen::firstLevelOffering(product), level, field);
+    return product;
+}
+
+// A grill order is a plate code of the grill's menu or the cola (an empty plate is no dish).
+int grillProduct(const json& v, const std::string& field, int level) {
+    const int product = integer(v, field, 1, 456);
+    if (!grill::isGrillProduct(product))
+        throw FieldError{field, std::to_string(product) + " is no grill product (a plate code or 10, cola)"};
+    offeredBy(product, grill::firstLevelOffering(product), level, field);
+    return product;
+}
+
 CustomerDesign customer(const json& c, const std::string& where, const LevelDesign& level) {
     if (!c.is_object()) throw FieldError{where.substr(0, where.size() - 1), "must be an object"};
     rejectUnknown(c, where, {"order", "waitTime", "patience", "look", "gender"});
@@ -32,12 +54,8 @@ CustomerDesign customer(const json& c, const std::string& where, const LevelDesi
         throw FieldError{where + "order", "must list 1 to 3 product numbers"};
     for (size_t k = 0; k < order.size(); ++k) {
         const std::string field = where + "order[" + std::to_string(k) + "]";
-        const int product = integer(order[k], field, 0, menu::kProductCount - 1);
-        const int from = kitchen::firstLevelOffering(product);
-        if (level.restaurant == keys::HummusRestaurant && from > level.level)
-            throw FieldError{field, "product " + std::to_string(product) +
-                                        " is not offered before level " + std::to_string(from)};
-        out.order[k] = product;
+        out.order[k] = level.restaurant == keys::MashawiRestaurant ? grillProduct(order[k], field, level.level)
+                                                                    : hummusProduct(order[k], field, level.level);
     }
     if (c.contains("waitTime")) out.waitTime = number(c["waitTime"], where + "waitTime", kMaxSeconds, true);
     if (c.contains("patience")) out.patience = number(c["patience"], where + "patience", kMaxSeconds, false);

@@ -1,5 +1,7 @@
 #include "scenes/LevelHud.h"
 
+#include "core/BackgroundMusic.h"
+
 #include <string>
 
 #include "engine/Audio.h"
@@ -278,6 +280,9 @@ PauseScreen& buildPauseScreen(World& world, Vec2 buttonAt) {
 }  // namespace
 
 LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
+    world.createObject("BackgroundMusic")
+        .addComponent<BackgroundMusic>(config.restaurant == "Mashawi" ? BackgroundMusic::kGrill
+                                                                      : BackgroundMusic::kHummus);
     MoneyCollected& goal = buildGoalBar(world, config);
     buildCustomersCounter(world, config);
     buildExperienceBar(world, config.anchors.experience);

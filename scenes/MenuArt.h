@@ -37,6 +37,10 @@ inline constexpr std::string_view kButtonLevels = "GUI/ButtonLevels";
 inline constexpr std::string_view kButtonUpgrades = "GUI/ButtonUpgrades";
 inline constexpr std::string_view kButtonUpgrade = "GUI/ButtonUpgrade";
 inline constexpr std::string_view kButtonClose = "GUI/ButtonClose";
+inline constexpr std::string_view kSettingsPanel = "GUI/SettingsPanel";
+inline constexpr std::string_view kResetConfirm = "GUI/ResetConfirm";
+inline constexpr std::string_view kButtonReset = "GUI/ButtonReset";
+inline constexpr std::string_view kButtonKeep = "GUI/ButtonKeep";
 inline constexpr std::string_view kButtonSettings = "GUI/ButtonSettings";
 inline constexpr std::string_view kButtonMap = "GUI/ButtonMap";
 
@@ -47,6 +51,11 @@ inline constexpr std::string_view kUpgradesPanel = "Menu/UpgradesPanel";  // loc
 inline constexpr std::string_view kLevelButton = "Levels/LevelButton";
 inline constexpr std::string_view kLevelStar = "Levels/Star";
 inline constexpr std::string_view kLevelPadlock = "Levels/Padlock";
+// The grill menu's own look (its pages carry their titles, localized).
+inline constexpr std::string_view kMashawiMenuBackground = "Menu/MashawiBackground";
+inline constexpr std::string_view kMashawiLevelsPanel = "Menu/MashawiLevelsPanel";
+inline constexpr std::string_view kMashawiUpgradesPanel = "Menu/MashawiUpgradesPanel";
+inline constexpr std::string_view kMashawiLevelButton = "Levels/MashawiLevelButton";
 inline constexpr std::string_view kTabSelected = "Menu/TabSelected";
 inline constexpr std::string_view kTabUnselected = "Menu/TabUnselected";
 inline constexpr std::string_view kUpgradeButton = "Menu/UpgradeButton";

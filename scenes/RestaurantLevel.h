@@ -121,8 +121,11 @@ Place* LevelBuild::place(const layouts::PlaceLayout& at) {
     Place* p = o.addComponent<Place>();
     p->locked = at.locked;
     p->lockedS = look.picture;
-    p->unlockKey = at.unlockKey;
-    p->unlockFrom = at.unlockFrom;
+    // A place class with its own rule keeps it unless the layout gives one.
+    if (!at.unlockKey.empty()) {
+        p->unlockKey = at.unlockKey;
+        p->unlockFrom = at.unlockFrom;
+    }
     return p;
 }
 

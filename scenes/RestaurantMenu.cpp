@@ -1,5 +1,7 @@
 #include "scenes/RestaurantMenu.h"
 
+#include "core/BackgroundMusic.h"
+#include "core/ProgressKeys.h"
 #include "core/Tags.h"
 #include "engine/Sprite.h"
 #include "map/LevelButtonNew.h"
@@ -30,11 +32,12 @@ constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 
 // The level button template: number, caption, three stars shown by the list, and last the
 // padlock the button shows while its level is locked.
-SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click) {
+SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click,
+                                 std::string_view picture) {
     SceneObject& t = world.createTemplate("LevelButton", &page);
     t.tag = std::string(tag::kLevelButton);
     t.order = kPageOrder + 2;
-    t.addComponent<engine::Image>(std::string(menuart::kLevelButton), kLevelButtonSize);
+    t.addComponent<engine::Image>(std::string(picture), kLevelButtonSize);
     t.addComponent<engine::Button>(kLevelButtonSize);
     clickSound(t, click);
     auto* button = t.addComponent<LevelButtonNew>();
@@ -56,19 +59,21 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
 
 }  // namespace
 
-MenuPages buildMenuFrame(World& world, bool withUpgrades) {
+MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) {
     MenuPages pages;
     pages.language = text::storedLanguage(world.prefs());
     node(world, "BG", nullptr, {}, kBackOrder)
-        .addComponent<engine::SpriteRenderer>(std::string(menuart::kMenuBackground), kScreen);
+        .addComponent<engine::SpriteRenderer>(std::string(look.background), kScreen);
 
     SceneObject& root = node(world, "LevelSelectionPanel", nullptr, {}, kPageOrder);
     pages.selection = root.addComponent<LevelSelectionPanel>();
     pages.selection->button2sound = &sound(world, "button2sound", menuart::kClick);
     pages.levelsPage = &panel(world, "LevelsPage", &root, kPageAt, kPageOrder,
-                              menuart::kLevelsPanel, kPageSize);
+                              look.levelsPanelLocalized ? text::localized(look.levelsPanel, pages.language)
+                                                        : std::string(look.levelsPanel),
+                              kPageSize);
     pages.upgradesPage = &panel(world, "UpgradesPage", &root, kPageAt, kPageOrder,
-                                text::localized(menuart::kUpgradesPanel, pages.language), kPageSize);
+                                text::localized(look.upgradesPanel, pages.language), kPageSize);
     pages.upgradesPage->setActive(false);
 
     button(world, "GoToMap", nullptr, {-16.4f, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
@@ -83,13 +88,16 @@ MenuPages buildMenuFrame(World& world, bool withUpgrades) {
     return pages;
 }
 
-void buildLevelList(World& world, SceneObject& page, std::string_view restaurant) {
+void buildLevelList(World& world, SceneObject& page, std::string_view restaurant, const MenuLook& look) {
+    world.createObject("BackgroundMusic")
+        .addComponent<BackgroundMusic>(restaurant == keys::HummusRestaurant ? BackgroundMusic::kHummus
+                                                                            : BackgroundMusic::kGrill);
     SceneObject& spacer = node(world, "Spacer", &page, {0.0f, 3.6f}, kPageOrder + 1);
     spacer.addComponent<SpacerGrid>()->cell = {2.6f, 2.9f};
     auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();
     list->RestaurantName = std::string(restaurant);
     list->levelButton =
-        levelButtonTemplate(world, page, sound(world, "LevelButtonClick", menuart::kClick)).ref();
+        levelButtonTemplate(world, page, sound(world, "LevelButtonClick", menuart::kClick), look.levelButton).ref();
     list->Spacer = spacer.ref();
     for (int level = 1; level <= kLevelCount; ++level) {
         const bool first = level == 1;

@@ -3,16 +3,18 @@
 #include "core/SaveWarning.h"
 #include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
+#include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/ArabicShaper.h"
 #include "engine/Console.h"
 #include "grill/GrillClassValues.h"
 #include "hummus/HummusClassValues.h"
+#include "map/GameSettings.h"
 #include "monetization/DesktopMonetization.h"
 #include "results/ResultsClassValues.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GrillMenu.h"
-#include "scenes/HummusLevels.h"
+#include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
 #include "text/Language.h"
@@ -32,8 +34,9 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     registerResultsClassValues();
     registerHummusClassValues();
     registerGrillClassValues();
-    scenes::registerHummusLevels(world);
+    scenes::registerLevelScenes(world);
     monetization::installDesktopMonetization(world, console);
+    GameSettings::applyAudio(world);
     if (!console) return;
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
         if (a.size() != 1) throw engine::ConsoleError("usage: design FILE");
@@ -42,6 +45,54 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
         c.runFrames(1);
     });
 }
+
+namespace {
+
+// Clicks the named button if it is on screen and takes clicks; false when it is not there.
+bool clickIfShown(engine::World& world, std::string_view name) {
+    engine::SceneObject* o = world.find(name);
+    if (!o || !o->activeInHierarchy()) return false;
+    auto* b = o->getComponent<engine::Button>();
+    return b && b->interactable && world.click(*o);
+}
+
+bool shown(engine::World& world, std::string_view name) {
+    const engine::SceneObject* o = world.find(name);
+    return o && o->activeInHierarchy();
+}
+
+bool isLevel(const engine::World& world) {
+    const int n = world.sceneNumber();
+    return (n >= scene::kFirstHummusLevel && n < scene::kGrillMenu) || n >= scene::kFirstGrillLevel;
+}
+
+}  // namespace
+
+void onBackKey(engine::World& world) {
+    // The topmost thing on screen closes first, as its own close button would.
+    for (std::string_view close : {"CancelReset", "CloseLangWin", "CloseSettings", "CloseLvlUp"})
+        if (clickIfShown(world, close)) return;
+    if (isLevel(world)) {
+        if (shown(world, "FinishScreen")) {
+            clickIfShown(world, "FinishMenuButton");
+        } else if (shown(world, "Panel")) {
+            clickIfShown(world, "Resume");
+        } else {
+            clickIfShown(world, "PauseButton");
+        }
+        return;
+    }
+    const int n = world.sceneNumber();
+    if (n == scene::kHummusMenu || n == scene::kGrillMenu) {
+        clickIfShown(world, "GoToMap");
+        return;
+    }
+    // The world map: an open restaurant window or shop panel closes; the map itself stays.
+    for (std::string_view close : {"FalafelRestClose", "MashawiRestClose"})
+        if (clickIfShown(world, close)) return;
+}
+
+bool keepScreenOn(const engine::World& world) { return isLevel(world); }
 
 void onFocusLost(engine::World& world) {
     if (world.timeScale() == 0) return;  // already stopped (paused, or the results are up)

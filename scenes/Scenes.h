@@ -12,3 +12,10 @@ void registerGameScenes(engine::World& world, engine::Console* console);
 // The window lost focus or went to the background: in a level, the game pauses itself through
 // its own pause button, as the player would.
 void onFocusLost(engine::World& world);
+
+// The back key (Esc): closes the topmost panel, pauses or resumes a level (or leaves its
+// results for the menu), goes from a restaurant menu back to the world map.
+void onBackKey(engine::World& world);
+
+// The screen stays on while a level runs.
+bool keepScreenOn(const engine::World& world);

@@ -17,6 +17,8 @@
 #include "scenes/TutorialScenes.h"
 #include "text/ChangeLang.h"
 #include "text/Language.h"
+#include "core/BackgroundMusic.h"
+#include "map/GameSettings.h"
 #include "text/openSettings.h"
 #include "text/settingsPanel.h"
 
@@ -153,6 +155,8 @@ void buildTotals(World& world, AdManager& ads, engine::AudioSource& click) {
 }
 
 // The language panel over everything, and the settings object (top right) that reopens it.
+SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine::AudioSource& click);
+
 void buildLanguageChoice(World& world, engine::AudioSource& click) {
     SceneObject& shade = panel(world, "settingsPanel", nullptr, {}, kPanelOrder, "", kScreen);
     shade.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
@@ -176,7 +180,59 @@ void buildLanguageChoice(World& world, engine::AudioSource& click) {
     SceneObject& gear = node(world, "openSettings", nullptr, {16.3f, 8.5f}, kPageOrder);
     gear.addComponent<engine::SpriteRenderer>(std::string(menuart::kButtonSettings), kIconButton);
     gear.addComponent<engine::BoxCollider>(kIconButton);
-    gear.addComponent<openSettings>()->SettPanel = shade.ref();
+    auto* opener = gear.addComponent<openSettings>();
+    opener->SettPanel = shade.ref();
+    opener->SettingsMenu = buildSettingsMenu(world, shade, click).ref();
+}
+
+// The settings menu under the language panel (which it opens): a card of rows, and the reset
+// confirmation over it.
+SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine::AudioSource& click) {
+    constexpr int o = kPanelOrder - 9;  // over the map's tutorial hint, under the language panel
+    constexpr Vec2 kRow{11.0f, 1.83f};  // 900 x 150 pictures
+    SceneObject& shade = panel(world, "SettingsMenu", nullptr, {}, o, "", kScreen);
+    shade.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
+    auto* settings = shade.addComponent<GameSettings>();
+    settings->LanguagePanel = languagePanel.ref();
+    const std::string language = text::storedLanguage(world.prefs());
+    SceneObject& card = panel(world, "SettingsCard", &shade, {0.0f, -0.3f}, o + 1,
+                              text::localized(menuart::kSettingsPanel, language), {13.4f, 14.6f});
+    struct Row {
+        const char* name;
+        engine::Ref<engine::Image> GameSettings::*field;
+        void (GameSettings::*handler)();
+    };
+    const Row rows[] = {{"SoundToggle", &GameSettings::SoundRow, &GameSettings::ToggleSound},
+                        {"MusicToggle", &GameSettings::MusicRow, &GameSettings::ToggleMusic},
+                        {"FullscreenToggle", &GameSettings::FullscreenRow, &GameSettings::ToggleFullscreen},
+                        {"LanguageButton", &GameSettings::LanguageRow, &GameSettings::OpenLanguage},
+                        {"ResetProgress", &GameSettings::ResetRow, &GameSettings::AskReset}};
+    float y = 3.6f;
+    for (const Row& r : rows) {
+        SceneObject& b = button(world, r.name, &card, {0.0f, y}, o + 2, "", kRow, settings, r.handler);
+        settings->*r.field = b.getComponent<engine::Image>();
+        clickSound(b, click);
+        y -= 2.25f;
+    }
+    clickSound(button(world, "CloseSettings", &card, {6.1f, 6.4f}, o + 3, menuart::kButtonClose,
+                      kIconButton, settings, &GameSettings::CloseSettings),
+               click);
+    settings->update();  // the rows' pictures before the first frame draws them
+
+    SceneObject& confirm = panel(world, "ResetConfirm", &shade, {}, o + 10,
+                                 text::localized(menuart::kResetConfirm, language), {12.2f, 8.5f});
+    clickSound(button(world, "ConfirmReset", &confirm, {-3.0f, -2.9f}, o + 11,
+                      text::localized(menuart::kButtonReset, language), kWordButton, settings,
+                      &GameSettings::ConfirmReset),
+               click);
+    clickSound(button(world, "CancelReset", &confirm, {3.0f, -2.9f}, o + 11,
+                      text::localized(menuart::kButtonKeep, language), kWordButton, settings,
+                      &GameSettings::CancelReset),
+               click);
+    confirm.setActive(false);
+    shade.setActive(false);
+    settings->ResetConfirm = confirm.ref();
+    return shade;
 }
 
 }  // namespace
@@ -185,6 +241,7 @@ void buildWorldMap(World& world) {
     const std::string language = text::storedLanguage(world.prefs());
     node(world, "BG", nullptr, {}, kBackOrder)
         .addComponent<engine::SpriteRenderer>(std::string(menuart::kMapBackground), kScreen);
+    world.createObject("BackgroundMusic").addComponent<BackgroundMusic>(BackgroundMusic::kMap);
     auto* ads = world.createObject("AdManager").addComponent<AdManager>();
     const Sounds sounds{&sound(world, "button1sound", menuart::kWhoosh),
                         &sound(world, "button2sound", menuart::kClick)};

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need, if any are missing.
+# `deps.sh web` adds what the web build and its browser test need (scripts/web.sh).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -10,7 +11,14 @@ packages=(
   clang-14 libclang-rt-14-dev llvm-14
   xvfb xauth
   imagemagick
+  desktop-file-utils appstream
 )
+if [ "${1:-}" = web ]; then
+  # emscripten and its JavaScript parser; apt-get source (dpkg-dev) for the libraries' sources;
+  # the browser the page is tested in, and its driver's client.
+  packages+=(emscripten node-acorn dpkg-dev chromium python3)
+  command -v npm > /dev/null || packages+=(npm)  # a node from elsewhere brings its own
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

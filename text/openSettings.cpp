@@ -10,5 +10,7 @@ void openSettings::onCreate() {
 }
 
 void openSettings::onPointerDown() {
-    if (auto* panel = SettPanel.get()) panel->setActive(true);
+    engine::SceneObject* panel = SettingsMenu.get();
+    if (!panel) panel = SettPanel.get();
+    if (panel) panel->setActive(true);
 }

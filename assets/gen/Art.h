@@ -119,6 +119,10 @@ void addEffects(Registry&);
 void addMonetization(Registry&);
 void addGrillFood(Registry&);
 void addGrill(Registry&);
+void addAppIcon(Registry&);
+void addSettings(Registry&);
+// The scalable application icon (Icon/App*.png are its bitmaps); false if it can't be written.
+bool writeAppIconSvg(const std::string& file);
 
 // --- shape helpers (paths; fill them with the painters below) ---
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);

@@ -31,6 +31,8 @@ const WordButton kWordButtons[] = {
     {"IAP/FreeDiamond", pal::purple, {"ألماس مجاني", "Free diamonds"}},
     {"IAP/ButtonConfirm", pal::green, {"تأكيد", "Confirm"}},
     {"IAP/ButtonCancel", pal::red, {"إلغاء", "Cancel"}},
+    {"GUI/ButtonReset", pal::red, {"امسح", "Reset"}},
+    {"GUI/ButtonKeep", pal::green, {"إلغاء", "Cancel"}},
 };
 
 void wordButton(cairo_t* cr, const WordButton& b, Lang l, double w, double h) {

@@ -23,7 +23,7 @@ struct Hint {
 };
 
 const Hint kHints[] = {
-    {"hummusTut11", {"وصل زبون! الفقاعة فوقه تُظهر طلبه.", "A customer is here! The bubble above shows the order."}, Pic::Order, 4},
+    {"hummusTut11", {"زبون جديد! الفقاعة فوقه تُظهر طلبه.", "A new customer! The bubble above shows the order."}, Pic::Order, 4},
     {"hummusTut12", {"اضغط على كومة الخبز ليوضع رغيف على الطاولة.", "Tap the bread pile: a bread goes on the counter."}, Pic::Breads, 0},
     {"hummusTut13", {"اضغط على المقلاة. عندما تجهز الفلافل اسحبها إلى الخبز.", "Tap the fryer. When the falafel is ready, drag it onto the bread."}, Pic::Falafel, 0},
     {"hummusTut14", {"الآن اسحب ملعقة حمص إلى الساندويتش.", "Now drag a spoon of hummus onto the sandwich."}, Pic::HummusSpoon, 0},

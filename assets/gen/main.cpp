@@ -60,10 +60,11 @@ int main(int argc, char** argv) {
     for (auto add : {art::addCustomers, art::addFood, art::addKitchen, art::addScenery,
                      art::addHud, art::addPanels, art::addButtons, art::addUpgrades,
                      art::addTutorials, art::addEffects, art::addMonetization,
-                     art::addGrillFood, art::addGrill})
+                     art::addGrillFood, art::addGrill, art::addAppIcon, art::addSettings})
         add(reg);
     const auto& jobs = reg.jobs();
-    const auto clips = snd::allClips();
+    auto clips = snd::allClips();
+    for (auto& c : snd::musicClips()) clips.push_back(std::move(c));
 
     std::set<std::string> manifest;
     int failures = 0;
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     for (const auto& c : clips) manifest.insert("sound " + c.name);
 
     std::mutex errMutex;
-    fs::create_directories(out / "sounds");
+    fs::create_directories(out / "sounds" / "Music");
     parallelFor(jobs.size() + clips.size(), [&](size_t i) {
         const bool ok = i < jobs.size()
                             ? render(jobs[i], out)
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
         }
     });
 
+    if (!art::writeAppIconSvg((out / "Icon" / "falafel-kebab.svg").string())) {
+        std::fprintf(stderr, "fk_artgen: could not write the scalable icon\n");
+        ++failures;
+    }
     std::ofstream m(out / "manifest.txt");
     for (const auto& line : manifest) m << line << '\n';
     const double secs =

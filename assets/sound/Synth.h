@@ -16,6 +16,8 @@ struct Clip {
 };
 // Every sound of the game, with its recipe.
 std::vector<Clip> allClips();
+// The looping music of each place ("Music/Map", ...).
+std::vector<Clip> musicClips();
 
 bool writeWav(const std::string& file, Buffer samples);
 

@@ -5,16 +5,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/host/BrowserPage.h"
 
 namespace engine {
 
 namespace {
 std::string platformDataDir() {
+#ifdef __EMSCRIPTEN__
+    return browser::kSaveDir;  // SDL's folder in a page lives in memory only
+#else
     char* path = SDL_GetPrefPath("FalafelKebab", "FalafelKebab");
     if (!path) return {};
     std::string dir = path;
     SDL_free(path);
     return dir;
+#endif
 }
 }  // namespace
 

@@ -3,13 +3,16 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/CrashReport.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/TtfTextService.h"
 #include "engine/World.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
+#include "engine/host/ProcessMemory.h"
 #include "engine/host/SaveFolder.h"
 
 namespace engine {
@@ -29,8 +32,12 @@ struct HeadlessHost::Services {
 };
 
 HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& registerGame) {
-    setLogFile(logFile(options.dataDir));
-    services_ = std::make_unique<Services>(options.dataDir, *this);
+    const std::string& dataDir = options.dataDir;
+    keepBigBlocksOutOfTheHeap();
+    setLogFile(logFile(dataDir));
+    installCrashReports(dataDir, FK_VERSION);
+    logLine("assets: " + assetsDir());
+    services_ = std::make_unique<Services>(dataDir, *this);
     World& w = services_->world;
     w.seed(options.seed.value_or(kDefaultSeed));
     w.setDataFolder(options.dataDir);

@@ -1,26 +1,36 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "engine/CrashReport.h"
 #include "engine/Log.h"
 #include "engine/MixerAudio.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/TtfTextService.h"
 #include "engine/World.h"
+#include "engine/host/BrowserPage.h"
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
+#include "engine/host/ProcessMemory.h"
 #include "engine/host/DrawingBackend.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/Letterbox.h"
 #include "engine/host/SaveFolder.h"
+#include "engine/host/WindowPrefs.h"
 
 namespace engine {
 namespace {
@@ -71,6 +81,40 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
     return r;
 }
 
+struct Placement {
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int w = 0, h = 0;
+    bool fullscreen = false;
+};
+
+constexpr int kMinWidth = 320, kMinHeight = 180;
+
+// Where the window was last time, if that still fits a display; else the default, centred.
+Placement rememberedPlacement(const PrefStore& prefs, const WindowOptions& win) {
+    namespace wp = windowprefs;
+    Placement p;
+    p.w = win.width;
+    p.h = win.height;
+    p.fullscreen = win.fullscreen || prefs.getInt(wp::kFullscreen) != 0;
+    const int w = prefs.getInt(wp::kWidth), h = prefs.getInt(wp::kHeight);
+    if (w >= kMinWidth && h >= kMinHeight && w <= 16384 && h <= 16384) {
+        p.w = w;
+        p.h = h;
+        logLine("window: opening at the remembered " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    if (prefs.hasKey(wp::kX) && prefs.hasKey(wp::kY)) {
+        const SDL_Point corner{prefs.getInt(wp::kX), prefs.getInt(wp::kY)};
+        for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+            SDL_Rect bounds;
+            if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) {
+                p.x = corner.x;
+                p.y = corner.y;
+            }
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 struct WindowHost::Impl {
@@ -90,7 +134,9 @@ struct WindowHost::Impl {
     SDL_FingerID finger = -1;  // the one touch that drives the pointer
     bool fingerDown = false;
     bool firstFrameShown = false;
+    bool screenKeptOn = false;
     Uint64 lastTicks = 0;
+    std::string consoleAnswer;  // the page's last console answer (see fk_console)
 
     ~Impl() {
         console.reset();
@@ -108,17 +154,28 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     Impl& m = *impl_;
     m.hooks = std::move(hooks);
     const std::string& dataDir = options.dataDir;
+    keepBigBlocksOutOfTheHeap();
     setLogFile(logFile(dataDir));
+    installCrashReports(dataDir, FK_VERSION);
+    logLine("assets: " + assetsDir());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logLine(std::string("window: cannot start video: ") + SDL_GetError());
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL holds the screen saver off for as long as a window is open; we hold it off only while
+    // the game asks (a level is running).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a touch, not also a mouse
+    m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+    const Placement at = rememberedPlacement(*m.prefs, win);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (win.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m.window = SDL_CreateWindow("Falafel & Kebab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                win.width, win.height, flags);
+    if (at.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = at.w, height = at.h;
+#ifdef __EMSCRIPTEN__
+    browser::pageSize(width, height);  // the canvas fills the page; SDL follows its resizes
+#endif
+    m.window = SDL_CreateWindow("Falafel & Kebab", at.x, at.y, width, height, flags);
     if (!m.window) {
         logLine(std::string("window: cannot open a window: ") + SDL_GetError());
         return;
@@ -132,13 +189,17 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     }
     m.pacer = FramePacer(kFrameSeconds, vsync);
 
-    m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: each saved frame is copied on to the browser's storage.
+    m.prefs->onSaved(browser::syncSaves);
+#endif
     AudioDevice& audio = m.mixer.open() ? static_cast<AudioDevice&>(m.mixer) : m.silent;
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
     if (options.seed) m.world->seed(*options.seed);
     m.world->setDataFolder(dataDir);
     m.renderer = std::make_unique<Renderer>(m.sdl, m.text);
     m.console = std::make_unique<Console>(*m.world, *this);
+    addWindowCommands();
     try {
         m.hooks.registerGame(*m.world, m.console.get());
         if (!m.world->loadScene(0)) logLine("window: the game has no scene 0");
@@ -202,14 +263,23 @@ void WindowHost::runFrame() {
                 m.quit = true;
                 break;
             case SDL_KEYDOWN:
-                if (isFullscreenKey(e.key) && !e.key.repeat) {
-                    const bool full = SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(m.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                if (e.key.repeat) break;
+                if (isFullscreenKey(e.key)) {
+                    // The setting is the one truth; the window follows it below.
+                    m.prefs->setInt(windowprefs::kFullscreen, isFullscreen() ? 0 : 1);
+                } else if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                           m.hooks.onBack) {
+                    m.hooks.onBack(world);
                 }
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    rememberPlacement();
+                // A page's hidden tab comes as HIDDEN (its animation frames stop, so the loop
+                // stands still until the tab shows again).
                 if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                     e.window.event == SDL_WINDOWEVENT_MINIMIZED) && m.hooks.onFocusLost)
+                     e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                     e.window.event == SDL_WINDOWEVENT_HIDDEN) && m.hooks.onFocusLost)
                     m.hooks.onFocusLost(world);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
@@ -259,6 +329,7 @@ void WindowHost::runFrame() {
                 break;
         }
     }
+    followSettings();
     const Uint64 now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(now - m.lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
     m.lastTicks = now;
@@ -274,17 +345,94 @@ void WindowHost::runFrame() {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - kProcessStart);
         logLine("window: first frame on screen " + std::to_string(ms.count()) + " ms after start");
+#ifdef __EMSCRIPTEN__
+        browser::firstFrameShown();
+#endif
     }
+#ifndef __EMSCRIPTEN__  // in a page the browser's animation frames set the pace
     // Hold the pace near 60 frames a second where presenting does not wait for the display.
     const double wait = m.pacer.afterPresent(seconds(SDL_GetPerformanceCounter()));
     if (m.pacer.justFoundFakeVsync()) logLine("window: vsync does not hold here; pacing frames itself");
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+#endif
+}
+
+bool WindowHost::isFullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// A windowed window's place and size, saved as the player leaves them.
+void WindowHost::rememberPlacement() {
+    Impl& m = *impl_;
+    if (isFullscreen() || (SDL_GetWindowFlags(m.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(m.window, &x, &y);
+    SDL_GetWindowSize(m.window, &w, &h);
+    m.prefs->setInt(windowprefs::kX, x);
+    m.prefs->setInt(windowprefs::kY, y);
+    m.prefs->setInt(windowprefs::kWidth, w);
+    m.prefs->setInt(windowprefs::kHeight, h);
+}
+
+// The full-screen setting (F11, Alt+Enter or the game's settings) and the game's wish to keep
+// the screen on, applied when they change.
+void WindowHost::followSettings() {
+    Impl& m = *impl_;
+    const bool wantFull = m.prefs->getInt(windowprefs::kFullscreen) != 0;
+    if (wantFull != isFullscreen()) {
+        SDL_SetWindowFullscreen(m.window, wantFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        logLine(wantFull ? "window: full screen" : "window: windowed");
+    }
+    const bool keepOn = m.hooks.keepScreenOn && m.hooks.keepScreenOn(*m.world);
+    if (keepOn != m.screenKeptOn) {
+        m.screenKeptOn = keepOn;
+        keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        logLine(keepOn ? "window: screen saver held off" : "window: screen saver allowed");
+    }
+}
+
+void WindowHost::addWindowCommands() {
+    Console& c = *impl_->console;
+    c.registerCommand("key", [this](Console& con, const Console::Args& a) {
+        if (a.size() != 1) throw ConsoleError("usage: key NAME (Escape, F11, AltEnter)");
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(impl_->window);
+        e.key.state = SDL_PRESSED;
+        if (a[0] == "Escape") e.key.keysym.sym = SDLK_ESCAPE;
+        else if (a[0] == "F11") e.key.keysym.sym = SDLK_F11;
+        else if (a[0] == "AltEnter") {
+            e.key.keysym.sym = SDLK_RETURN;
+            e.key.keysym.mod = KMOD_LALT;
+        } else throw ConsoleError("unknown key " + a[0]);
+        SDL_PushEvent(&e);
+        con.runFrames(1);
+    });
+    c.registerCommand("resize", [this](Console& con, const Console::Args& a) {
+        int w = 0, h = 0;
+        if (a.size() != 2 || !(w = std::atoi(a[0].c_str())) || !(h = std::atoi(a[1].c_str())))
+            throw ConsoleError("usage: resize WIDTH HEIGHT");
+        SDL_SetWindowSize(impl_->window, w, h);
+        con.runFrames(2);
+    });
 }
 
 int WindowHost::run() {
     if (!ok()) return 2;
+#ifdef __EMSCRIPTEN__
+    browser::runOnAnimationFrames([this] { runFrame(); });  // returns at once; the page goes on
+#else
     while (!impl_->quit) runFrame();
+#endif
     return 0;
+}
+
+const std::string& WindowHost::runConsoleLine(const std::string& line) {
+    std::istringstream in(line);
+    std::ostringstream out;
+    impl_->console->run(in, out, false);
+    impl_->consoleAnswer = out.str();
+    return impl_->consoleAnswer;
 }
 
 int WindowHost::runScript(std::istream& in, std::ostream& out, bool interactive) {
@@ -308,6 +456,33 @@ bool WindowHost::saveScreenshot(const std::string& path, std::string& why) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's console, for its tests: runs lines of the automation language on the host that
+// pre.js knows as Module.fkHost, and answers what the console printed.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fk_console(WindowHost* host, const char* line) {
+    return host->runConsoleLine(line).c_str();
+}
+
+int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
+                 const std::string&) {
+    // One page plays on its own storage: the folder is resolved, not locked.
+    std::string why;
+    HostOptions resolved = options;
+    resolved.dataDir = resolveDataDir(options.dataDir, why);
+    if (resolved.dataDir.empty()) {
+        std::cerr << "falafel-kebab: " << why << '\n';
+        return 2;
+    }
+    // The page outlives main(): the host lives as long as the page does.
+    auto* host = new WindowHost(resolved, window, hooks);
+    if (!host->ok()) {
+        std::cerr << "falafel-kebab: cannot open a window (see the log)\n";
+        return 2;
+    }
+    EM_ASM({ Module.fkHost = $0; }, host);
+    return host->run();
+}
+#else
 int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
                  const std::string& script) {
     const SaveFolder folder(options.dataDir);
@@ -336,5 +511,6 @@ int playInWindow(const HostOptions& options, const WindowOptions& window, const 
     }
     return host.runScript(script == "-" ? std::cin : file, std::cout, script == "-");
 }
+#endif
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
 // The window host: an SDL2 window that keeps the 16:9 view letterboxed at any size and pixel
 // density, mouse and touch as one pointer, sound through SDL2_mixer (silent without a device),
-// vsync, fullscreen on F11 and Alt+Enter, and a clean quit that leaves the store sound.
+// vsync, fullscreen on F11 and Alt+Enter (or the game's setting), the back key handed to the
+// game, the screen saver held off while the game asks, the window's place, size and full
+// screen remembered in the store (engine/host/WindowPrefs.h), and a clean quit that leaves the
+// store sound. Scripts run in the window get two commands of its own: `key NAME` (Escape, F11)
+// and `resize W H`.
 //
 // The game tells the host what to do when the window loses focus or goes to the background
 // (in a level: open its own pause screen).
@@ -23,6 +27,10 @@ struct WindowOptions {
 struct GameHooks {
     GameRegistrar registerGame;
     std::function<void(World&)> onFocusLost;  // may be empty
+    // The back key (Esc, or a phone's back button): the game decides what "back" means.
+    std::function<void(World&)> onBack;  // may be empty
+    // Polled every frame: while it says yes the screen saver is held off.
+    std::function<bool(const World&)> keepScreenOn;  // may be empty
 };
 
 class WindowHost final : public ConsoleHost {
@@ -36,6 +44,9 @@ public:
     // Runs a console script in the window: its pointer commands go through the real event
     // queue. Returns the console's exit code.
     int runScript(std::istream& in, std::ostream& out, bool interactive);
+    // Runs console lines and answers what the console printed (a failed `expect` or a bad line
+    // says so in its own line). The web page's tests talk to the game through it.
+    const std::string& runConsoleLine(const std::string& line);
 
     // ConsoleHost: one real frame (events, logic, drawing, present).
     void runFrame() override;
@@ -48,6 +59,11 @@ public:
     Vec2 worldToWindow(Vec2 p) const;
 
 private:
+    bool isFullscreen() const;
+    void rememberPlacement();
+    void followSettings();
+    void addWindowCommands();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

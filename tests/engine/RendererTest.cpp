@@ -229,6 +229,40 @@ TEST_F(RendererTest, LabelsDrawAroundTheirPositionInTheirColour) {
     EXPECT_EQ(far, 0);
 }
 
+// The vertical extent of a yellow label's ink, in world units: {lowest, highest}.
+std::pair<float, float> inkRows(Scene& s) {
+    float low = 100, high = -100;
+    for (float y = -9; y <= 9; y += 0.05f)
+        for (float x = -17; x <= 17; x += 0.1f) {
+            const Rgba p = s.at({x, y});
+            if (p.r < 200 || p.g < 200 || p.b > 60) continue;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    return {low, high};
+}
+
+// A text ending in a line-feed (as fixed Arabic labels do) sits where it would without it;
+// the line spacing spreads the lines around the label's position.
+TEST_F(RendererTest, LabelLinesCentreWithoutTrailingEmptyLinesAndFollowTheSpacing) {
+    auto extent = [&](const char* words, float spacing) {
+        Scene s(text);
+        Text& t = *s.object({0, 0}).addComponent<Text>(words, 1.0f);
+        t.color = {1, 1, 0, 1};
+        t.lineSpacing = spacing;
+        s.renderer.draw(s.world);
+        return inkRows(s);
+    };
+    const auto one = extent("HHHH", 1.0f);
+    const auto trailing = extent("HHHH\n", 1.0f);
+    EXPECT_NEAR(trailing.first, one.first, 0.06f);
+    EXPECT_NEAR(trailing.second, one.second, 0.06f);
+    const auto tight = extent("HHHH\nHHHH", 1.0f);
+    const auto wide = extent("HHHH\nHHHH", 2.0f);
+    EXPECT_NEAR((wide.second - wide.first) - (tight.second - tight.first), 1.0f, 0.1f);
+    EXPECT_NEAR(wide.first + wide.second, tight.first + tight.second, 0.1f);  // same centre
+}
+
 TEST_F(RendererTest, SavesThePng) {
     Scene s(text);
     s.sprite("test/red", {0, 0});

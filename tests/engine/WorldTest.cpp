@@ -72,6 +72,24 @@ public:
     void update() override { world().loadScene(2); }
 };
 
+// Frame hooks that come from a shared base (as the game's place components do) and a class
+// with no frame hook at all.
+template <class T>
+class Ticking : public Behaviour<T> {
+public:
+    void update() override { events.push_back(std::string(T::kTypeName) + ":update"); }
+};
+class Ticker : public Ticking<Ticker> {
+public:
+    static constexpr std::string_view kTypeName = "Ticker";
+    void lateUpdate() override { events.push_back("Ticker:late"); }
+};
+class Still : public Behaviour<Still> {
+public:
+    static constexpr std::string_view kTypeName = "Still";
+    void onCreate() override { events.push_back("Still:create"); }
+};
+
 class WorldBehaviour : public fktest::WorldTest {
 protected:
     void SetUp() override { events.clear(); }
@@ -112,6 +130,30 @@ TEST_F(WorldBehaviour, PerClassOrderDecidesUpdateOrderAndCanBeOverridden) {
     world.setExecutionOrder("Early", 10);
     frames(1);
     EXPECT_EQ(take(), (std::vector<std::string>{"late", "early"}));
+}
+
+TEST_F(WorldBehaviour, EachFrameHookRunsOnTheComponentsThatHaveItInheritedOrNot) {
+    struct Case {
+        const Component& component;
+        unsigned hooks;
+    };
+    const Recorder recorder;
+    const Ticker ticker;
+    const Still still;
+    const Early early;
+    for (const Case& c : {Case{recorder, kEveryFrameHook}, Case{ticker, kUpdateHook | kLateUpdateHook},
+                          Case{still, 0u}, Case{early, kUpdateHook}}) {
+        SCOPED_TRACE(c.component.typeName());
+        EXPECT_EQ(c.component.frameHooks(), c.hooks);
+    }
+    scene([](World& w) {
+        w.createObject("t").addComponent<Ticker>();
+        w.createObject("s").addComponent<Still>();
+        w.createObject("r").addComponent<Recorder>("r");
+    });
+    world.frame(0.02f);
+    EXPECT_EQ(take(), (std::vector<std::string>{"Still:create", "r:create", "r:fixed", "Ticker:update",
+                                                "r:update", "Ticker:late", "r:late"}));
 }
 
 TEST_F(WorldBehaviour, ObjectsMadeDuringAFrameAreCreatedAtOnceAndUpdateFromTheNext) {

@@ -63,7 +63,7 @@ TEST_F(ArabicLabelsTest, ArabicLabelsAreShapedAndEnglishOnesShowTheirCaptions) {
         {"hummus menu", scenes::buildHummusMenu,
          {"LevelsBtn", "Upgrades", "BackToMap", "ChooseLevel", "KitchenUpgrades",
           "RestaurantUpgrades", "UpgradeBtn"}},
-        {"grill menu", scenes::buildGrillMenu, {"LevelsBtn", "BackToMap", "ChooseLevel"}},
+        {"grill menu", scenes::buildGrillMenu, {"LevelsBtn", "BackToMap"}},  // its page shows its title
     };
     for (const Scene& s : scenes) {
         prefs.setString("Language", "Arabic");

@@ -6,7 +6,7 @@
 
 #include "engine/Resources.h"
 #include "hummus/KitchenUnlocks.h"
-#include "scenes/HummusLevels.h"
+#include "scenes/LevelScenes.h"
 #include "scenes/LevelDesign.h"
 #include "tests/hummus/HummusLevelFixture.h"
 
@@ -80,7 +80,7 @@ TEST(KitchenUnlocks, ProductsOpenWithTheirBowlsAndPiles) {
 class LevelScenes : public fktest::HummusLevelTest {};
 
 TEST_F(LevelScenes, BuiltInLevelsAreScenesTwoToFortyOne) {
-    scenes::registerHummusLevels(world);
+    scenes::registerLevelScenes(world);
     EXPECT_EQ(world.sceneNumberOf("HummusRestLevel1"), 2);
     EXPECT_EQ(world.sceneNumberOf("HummusRestLevel40"), 41);
     ASSERT_TRUE(world.loadScene("HummusRestLevel7"));

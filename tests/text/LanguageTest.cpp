@@ -52,10 +52,13 @@ TEST_F(LanguageTest, ThePanelGreetsANewPlayerUntilALanguageIsChosen) {
 
     map();  // the next load: a language exists, the panel stays shut
     EXPECT_FALSE(panelShown());
+    // The settings object opens the settings menu, and the language panel is one row of it.
     world.pointerDown(world.find("openSettings")->position());
     frames(1);
     world.pointerUp();
     frames(1);
+    EXPECT_FALSE(panelShown());
+    click("LanguageButton");
     EXPECT_TRUE(panelShown());
 }
 

@@ -1,0 +1,23 @@
+# Copies a built assets tree (FROM) for the page (TO): the sprites, sounds, fonts and level
+# designs only, none of the build's own files. TO.stamp changes only when the copied files do,
+# so the page is packed again only then.
+file(GLOB_RECURSE files RELATIVE ${FROM} ${FROM}/*.png ${FROM}/*.wav ${FROM}/*.ttf ${FROM}/*.json)
+list(SORT files)
+set(listing "")
+foreach(f ${files})
+  file(TIMESTAMP ${FROM}/${f} when "%s" UTC)
+  file(SIZE ${FROM}/${f} size)
+  string(APPEND listing "${f} ${size} ${when}\n")
+endforeach()
+set(old "")
+if(EXISTS ${TO}.stamp)
+  file(READ ${TO}.stamp old)
+endif()
+if(NOT old STREQUAL listing OR NOT IS_DIRECTORY ${TO})
+  file(REMOVE_RECURSE ${TO})
+  foreach(f ${files})
+    get_filename_component(dir ${f} DIRECTORY)
+    file(COPY ${FROM}/${f} DESTINATION ${TO}/${dir})
+  endforeach()
+  file(WRITE ${TO}.stamp "${listing}")
+endif()

@@ -1,0 +1,26 @@
+#pragma once
+// The window host's side of a web page (the WebAssembly build): the page's size, the save folder
+// that outlives the page, and the browser's frame loop. The page itself (the canvas filling the
+// window, sound unlocked by the first touch, the save folder loaded before main()) is
+// engine/host/web/shell.html and engine/host/web/pre.js.
+#ifdef __EMSCRIPTEN__
+#include <functional>
+
+namespace engine::browser {
+
+// Kept in the page's IndexedDB across visits; pre.js mounts it and loads it before main() runs.
+inline constexpr const char* kSaveDir = "/save";
+
+// The page's inner size in CSS pixels (the window's size in SDL's units).
+void pageSize(int& width, int& height);
+// Copies the save folder into IndexedDB. A call while a copy is under way queues one more
+// copy after it, so the last committed frame always reaches the browser's storage.
+void syncSaves();
+// Tells the page that the first frame is on screen (performance.now() since the page opened).
+void firstFrameShown();
+// Calls `frame` on every animation frame of the page, for the life of the page. Returns at once;
+// the caller's stack is gone afterwards, so `frame` must not point into it.
+void runOnAnimationFrames(std::function<void()> frame);
+
+}  // namespace engine::browser
+#endif

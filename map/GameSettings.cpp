@@ -1,0 +1,116 @@
+#include "map/GameSettings.h"
+
+#include <optional>
+#include <string>
+
+#include "core/ProgressKeys.h"
+#include "core/SceneNumbers.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/host/WindowPrefs.h"
+#include "text/Language.h"
+
+namespace {
+
+void showRow(engine::Image* row, std::string_view stem, bool on, const std::string& language) {
+    if (!row) return;
+    const std::string path = text::localized(std::string(stem) + (on ? "On" : "Off"), language);
+    if (row->sprite != path) row->sprite = path;
+}
+
+void showPicture(engine::Image* row, std::string_view picture, const std::string& language) {
+    if (!row) return;
+    const std::string path = text::localized(picture, language);
+    if (row->sprite != path) row->sprite = path;
+}
+
+void toggle(engine::PrefStore& prefs, keys::IntKey key) {
+    keys::write(prefs, key, keys::read(prefs, key) ? 0 : 1);
+}
+
+}  // namespace
+
+void GameSettings::applyAudio(engine::World& world) {
+    world.audio().setMuted(engine::AudioBus::Sound, keys::read(world.prefs(), keys::SoundOff) != 0);
+    world.audio().setMuted(engine::AudioBus::Music, keys::read(world.prefs(), keys::MusicOff) != 0);
+}
+
+void GameSettings::update() {
+    const engine::PrefStore& prefs = world().prefs();
+    const std::string language = text::storedLanguage(prefs);
+    showRow(SoundRow.get(), "GUI/SettingsSound", !keys::read(prefs, keys::SoundOff), language);
+    showRow(MusicRow.get(), "GUI/SettingsMusic", !keys::read(prefs, keys::MusicOff), language);
+    showRow(FullscreenRow.get(), "GUI/SettingsFullscreen",
+            prefs.getInt(engine::windowprefs::kFullscreen) != 0, language);
+    showPicture(LanguageRow.get(), "GUI/SettingsLanguage", language);
+    showPicture(ResetRow.get(), "GUI/SettingsReset", language);
+}
+
+void GameSettings::ToggleSound() {
+    toggle(world().prefs(), keys::SoundOff);
+    applyAudio(world());
+}
+
+void GameSettings::ToggleMusic() {
+    toggle(world().prefs(), keys::MusicOff);
+    applyAudio(world());
+}
+
+void GameSettings::ToggleFullscreen() {
+    engine::PrefStore& prefs = world().prefs();
+    prefs.setInt(engine::windowprefs::kFullscreen, prefs.getInt(engine::windowprefs::kFullscreen) ? 0 : 1);
+}
+
+void GameSettings::OpenLanguage() {
+    if (auto* panel = LanguagePanel.get()) panel->setActive(true);
+}
+
+void GameSettings::AskReset() {
+    if (auto* confirm = ResetConfirm.get()) confirm->setActive(true);
+}
+
+void GameSettings::CancelReset() {
+    if (auto* confirm = ResetConfirm.get()) confirm->setActive(false);
+}
+
+void GameSettings::ConfirmReset() {
+    engine::PrefStore& prefs = world().prefs();
+    // What is a setting, not progress, survives.
+    struct Kept {
+        std::string_view key;
+        std::optional<int> number;
+        std::optional<std::string> text;
+    };
+    Kept kept[] = {{keys::SoundOff.name, {}, {}},       {keys::MusicOff.name, {}, {}},
+                   {engine::windowprefs::kFullscreen, {}, {}}, {engine::windowprefs::kX, {}, {}},
+                   {engine::windowprefs::kY, {}, {}},    {engine::windowprefs::kWidth, {}, {}},
+                   {engine::windowprefs::kHeight, {}, {}}, {keys::Language.name, {}, {}}};
+    for (Kept& k : kept) {
+        if (!prefs.hasKey(k.key)) continue;
+        if (k.key == keys::Language.name) k.text = prefs.getString(k.key);
+        else k.number = prefs.getInt(k.key);
+    }
+    prefs.deleteAll();
+    for (const Kept& k : kept) {
+        if (k.number) prefs.setInt(k.key, *k.number);
+        if (k.text) prefs.setString(k.key, *k.text);
+    }
+    engine::logLine("settings: progress reset");
+    world().loadScene(scene::kWorldMap);
+}
+
+void GameSettings::CloseSettings() {
+    CancelReset();
+    object().setActive(false);
+}
+
+void GameSettings::describe(engine::FieldVisitor& v) {
+    v.field("SoundRow", SoundRow);
+    v.field("MusicRow", MusicRow);
+    v.field("FullscreenRow", FullscreenRow);
+    v.field("LanguageRow", LanguageRow);
+    v.field("ResetRow", ResetRow);
+    v.field("LanguagePanel", LanguagePanel);
+    v.field("ResetConfirm", ResetConfirm);
+}

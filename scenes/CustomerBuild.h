@@ -1,0 +1,67 @@
+#pragma once
+// What both restaurants' dining rooms build the same way: a customer figure (its picture, its
+// collider, its seats, sounds and cash pile, the speech bubbles as children 0 to 2 and the
+// patience bar as child 3) and the level driver's seats. The restaurant adds its own bubble
+// component to each bubble.
+#include <string>
+#include <vector>
+
+#include "core/DiningRoom.h"
+#include "core/SeatSet.h"
+#include "engine/Audio.h"
+#include "engine/Collider.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "scenes/LevelDesign.h"
+#include "scenes/RestaurantLevel.h"
+
+namespace scenes {
+
+struct DiningSounds {
+    engine::AudioSource *ring, *mHappy, *mSad, *fHappy, *fSad;
+    static DiningSounds of(LevelBuild& b);
+};
+
+void takeSeats(SeatSet& set, const Seats& seats);
+
+// Child 3: the patience bar, its fill over a frame of the same size.
+engine::Image* buildPatienceBar(engine::World& w, engine::SceneObject& customer, const layouts::CustomerLook& look);
+
+// Adds the restaurant's bubble component to bubble `k` (0 to 2) of a customer ordering `order`.
+using BubbleMaker = void (*)(engine::SceneObject& bubble, int product, const layouts::CustomerLook& look);
+
+// Customer `index` (0 first, named "Customer1") of the design, waiting at the entrance, with its
+// bubbles hidden until it sits down. `Customer` is the restaurant's customer component.
+template <class Customer>
+Customer& buildCustomer(LevelBuild& b, int index, const levels::CustomerDesign& d, const DiningSounds& sounds,
+                        BubbleMaker makeBubble) {
+    const layouts::CustomerLook& look = b.layout.customer;
+    engine::SceneObject& o = b.world.createObject("Customer" + std::to_string(index + 1));
+    o.setPosition({b.layout.seats[0] + dining::kEntranceOffsetX, dining::kEntranceY});
+    o.order = -3;
+    o.addComponent<engine::SpriteRenderer>(d.look, look.size);
+    o.addComponent<engine::BoxCollider>(look.size)->enabled = false;
+    auto* c = o.template addComponent<Customer>();
+    c->time = d.patience;
+    c->waitTime = d.waitTime;
+    c->isMale = d.isMale;
+    c->Coins = b.cashPile->ref();
+    takeSeats(*c, b.seats);
+    c->RingSound = sounds.ring;
+    c->mHappySound = sounds.mHappy;
+    c->mSadSound = sounds.mSad;
+    c->fHappySound = sounds.fHappy;
+    c->fSadSound = sounds.fSad;
+    for (int k = 0; k < levels::kMaxOrder; ++k) {
+        engine::SceneObject& bubble = b.world.createObject("ProductIDs", &o);
+        bubble.setLocalPosition(look.bubbles[k]);
+        makeBubble(bubble, d.order[k], look);
+        bubble.setActive(false);
+    }
+    c->serveBar = buildPatienceBar(b.world, o, look);
+    return *c;
+}
+
+}  // namespace scenes
