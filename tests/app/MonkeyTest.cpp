@@ -3,7 +3,8 @@
 // negative (from play, or wrapped round from near the largest int), the level counters sound,
 // and, outside the sanitizer build (whose allocator keeps freed memory), memory flat.
 //
-// FK_MONKEY_EVENTS sets the number of input events (default 60000); the long run:
+// FK_MONKEY_EVENTS sets the number of input events (default 60000, 12000 under ASan, whose game
+// runs some twenty times slower); the long run:
 //   FK_MONKEY_EVENTS=1000000 build/tests/fk_tests --gtest_filter='Monkey.*'
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -109,7 +110,12 @@ protected:
 
 TEST_F(Monkey, RandomInputOverEverySceneKeepsBalancesCountersAndMemorySound) {
     const char* eventsText = std::getenv("FK_MONKEY_EVENTS");
-    const int events = eventsText ? std::atoi(eventsText) : 60000;
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kDefaultEvents = 12000;
+#else
+    constexpr int kDefaultEvents = 60000;
+#endif
+    const int events = eventsText ? std::atoi(eventsText) : kDefaultEvents;
     const unsigned seed = std::random_device{}();
     rng_.seed(seed);
     SCOPED_TRACE("seed " + std::to_string(seed));
