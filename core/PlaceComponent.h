@@ -31,11 +31,11 @@ public:
         if (!unlockKey.empty() && keys::read(this->world().prefs(), keys::IntKey{unlockKey}) >= unlockFrom)
             locked = false;
         isAva = true;
+        rend_ = this->object().template getComponent<engine::SpriteRenderer>();
     }
     void update() override {
         if (!locked) return;
-        if (auto* rend = this->object().template getComponent<engine::SpriteRenderer>();
-            rend && !lockedS.empty()) {
+        if (engine::SpriteRenderer* rend = rend_.get(); rend && !lockedS.empty()) {
             // A place whose picture is off while it is free shows it once locked.
             rend->enabled = true;
             if (rend->sprite != lockedS) rend->sprite = lockedS;
@@ -47,6 +47,9 @@ public:
         v.field("locked", locked);
         v.field("lockedS", lockedS);
     }
+
+private:
+    engine::Ref<engine::SpriteRenderer> rend_;  // the place's picture, if it has one
 };
 
 }  // namespace core

@@ -25,6 +25,9 @@ public:
     float gravity = 0.0f;
     int burst = 0;  // particles emitted at once by play()
     bool looping = true;
+    // Draws among the UI by its drawing order (an effect that belongs to a screen shows over
+    // it); otherwise with the world sprites, beneath all UI.
+    bool drawWithUi = false;
 
     struct Particle {
         Vec2 position, velocity;

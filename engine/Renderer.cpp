@@ -143,7 +143,9 @@ void Renderer::collect(World& world) {
         int depth = 0;
         for (const SceneObject* p = &o; p; p = p->parent(), ++depth)
             sequence = std::max(sequence, p->creationSequence());
-        items_.push_back({&o, o.drawables().ui() ? 1 : 0, o.order, sequence, depth});
+        const Drawables& d = o.drawables();
+        const bool ui = d.ui() || (d.particles && d.particles->drawWithUi);
+        items_.push_back({&o, ui ? 1 : 0, o.order, sequence, depth});
     });
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace {
@@ -42,6 +43,8 @@ void FalafelProcessor::steam(bool on) {
 
 void FalafelProcessor::onCreate() {
     isAva = false;
+    FK_WIRED(Ing.get(), "its portion template");
+    FK_WIRED(firstPlaceC && secondPlaceC && thirdPlaceC, "its three places");
     FalLevel = keys::read(world().prefs(), keys::FalafelPlace);
     if (const int t = fryingTime(FalLevel); t >= 0) FalProcessTime = t;
 }

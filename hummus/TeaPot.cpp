@@ -4,6 +4,7 @@
 #include "engine/Particles.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace {
@@ -42,8 +43,9 @@ void TeaPot::onCreate() {
     show(notWorking);
     // The stove refreshes its level only in its own update, which has not run yet when the
     // level's objects are created: ask it now, so an upgraded stove's pots start by themselves.
-    if (TeaStove* stove = TeaPotLevelSet.get()) stove->ReadLevel();
-    else engine::logLine("TeaPot: " + object().name + " has no stove");
+    FK_WIRED(Cup.get(), "its cup template");
+    FK_WIRED(firstPlaceC, "its place");
+    if (FK_WIRED(TeaPotLevelSet, "its stove")) TeaPotLevelSet->ReadLevel();
     if (stoveLevel() != 0) invoke(&TeaPot::DelayCupsStart, kAutoStartSeconds);
 }
 

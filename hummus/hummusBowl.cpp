@@ -6,6 +6,7 @@
 #include "core/ProgressKeys.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "hummus/KitchenUnlocks.h"
 #include "hummus/detectCollHummusRest.h"
@@ -47,6 +48,7 @@ void hummusBowl::show(const std::string& sprite) {
 
 void hummusBowl::onCreate() {
     toDestroy = false;
+    FK_WIRED(Spoon.get(), "its spoon template");
     const int level = unlockLevel(object().name);
     if (level < 0) engine::logLine("hummusBowl: no unlock rule for a bowl named " + object().name);
     unlocked = level >= 0 && keys::read(world().prefs(), keys::lastUnlocked(keys::HummusRestaurant)) >= level;

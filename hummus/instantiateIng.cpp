@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "hummus/KitchenUnlocks.h"
 
@@ -44,6 +45,8 @@ std::array<instantiateIng::Slot, 3> instantiateIng::slots() {
 
 void instantiateIng::onCreate() {
     number = 0;
+    FK_WIRED(Ing.get(), "its product template");
+    FK_WIRED(firstPlace && secondPlace && thirdPlace, "its three places");
     const int level = unlockLevel(object().name);
     if (level < 0) engine::logLine("instantiateIng: no unlock rule for a pile named " + object().name);
     unlocked = level >= 0 && keys::read(world().prefs(), keys::lastUnlocked(keys::HummusRestaurant)) >= level;

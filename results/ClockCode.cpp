@@ -4,10 +4,12 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 void ClockCode::onCreate() {
     clockTimeOut = false;
+    FK_WIRED(ClockTimer, "its gauge");
     const std::string& name = object().name;
     if (name == kHummusClockName) time += keys::read(world().prefs(), keys::HumLevTime);
     else if (name == kGrillClockName) time += keys::read(world().prefs(), keys::MashawiLevTime);

@@ -30,16 +30,18 @@ constexpr ArabicLabel kMashawiTexts[] = {
 };
 constexpr ArabicLabel kGoToLevels{"GoToLevelsText", "ابدأ!", {0.0f, 0.05f}, 0.75f, 0.0f};
 
-// Word buttons and tabs carry their word in the middle; the map button's stands under it.
+// Word buttons and tabs carry their word in the middle; the map button's stands under it, on a
+// dark strip that keeps it readable on either restaurant's background.
 struct MenuLabel {
     std::string_view parent;
     ArabicLabel label;
-    bool onButton;  // light ink on the button's face, else dark ink on the menu's background
+    bool onButton;  // on the button's face; else on a strip of its own
 };
+constexpr engine::Color kStrip{0.18f, 0.1f, 0.05f, 0.6f};
 constexpr MenuLabel kMenuLabels[] = {
     {"ShowLevels", {"LevelsBtn", "المراحل", {0.0f, 0.05f}, 0.72f}, true},
     {"ShowUpgrades", {"Upgrades", "التطويرات", {0.0f, 0.05f}, 0.72f}, true},
-    {"GoToMap", {"BackToMap", "العودة إلى الخريطة", {1.1f, -1.2f}, 0.4f}, false},
+    {"GoToMap", {"BackToMap", "العودة إلى الخريطة", {1.4f, -1.2f}, 0.4f}, false},
     {"LevelsPage", {"ChooseLevel", "اختر المرحلة", {0.0f, 7.49f}, 1.35f}, true},
     {"KitTab", {"KitchenUpgrades", "المطبخ", {0.0f, 0.05f}, 0.54f}, true},
     {"RestTab", {"RestaurantUpgrades", "المطعم", {0.0f, 0.05f}, 0.54f}, true},
@@ -80,8 +82,14 @@ void addMenuLabels(engine::World& world, bool pageTitle) {
         if (!pageTitle && m.parent == std::string_view("LevelsPage")) continue;
         const engine::SceneObject* parent = world.findAny(m.parent);
         if (!parent) continue;  // this menu has no such button
-        addArabicLabel(world, m.parent, m.label, parent->order + 1,
-                       m.onButton ? menuui::kLightInk : menuui::kDarkInk);
+        if (!m.onButton) {
+            const float width = m.label.size * 10.5f;  // the Arabic and the English words fit
+            engine::SceneObject& strip =
+                menuui::image(world, std::string(m.label.name) + "Strip", world.findAny(m.parent),
+                              m.label.at, parent->order, "", {width, m.label.size * 1.5f});
+            strip.getComponent<engine::Image>()->color = kStrip;
+        }
+        addArabicLabel(world, m.parent, m.label, parent->order + 1, menuui::kLightInk);
     }
 }
 

@@ -92,6 +92,13 @@ void breadPile(LevelBuild& b, const StationLayout& s) {
     pile->secondPlace = places.second;
     pile->thirdPlace = places.third;
     pile->InstanAudio = o.addComponent<engine::AudioSource>(b.text(s, "sound"));
+    // While the pile is closed its places' mats fade with it and their padlocks do not show.
+    std::vector<engine::ObjectRef> mats, padlocks;
+    for (const layouts::PlaceLayout& at : s.places) {
+        if (SceneObject* mat = b.world.find(at.name + "Mat")) mats.push_back(mat->ref());
+        if (SceneObject* place = b.world.find(at.name)) padlocks.push_back(place->ref());
+    }
+    b.stationBadge(o, instantiateIng::unlockLevel(s.name), std::move(mats), std::move(padlocks));
 }
 
 // An ingredient bowl and its spoon (the bowl's one part, a template); the bowl's unlock rule
@@ -112,6 +119,7 @@ void bowl(LevelBuild& b, const StationLayout& s) {
     bowl->SpoonMoveAudio = b.sound(o, "SpoonMoveAudio", b.text(s, "pickSound"));
     bowl->SpoonDropAudio = b.sound(o, "SpoonDropAudio", b.text(s, "dropSound"));
     if (b.flag(s, "hummus")) o.addComponent<Hummus>();
+    b.stationBadge(o, hummusBowl::unlockLevel(s.name), {});
 }
 
 // The fried portion the fryer puts on its places (a template).

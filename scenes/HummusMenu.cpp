@@ -83,7 +83,7 @@ SceneObject& buyButton(World& world, std::string name, SceneObject& page, engine
                            menuart::kButtonGo, kWordButton);
     auto* maker = b.addComponent<KUpgradeMaker>();
     maker->upgradeSound = &sfx;
-    b.addComponent<engine::Button>(kWordButton)->addClick(maker, &KUpgradeMaker::KitchedUpgradeButton);
+    b.addComponent<engine::Button>(kWordButton)->addClick<upgrades::UpgradeMaker<KUpgradeMaker>>(maker, &KUpgradeMaker::KitchedUpgradeButton);
     return b;
 }
 

@@ -218,6 +218,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     sparks->spread = 160.0f;
     sparks->speed = 3.0f;
     sparks->gravity = 2.0f;
+    sparks->drawWithUi = true;
     SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, 3.45f}, o + 3);
     auto* pop = burst.addComponent<engine::ParticleSystem>();
     pop->sprite = sprite::Confetti;
@@ -228,6 +229,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     pop->spread = 360.0f;
     pop->speed = 6.0f;
     pop->lifetime = 1.2f;
+    pop->drawWithUi = true;
     stars->VictoryParticles = glow.ref();
     stars->VictoryParticlesBrust = burst.ref();
     stars->winSound = sound(world, "WinSound", screen, clip::Fanfare);

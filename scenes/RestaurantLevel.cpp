@@ -1,6 +1,7 @@
 #include "scenes/RestaurantLevel.h"
 
 #include "core/DiningRoom.h"
+#include "core/StationBadge.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -8,6 +9,7 @@
 #include "engine/Ui.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
+#include "text/Language.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -30,6 +32,29 @@ SceneObject& LevelBuild::sprite(std::string name, Vec2 at, std::string_view pict
 }
 
 void LevelBuild::remember(SceneObject& o) { built_.insert_or_assign(o.name, o.ref()); }
+
+void LevelBuild::stationBadge(SceneObject& station, int openFrom, std::vector<engine::ObjectRef> dimmed,
+                              std::vector<engine::ObjectRef> hidden) {
+    constexpr Vec2 kBadge{1.7f, 0.57f};
+    const std::string language = text::storedLanguage(world.prefs());
+    SceneObject& o = world.createObject(station.name + "Badge", &station);
+    o.setLocalPosition({0.0f, -0.25f});
+    o.order = station.order + 1;
+    o.addComponent<engine::Image>("", kBadge);
+    auto* badge = o.addComponent<core::StationBadge>();
+    badge->restaurant = layout.restaurant;
+    badge->openFrom = openFrom;
+    badge->closedPicture = text::localized("GUI/LevelBadge", language);
+    badge->newPicture = text::localized("GUI/NewBadge", language);
+    badge->dimmed = std::move(dimmed);
+    badge->hidden = std::move(hidden);
+    // The number sits in the badge's free side: after the word, which reads right to left in Arabic.
+    SceneObject& number = world.createObject(station.name + "BadgeNumber", &o);
+    number.setLocalPosition({language == "English" ? 0.52f : -0.58f, 0.0f});
+    number.order = o.order + 1;
+    auto* label = number.addComponent<engine::Text>("", 0.4f);
+    label->color = {1.0f, 0.96f, 0.86f, 1.0f};
+}
 
 SceneObject& LevelBuild::sprite(const StationLayout& s, bool isTemplate) {
     SceneObject& o = sprite(s.name, s.at, s.picture, s.size, s.order, isTemplate);

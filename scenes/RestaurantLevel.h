@@ -80,6 +80,11 @@ public:
     void remember(engine::SceneObject& object);
     engine::AudioSource* sound(engine::SceneObject& parent, std::string name, std::string_view clip,
                                bool loop = false);
+    // The "level N" / "new" badge of a station offered from level `openFrom` of the layout's
+    // restaurant (core::StationBadge), on the station; while it is closed `dimmed` fade and
+    // `hidden` do not show.
+    void stationBadge(engine::SceneObject& station, int openFrom, std::vector<engine::ObjectRef> dimmed,
+                      std::vector<engine::ObjectRef> hidden = {});
 
     // What an earlier station built, by name; nullptr (and a log line naming `by`) when nothing is.
     engine::SceneObject* built(std::string_view name, const layouts::StationLayout& by);

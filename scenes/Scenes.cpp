@@ -12,7 +12,6 @@
 #include "map/GameSettings.h"
 #include "monetization/DesktopMonetization.h"
 #include "results/ResultsClassValues.h"
-#include "scenes/DemoScene.h"
 #include "scenes/GrillMenu.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
@@ -28,9 +27,6 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
     world.registerScene(scene::kGrillMenu, scenes::kGrillMenuName, scenes::buildGrillMenu);
-    // The engine's demo, kept for its console script.
-    world.registerScene(99, "Demo", buildDemoScene);
-    registerDemoClassValues();
     registerResultsClassValues();
     registerHummusClassValues();
     registerGrillClassValues();

@@ -15,6 +15,8 @@ void ChangeStarts::onCreate() {
     Myname = object().name;
     language = text::storedLanguage(world().prefs());
     icon_ = upgrades::upgradeIcon(Myname, language);
+    for (int child = 0; child < static_cast<int>(images_.size()); ++child)
+        if (engine::SceneObject* o = object().child(child)) images_[child] = o->getComponent<engine::Image>();
     for (int star = 0; star < 3; ++star) setChildSprite(star, unPopulated);
     update();  // a button shown in the middle of a frame is drawn right at once
 }
@@ -32,8 +34,7 @@ void ChangeStarts::update() {
 }
 
 void ChangeStarts::setChildSprite(int child, const std::string& sprite) {
-    engine::SceneObject* o = object().child(child);
-    engine::Image* image = o ? o->getComponent<engine::Image>() : nullptr;
+    engine::Image* image = images_[child].get();
     if (image && image->sprite != sprite) image->sprite = sprite;
 }
 

@@ -2,10 +2,12 @@
 // On each upgrade button (named after its upgrade's key): up to three filled stars for the
 // levels bought and the upgrade's icon in the chosen language. Children 0 to 2 are the star
 // images, child 3 the icon. Serves both restaurants' menus.
+#include <array>
 #include <optional>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ui.h"
 
 class ChangeStarts : public engine::Behaviour<ChangeStarts> {
 public:
@@ -24,4 +26,6 @@ public:
 private:
     void setChildSprite(int child, const std::string& sprite);
     std::optional<std::string> icon_;
+    // Children 0 to 2 the stars, 3 the icon: their images, looked up once on creation.
+    std::array<engine::Ref<engine::Image>, 4> images_;
 };

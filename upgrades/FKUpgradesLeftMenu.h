@@ -1,25 +1,17 @@
 #pragma once
-// The upgrade menu's side panel: the picture of the selected upgrade at its current level, in
-// the chosen language. No selection, or a name that is not a hummus upgrade, leaves the
-// picture as it is.
-#include <string>
+// The hummus upgrade menu's side panel (upgrades/UpgradeSidePanel.h): the picture of the upgrade
+// selected under "SelectedKUpgrade" at its current level, in the chosen language.
+#include "upgrades/HummusUpgradeRules.h"
+#include "upgrades/UpgradePictures.h"
+#include "upgrades/UpgradeSidePanel.h"
 
-#include "engine/Component.h"
-
-class FKUpgradesLeftMenu : public engine::Behaviour<FKUpgradesLeftMenu> {
+class FKUpgradesLeftMenu : public upgrades::UpgradeSidePanel<FKUpgradesLeftMenu> {
 public:
     static constexpr std::string_view kTypeName = "FKUpgradesLeftMenu";
 
-    int level = 0;
-    std::string type;
-    std::string language;
-
-    void onCreate() override;
-    void update() override;
-    void describe(engine::FieldVisitor& v) override;
-
-private:
-    // The (type, level) last shown, so a steady frame builds no path.
-    std::string shownType_;
-    int shownLevel_ = -1;
+    static const upgrades::RestaurantUpgrades& book() { return upgrades::hummusUpgrades(); }
+    static std::optional<std::string> picture(std::string_view upgrade, int level,
+                                              std::string_view language) {
+        return upgrades::sidePanelPicture(upgrade, level, language);
+    }
 };

@@ -1,15 +1,8 @@
 #include "upgrades/FalafelRestKitchenUpdates.h"
 
-#include <string>
-
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Ui.h"
-#include "engine/World.h"
-
 namespace {
 using K = FalafelRestKitchenUpdates;
-constexpr int kNotGoverned = -1;
+constexpr int kNotGoverned = K::kNotGoverned;
 // The thresholds follow the kitchen: hamam bread and fool at 4, the salads at 8 and 11, the hot
 // sauce at 12, the containers at 18.
 constexpr K::Selection kSelections[] = {
@@ -44,28 +37,6 @@ std::span<const FalafelRestKitchenUpdates::Selection> FalafelRestKitchenUpdates:
     return kSelections;
 }
 
-void FalafelRestKitchenUpdates::update() {
-    if (button.size() < kGoverned && !warnedShort_) {
-        warnedShort_ = true;
-        engine::logLine("FalafelRestKitchenUpdates on " + object().name + ": " +
-                        std::to_string(button.size()) + " upgrade buttons, " +
-                        std::to_string(kGoverned) + " needed; the others stay as they are");
-    }
-    const int lastUnlocked =
-        keys::read(world().prefs(), keys::lastUnlocked(keys::HummusRestaurant));
-    for (size_t i = 0; i < kGoverned && i < button.size(); ++i) {
-        if (lastUnlocked < kSelections[i].fromLevel) continue;
-        engine::SceneObject* o = button[i].get();
-        if (auto* b = o ? o->getComponentInChildren<engine::Button>() : nullptr)
-            b->interactable = true;
-    }
-}
-
-void FalafelRestKitchenUpdates::select(keys::IntKey upgrade) {
-    keys::write(world().prefs(), keys::SelectedKUpgrade, upgrade.name);
-    if (auto* sound = button2sound.get()) sound->play();
-}
-
 void FalafelRestKitchenUpdates::RegSlotsUpdater() { select(keys::RegSlots); }
 void FalafelRestKitchenUpdates::RegBredPrice() { select(keys::RegPrice.level); }
 void FalafelRestKitchenUpdates::TeaCupsUpdater() { select(keys::TeaCups); }
@@ -91,7 +62,5 @@ void FalafelRestKitchenUpdates::SpeakersUpdater() { select(keys::HummusSpeakers)
 void FalafelRestKitchenUpdates::TVUpdater() { select(keys::HummusTV); }
 void FalafelRestKitchenUpdates::TablesUpdater() { select(keys::HummusTables); }
 
-void FalafelRestKitchenUpdates::describe(engine::FieldVisitor& v) {
-    v.field("button2sound", button2sound);
-    v.field("button", button);
-}
+
+template class upgrades::UpgradeSelection<FalafelRestKitchenUpdates>;

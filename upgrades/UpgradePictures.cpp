@@ -87,6 +87,40 @@ constexpr std::array<Row, 21> kSidePictures{{
     {"HummusTables", "Shared/Table1"},
 }};
 
+// The grill's; its restaurant upgrades show the hummus ones' pictures.
+constexpr std::array<Row, 17> kGrillSidePictures{{
+    {"MangalMLevel", "MashawiSprites/MangalM1"},
+    {"MangalVLevel", "MashawiSprites/MangalV1"},
+    {"PlateLevel", "MashawiSprites/Plates1"},
+    {"PlatePriceLevel", "MashawiSprites/PlatePrice1"},
+    {"ColaPriceLevel", "MashawiSprites/Cola1"},
+    {"KababPriceLevel", "MashawiSprites/Kabab1"},
+    {"OnionsPriceLevel", "MashawiSprites/Onions1"},
+    {"KoftahPriceLevel", "MashawiSprites/Koftah1"},
+    {"SheeshPriceLevel", "MashawiSprites/Sheesh1"},
+    {"PeppersPriceLevel", "MashawiSprites/Peppers1"},
+    {"TomatoPriceLevel", "MashawiSprites/Tomatoes1"},
+    {"MashawiLights", "Shared/Lights1"},
+    {"MashawiPlants", "Shared/Plants1"},
+    {"MashawiChairs", "Shared/Chair1"},
+    {"MashawiSpeakers", "Shared/Speakers1"},
+    {"MashawiTV", "Shared/TV1"},
+    {"MashawiTables", "Shared/Table1"},
+}};
+
+bool isUpgradeLevel(int level) { return level >= 0 && level <= 3; }
+
+// The row's level-0 picture with its last digit raised to `level`, in `language`.
+template <size_t N>
+std::optional<std::string> levelPicture(const std::array<Row, N>& table, std::string_view upgrade,
+                                        int level, std::string_view language) {
+    const Row* row = findRow(table, upgrade);
+    if (!row || !isUpgradeLevel(level)) return std::nullopt;
+    std::string path(row->path);
+    path.back() = static_cast<char>('1' + level);
+    return text::localized(path, language);
+}
+
 // The three place upgrades show their own pictures, levels 0 to 3.
 struct OwnRow {
     std::string_view upgrade;
@@ -114,15 +148,16 @@ std::optional<std::string> upgradeIcon(std::string_view upgrade, std::string_vie
 
 std::optional<std::string> sidePanelPicture(std::string_view upgrade, int level,
                                             std::string_view language) {
-    if (level < 0 || level > 3) return std::nullopt;
+    if (!isUpgradeLevel(level)) return std::nullopt;
     auto own = std::find_if(kOwnRows.begin(), kOwnRows.end(),
                             [upgrade](const OwnRow& r) { return r.upgrade == upgrade; });
     if (own != kOwnRows.end()) return text::localized(own->paths[static_cast<size_t>(level)], language);
-    const Row* row = findRow(kSidePictures, upgrade);
-    if (!row) return std::nullopt;
-    std::string path(row->path);
-    path.back() = static_cast<char>('1' + level);
-    return text::localized(path, language);
+    return levelPicture(kSidePictures, upgrade, level, language);
+}
+
+std::optional<std::string> grillSidePanelPicture(std::string_view upgrade, int level,
+                                                 std::string_view language) {
+    return levelPicture(kGrillSidePictures, upgrade, level, language);
 }
 
 }  // namespace upgrades

@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the upgrade menus: each upgrade button's icon (both restaurants) and the side
-// panel's picture of a hummus upgrade at its current level, Arabic or English by `language`.
+// panel's picture of an upgrade at its current level, Arabic or English by `language`.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,5 +15,8 @@ std::optional<std::string> upgradeIcon(std::string_view upgrade, std::string_vie
 // name or level.
 std::optional<std::string> sidePanelPicture(std::string_view upgrade, int level,
                                             std::string_view language);
+// The same for grill upgrade `upgrade`.
+std::optional<std::string> grillSidePanelPicture(std::string_view upgrade, int level,
+                                                 std::string_view language);
 
 }  // namespace upgrades

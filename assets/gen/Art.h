@@ -87,6 +87,8 @@ struct SpriteJob {
     std::function<void(cairo_t*)> draw;
     // Applied to the finished pixels (the grey look of locked objects).
     bool locked = false;
+    // Applied to the finished pixels: a flat, faint shape (a station that opens later).
+    bool silhouette = false;
 };
 
 class Registry {
@@ -94,6 +96,8 @@ public:
     void add(std::string path, int w, int h, std::function<void(cairo_t*)> draw);
     // A greyed copy of a picture with a padlock on it.
     void addLocked(std::string path, int w, int h, std::function<void(cairo_t*)> draw);
+    // A quiet, faint silhouette of a picture, without a padlock.
+    void addSilhouette(std::string path, int w, int h, std::function<void(cairo_t*)> draw);
     // The Arabic picture at `path` and the English one at its "En" variant.
     void addLocalized(const std::string& path, int w, int h,
                       const std::function<void(cairo_t*, Lang)>& draw);
@@ -119,6 +123,7 @@ void addEffects(Registry&);
 void addMonetization(Registry&);
 void addGrillFood(Registry&);
 void addGrill(Registry&);
+void addFeedback(Registry&);
 void addAppIcon(Registry&);
 void addSettings(Registry&);
 // The scalable application icon (Icon/App*.png are its bitmaps); false if it can't be written.
@@ -181,6 +186,8 @@ double text(cairo_t* cr, const char* utf8, double cx, double cy, const TextStyle
 
 // Greys out the finished pixels of a surface (locked objects).
 void greyOut(cairo_surface_t* s);
+// Turns the finished pixels into one faint dark colour, keeping the shape (closed stations).
+void silhouette(cairo_surface_t* s);
 
 // Deterministic noise for speckles and textures.
 double rnd(unsigned& seed);

@@ -262,6 +262,24 @@ void greyOut(cairo_surface_t* s) {
     cairo_surface_mark_dirty(s);
 }
 
+void silhouette(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    // A dark warm brown at a third of the picture's own opacity (premultiplied).
+    constexpr double r = 0x4a / 255.0, g = 0x30 / 255.0, b = 0x22 / 255.0, fade = 0.34;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(d + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const double a = (row[x] >> 24) * fade;
+            row[x] = (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(a * r) << 16) |
+                     (static_cast<uint32_t>(a * g) << 8) | static_cast<uint32_t>(a * b);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
 double rnd(unsigned& seed) {
     seed = seed * 1664525u + 1013904223u;
     return ((seed >> 8) & 0xffff) / 65535.0;

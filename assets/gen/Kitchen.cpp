@@ -363,13 +363,13 @@ void addKitchen(Registry& reg) {
     for (const auto& p : piles) {
         const Base b = p.base;
         reg.add(p.path, 260, 200, [b](cairo_t* cr) { breadPile(cr, b); });
-        reg.addLocked(std::string(p.path) + "Locked", 260, 200, [b](cairo_t* cr) { breadPile(cr, b); });
+        reg.addSilhouette(std::string(p.path) + "Locked", 260, 200, [b](cairo_t* cr) { breadPile(cr, b); });
     }
     for (const BowlInfo& b : kBowls) {
         const std::string stem = b.name;
         reg.add("Hummus/Bowl" + stem, 220, 160, [&b](cairo_t* cr) { bowl(cr, b, false); });
         reg.add("Hummus/Bowl" + stem + "Spoon", 220, 160, [&b](cairo_t* cr) { bowl(cr, b, true); });
-        reg.addLocked("Hummus/Bowl" + stem + "Locked", 220, 160, [&b](cairo_t* cr) { bowl(cr, b, false); });
+        reg.addSilhouette("Hummus/Bowl" + stem + "Locked", 220, 160, [&b](cairo_t* cr) { bowl(cr, b, false); });
         reg.add("Hummus/Spoon" + stem, 160, 120, [&b](cairo_t* cr) { spoon(cr, b); });
     }
     reg.add("Hummus/FryerEmpty", 320, 240, [](cairo_t* cr) { fryer(cr, false); });

@@ -16,6 +16,10 @@ void Registry::addLocked(std::string path, int w, int h, std::function<void(cair
     jobs_.push_back({std::move(path), w, h, std::move(draw), true});
 }
 
+void Registry::addSilhouette(std::string path, int w, int h, std::function<void(cairo_t*)> draw) {
+    jobs_.push_back({std::move(path), w, h, std::move(draw), false, true});
+}
+
 void Registry::addLocalized(const std::string& path, int w, int h,
                             const std::function<void(cairo_t*, Lang)>& draw) {
     add(path, w, h, [draw](cairo_t* cr) { draw(cr, Lang::Ar); });

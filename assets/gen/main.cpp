@@ -25,6 +25,7 @@ bool render(const art::SpriteJob& job, const fs::path& out) {
         const double size = std::min(job.w, job.h) * 0.5;
         art::padlock(cr, job.w / 2.0, job.h / 2.0, size);
     }
+    if (job.silhouette) art::silhouette(s);
     const fs::path file = out / (job.path + ".png");
     fs::create_directories(file.parent_path());
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS &&
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     for (auto add : {art::addCustomers, art::addFood, art::addKitchen, art::addScenery,
                      art::addHud, art::addPanels, art::addButtons, art::addUpgrades,
                      art::addTutorials, art::addEffects, art::addMonetization,
-                     art::addGrillFood, art::addGrill, art::addAppIcon, art::addSettings})
+                     art::addGrillFood, art::addGrill, art::addAppIcon, art::addSettings,
+                     art::addFeedback})
         add(reg);
     const auto& jobs = reg.jobs();
     auto clips = snd::allClips();

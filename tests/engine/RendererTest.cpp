@@ -143,6 +143,25 @@ TEST_F(RendererTest, DrawsWhereAndInTheOrderItShould) {
              s.sprite("test/red", {0, 0}, 10);
          },
          {{{0, 0}, kGreen}}},
+        {"particles draw beneath the UI, unless they are drawn with it by their order",
+         [](Scene& s) {
+             s.rect({-4, 0}, {3, 3}, {0, 1, 0, 1}, 0);
+             s.rect({4, 0}, {3, 3}, {0, 1, 0, 1}, 0);
+             for (const float x : {-4.0f, 4.0f}) {
+                 auto& ps = *s.object({x, 0}, 1).addComponent<ParticleSystem>();
+                 ps.sprite = "test/red";
+                 ps.color = {1, 1, 1, 1};
+                 ps.size = 2.0f;
+                 ps.speed = 0.0f;
+                 ps.rate = 0.0f;
+                 ps.burst = 1;
+                 ps.looping = false;
+                 ps.drawWithUi = x > 0;
+                 ps.play();
+             }
+             s.world.frame(0.001f);
+         },
+         {{{-4, 0}, kGreen}, {{4, 0}, kRed}}},
         {"inactive objects and templates are not drawn",
          [](Scene& s) {
              s.sprite("test/red", {0, 0}).object().setActive(false);

@@ -5,22 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "tests/upgrades/UpgradeMakerHarness.h"
 #include "upgrades/KUpgradeMaker.h"
 
 namespace {
 
 // What one step must do, written out from the cost table: the key it changes and the value.
-struct Cell {
-    const char* upgrade;
-    int level;  // bought from this level
-    int gold;
-    int diamonds;
-    const char* effectKey;  // "" for level only
-    float effect;           // the new price, or the bonus added
-};
+using Cell = fktest::UpgradeCell;
 
 // clang-format off
 const Cell kCells[] = {
@@ -51,66 +42,14 @@ const Cell kCells[] = {
 };
 // clang-format on
 
-bool isBonus(const std::string& key) { return key == "Humtips" || key == "HumCusTime" || key == "HumLevTime"; }
-
-class KUpgradeMakerTest : public fktest::WorldTest {
-protected:
-    KUpgradeMaker* maker = nullptr;
-    engine::AudioSource* sound = nullptr;
-
-    void build() {
-        scene([this](engine::World& w) {
-            auto& o = w.createObject("KitButton");
-            sound = o.addComponent<engine::AudioSource>("Upgrade");
-            maker = o.addComponent<KUpgradeMaker>();
-            maker->upgradeSound = sound;
-        });
-        frames(1);
-    }
-    // Picks `upgrade` at `level` with these balances, then clicks once after a frame.
-    void buy(const std::string& upgrade, int level, int gold, int diamonds) {
-        prefs.setString("SelectedKUpgrade", upgrade);
-        prefs.setInt(upgrade, level);
-        prefs.setInt("TotalGameMoney", gold);
-        prefs.setInt("TotalDiamonds", diamonds);
-        frames(1);
-        maker->KitchedUpgradeButton();
-    }
-    float effectValue(const std::string& key) {
-        return key == "HumCusTime" || key == "HumLevTime" ? prefs.getFloat(key)
-                                                          : static_cast<float>(prefs.getInt(key));
-    }
-};
+class KUpgradeMakerTest : public fktest::UpgradeMakerHarness<KUpgradeMaker> {};
 
 TEST_F(KUpgradeMakerTest, EveryCellOfTheCostTableAtExactlyItsPrice) {
-    build();
-    for (const Cell& c : kCells) {
-        SCOPED_TRACE(std::string(c.upgrade) + " from level " + std::to_string(c.level));
-        const std::string key = c.effectKey;
-        const float before = key.empty() ? 0.0f : effectValue(key);
-        const int plays = sound->playCount();
-        buy(c.upgrade, c.level, c.gold, c.diamonds);
-        EXPECT_EQ(prefs.getInt(c.upgrade), c.level + 1);
-        EXPECT_EQ(prefs.getInt("TotalGameMoney"), 0);
-        EXPECT_EQ(prefs.getInt("TotalDiamonds"), 0);
-        EXPECT_EQ(sound->playCount(), plays + 1);
-        if (!key.empty())
-            EXPECT_FLOAT_EQ(effectValue(key), isBonus(key) ? before + c.effect : c.effect);
-    }
+    expectEveryCellSoldAtItsPrice(kCells);
 }
 
 TEST_F(KUpgradeMakerTest, OneGoldOrOneDiamondShortOfAnyCellBuysNothing) {
-    build();
-    for (const Cell& c : kCells) {
-        SCOPED_TRACE(std::string(c.upgrade) + " from level " + std::to_string(c.level));
-        buy(c.upgrade, c.level, c.gold - 1, c.diamonds);
-        EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
-        EXPECT_EQ(prefs.getInt("TotalGameMoney"), c.gold - 1);
-        buy(c.upgrade, c.level, c.gold, c.diamonds - 1);  // a 0-diamond step: a negative balance
-        EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
-        EXPECT_EQ(prefs.getInt("TotalDiamonds"), c.diamonds - 1);
-    }
-    EXPECT_EQ(sound->playCount(), 0);
+    expectEveryCellRefusedOneShort(kCells);
 }
 
 TEST_F(KUpgradeMakerTest, AZeroDiamondStepLeavesTheDiamondsUnwritten) {

@@ -176,6 +176,26 @@ TEST(UpgradePictures, IconAndSidePanelPaths) {
         SCOPED_TRACE(std::string(c.upgrade) + " " + std::to_string(c.level) + " " + c.language);
         EXPECT_EQ(sidePanelPicture(c.upgrade, c.level, c.language).value_or(""), c.side);
     }
+    // The grill's side pictures; a hummus name is none of them.
+    const Case grill[] = {
+        {"TomatoPriceLevel", 2, "English", "MashawiSprites/EnTomatoes3"},
+        {"TomatoPriceLevel", 2, "Arabic", "MashawiSprites/Tomatoes3"},
+        {"PlateLevel", 3, "", "MashawiSprites/Plates4"},
+        {"MangalMLevel", 0, "English", "MashawiSprites/EnMangalM1"},
+        {"ColaPriceLevel", 1, "", "MashawiSprites/Cola2"},
+        {"MashawiTables", 0, "English", "Shared/EnTable1"},
+        {"MashawiChairs", 3, "", "Shared/Chair4"},
+        {"MashawiLights", 1, "", "Shared/Lights2"},
+        {"PlateLevel", 4, "", ""},
+        {"PlateLevel", -1, "", ""},
+        {"RegPrice", 0, "", ""},
+        {"HummusTV", 1, "", ""},
+        {"", 0, "", ""},
+    };
+    for (const Case& c : grill) {
+        SCOPED_TRACE(std::string(c.upgrade) + " " + std::to_string(c.level) + " " + c.language);
+        EXPECT_EQ(upgrades::grillSidePanelPicture(c.upgrade, c.level, c.language).value_or(""), c.side);
+    }
     EXPECT_EQ(upgradeIcon("RegSlots", ""), "HummusSprites/GUIRegSandNumber");
     EXPECT_EQ(upgradeIcon("HummusChairs", "English"), "Shared/EnChairs");
     EXPECT_EQ(upgradeIcon("MashawiTables", ""), "Shared/Tables");

@@ -68,7 +68,7 @@ bool interactable(engine::World& w, std::string_view name) {
 
 int owned(const engine::PrefStore& prefs) {
     int steps = 0;
-    for (const auto& u : upgrades::hummusUpgrades()) steps += prefs.getInt(u.name());
+    for (const auto& u : upgrades::hummusUpgrades().rules) steps += prefs.getInt(u.name());
     return steps;
 }
 
@@ -93,7 +93,7 @@ std::vector<std::string> shop(BotDriver& d, int played, bool grillOpen) {
         const int diamonds = keys::read(w.prefs(), keys::TotalDiamonds);
         for (std::string_view name : kWishList) {
             const int level = w.prefs().getInt(name);
-            const auto step = upgrades::hummusStep(name, level);
+            const auto step = upgrades::hummusUpgrades().step(name, level);
             if (!step || step->gold > gold || step->diamonds > diamonds) continue;
             // While saving, only the cheap steps of the essentials are worth breaking the savings.
             if (!grillOpen && played >= kSavingFrom &&

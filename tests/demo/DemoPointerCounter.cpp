@@ -1,4 +1,4 @@
-#include "scenes/DemoPointerCounter.h"
+#include "tests/demo/DemoPointerCounter.h"
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"

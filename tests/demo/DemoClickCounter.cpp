@@ -1,4 +1,4 @@
-#include "scenes/DemoClickCounter.h"
+#include "tests/demo/DemoClickCounter.h"
 
 #include "engine/Format.h"
 #include "engine/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "scenes/DemoScene.h"
+#include "tests/demo/DemoScene.h"
 
 #include "engine/ClassValues.h"
 #include "engine/Collider.h"
@@ -7,9 +7,9 @@
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
-#include "scenes/DemoClickCounter.h"
-#include "scenes/DemoDelayedShow.h"
-#include "scenes/DemoPointerCounter.h"
+#include "tests/demo/DemoClickCounter.h"
+#include "tests/demo/DemoDelayedShow.h"
+#include "tests/demo/DemoPointerCounter.h"
 
 using engine::Color;
 using engine::SceneObject;

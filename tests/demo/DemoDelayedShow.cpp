@@ -1,4 +1,4 @@
-#include "scenes/DemoDelayedShow.h"
+#include "tests/demo/DemoDelayedShow.h"
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"

@@ -6,6 +6,8 @@ namespace engine {
 class World;
 }
 
+inline constexpr int kDemoScene = 99;
+
 void buildDemoScene(engine::World& world);
 // Makes the demo's class-wide values readable by the console's `state`.
 void registerDemoClassValues();

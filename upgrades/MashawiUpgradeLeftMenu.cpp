@@ -1,0 +1,3 @@
+#include "upgrades/MashawiUpgradeLeftMenu.h"
+
+template class upgrades::UpgradeSidePanel<MashawiUpgradeLeftMenu>;

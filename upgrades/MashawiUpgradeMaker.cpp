@@ -1,0 +1,3 @@
+#include "upgrades/MashawiUpgradeMaker.h"
+
+template class upgrades::UpgradeMaker<MashawiUpgradeMaker>;
