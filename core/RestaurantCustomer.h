@@ -30,6 +30,7 @@
 #include "engine/Audio.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
+#include "engine/Particles.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
@@ -48,6 +49,14 @@ public:
     static constexpr float kWalkSpeed = 6.0f;
     static constexpr float kLeftAtX = 30.0f;
     static constexpr int kLeftUnserved = -5;
+
+    // The patience bar's colour for the share of patience left: green, then amber below a half,
+    // red below a quarter (the bar's picture is a light shade that the colour tints).
+    static engine::Color patienceColour(float share) {
+        if (share < 0.25f) return {0.92f, 0.26f, 0.2f, 1.0f};
+        if (share < 0.5f) return {1.0f, 0.72f, 0.18f, 1.0f};
+        return {0.45f, 0.8f, 0.3f, 1.0f};
+    }
 
     int OrderProductID1 = 0, OrderProductID2 = 0, OrderProductID3 = 0;
     bool isServed = false;
@@ -70,6 +79,9 @@ public:
     bool CashDropped = false;
     bool delivered = false;
     bool directionSwitcher = true;
+    // Scene configuration, both optional: the glow shown behind the customer while a product is
+    // over it (with the grey tint), and the little effect (hearts) played as it is fully served.
+    engine::ObjectRef targetGlow, pleasedEffect;
 
     // ---- class-wide delivery hand-off (not reset between levels unless noted) ----------------
     // The customer a served product touched last, and its order slots at that moment.
@@ -150,8 +162,10 @@ void RestaurantCustomer<Self>::move() {
         time -= dt;
         me.order = -2;
         setActive(me.child(kPatienceBarChild), true);
-        if (engine::Image* bar = serveBar.get())
+        if (engine::Image* bar = serveBar.get()) {
             bar->fillAmount = baseTime > 0 ? std::clamp(time / baseTime, 0.0f, 1.0f) : 0.0f;
+            bar->color = patienceColour(bar->fillAmount);
+        }
         if (!delivered) {
             setBubblesActive(true);
             delivered = true;
@@ -233,6 +247,8 @@ void RestaurantCustomer<Self>::settleWhenServed() {
     seatNumber = -1;
     if (!CashDropped) {
         play(isMale ? mHappySound : fHappySound);
+        if (engine::SceneObject* hearts = pleasedEffect.get())
+            if (auto* p = hearts->getComponent<engine::ParticleSystem>()) p->play();
         CoinPlace = {this->object().position().x, dining::kCashPileY};
         dropCash();
         CashDropped = true;
@@ -273,12 +289,14 @@ void RestaurantCustomer<Self>::onCollisionBegin(const engine::Collision& c) {
     PassedID2 = OrderProductID2;
     PassedID3 = OrderProductID3;
     if (engine::SpriteRenderer* r = rend.get()) r->color = engine::Color::grey();
+    setActive(targetGlow.get(), true);
 }
 
 // The original tint is given as 255 in every channel; our colours run 0 to 1, where that is white.
 template <class Self>
 void RestaurantCustomer<Self>::onCollisionEnd(const engine::Collision&) {
     if (engine::SpriteRenderer* r = rend.get()) r->color = engine::Color::white();
+    setActive(targetGlow.get(), false);
 }
 
 template <class Self>

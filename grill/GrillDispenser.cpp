@@ -20,21 +20,9 @@ void steamOn(const engine::ObjectRef& steam, bool on) {
 }
 }  // namespace
 
-DispenserPlace* firstFree(std::span<DispenserPlace> places) {
-    for (DispenserPlace& p : places)
-        if (p.place && p.isAva && *p.isAva) return &p;
-    return nullptr;
-}
-
 engine::SceneObject& putOn(engine::World& world, DispenserPlace& place, const engine::SceneObject& item,
                            engine::Vec2 at, std::string name, engine::AudioSource* placing) {
-    place.position = at;
-    engine::SceneObject& copy = world.instantiate(item, at);
-    place.item = copy.ref();
-    if (placing) placing->play();
-    copy.name = std::move(name);
-    *place.isAva = false;
-    place.holder = copy.name;
+    engine::SceneObject& copy = core::putOn(world, place, item, at, std::move(name), placing);
     steamOn(place.steam, true);
     place.steaming = true;
     return copy;
@@ -50,7 +38,7 @@ void stepSteam(std::span<DispenserPlace> places, float dt, float originalTime, e
         p.steaming = false;
     }
     for (DispenserPlace& p : places)
-        if (p.holder != "empty" && !p.item.get()) p.steamTimer = originalTime;
+        if (core::emptied(p)) p.steamTimer = originalTime;
 }
 
 bool unlockByName(engine::Component& dispenser, const std::string& originalSprite) {

@@ -10,38 +10,19 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "core/PlaceSlots.h"
 #include "engine/SceneObject.h"
 
 namespace grill {
 
-struct DispenserPlace {
-    engine::ObjectRef& item;        // SpoonMoverN
-    engine::Vec2& position;         // PlaceNPos
-    std::string& holder;            // PlaceHolderObjectN ("empty" until the first item)
-    engine::SceneObject* place;     // the grill place's object ("M1"); nullptr: not wired
-    bool* isAva;                    // its free flag
-    float& steamTimer;              // cookingTimeN
-    bool& steaming;                 // particleNStart
-    engine::ObjectRef& steam;       // SteamN
+// A grill place as a dispenser sees it: the place slot (core/PlaceSlots.h) and its steam.
+struct DispenserPlace : core::PlaceSlot {
+    float& steamTimer;         // cookingTimeN
+    bool& steaming;            // particleNStart
+    engine::ObjectRef& steam;  // SteamN
 };
 
-// A place component's object and free flag; nullptr for a place that is not wired.
-template <class P>
-engine::SceneObject* placeObject(const engine::Ref<P>& place) {
-    P* p = place.get();
-    return p ? &p->object() : nullptr;
-}
-template <class P>
-bool* placeFlag(const engine::Ref<P>& place) {
-    P* p = place.get();
-    return p ? &p->isAva : nullptr;
-}
-
-// The first place in order whose flag says free; nullptr when none is.
-DispenserPlace* firstFree(std::span<DispenserPlace> places);
-
-// Copies `item` to `at` into the place: remembers it under `name`, takes the place, plays the
-// placing sound and starts the place's steam. Returns the copy.
+// Puts a copy of `item` on the place (core::putOn) and starts the place's steam.
 engine::SceneObject& putOn(engine::World& world, DispenserPlace& place, const engine::SceneObject& item,
                            engine::Vec2 at, std::string name, engine::AudioSource* placing);
 

@@ -4,12 +4,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
-#include "grill/GrillDispenser.h"
 
-using grill::placeFlag;
-using grill::placeObject;
+using core::placeFlag;
+using core::placeObject;
 
-std::array<MashawiIns::Slot, 4> MashawiIns::slots() {
+std::array<core::PlaceSlot, 4> MashawiIns::slots() {
     return {{
         {SpoonMover1, Place1Pos, PlaceHolderObject1, placeObject(firstPlace), placeFlag(firstPlace)},
         {SpoonMover2, Place2Pos, PlaceHolderObject2, placeObject(secondPlace), placeFlag(secondPlace)},
@@ -31,23 +30,16 @@ void MashawiIns::onCreate() {
 void MashawiIns::onPointerDown() {
     const engine::SceneObject* tmpl = Ing.get();
     if (!unlocked || !tmpl) return;
-    for (Slot& s : slots()) {
-        if (!s.place || !s.isAva || !*s.isAva) continue;
-        ++number;
-        s.position = s.place->position();
-        engine::SceneObject& plate = world().instantiate(*tmpl, s.position);
-        s.plate = plate.ref();
-        if (auto* a = InstanAudio.get()) a->play();
-        plate.name = plateName(number);
-        *s.isAva = false;
-        s.holder = plate.name;
-        return;
-    }
+    std::array<core::PlaceSlot, 4> all = slots();
+    core::PlaceSlot* free = core::firstFree<core::PlaceSlot>(all);
+    if (!free) return;
+    ++number;
+    core::putOn(world(), *free, *tmpl, free->place->position(), plateName(number), InstanAudio.get());
 }
 
 void MashawiIns::fixedUpdate() {
-    for (Slot& s : slots())
-        if (s.holder != "empty" && !s.plate.get() && s.isAva) *s.isAva = true;
+    for (const core::PlaceSlot& s : slots())
+        if (core::emptied(s) && s.isAva) *s.isAva = true;
 }
 
 void MashawiIns::describe(engine::FieldVisitor& v) {

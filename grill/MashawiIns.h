@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/PlaceSlots.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "grill/MashawiPlateAva.h"
@@ -40,12 +41,5 @@ public:
     static std::string plateName(int n) { return "Plate (" + std::to_string(n) + ")"; }
 
 private:
-    struct Slot {
-        engine::ObjectRef& plate;
-        engine::Vec2& position;
-        std::string& holder;
-        engine::SceneObject* place;
-        bool* isAva;
-    };
-    std::array<Slot, 4> slots();
+    std::array<core::PlaceSlot, 4> slots();
 };

@@ -8,13 +8,13 @@
 
 std::array<grill::DispenserPlace, 4> MashawiInsStick::places() {
     return {{
-        {SpoonMover1, Place1Pos, PlaceHolderObject1, grill::placeObject(firstPlace), grill::placeFlag(firstPlace), cookingTime1,
+        {{SpoonMover1, Place1Pos, PlaceHolderObject1, core::placeObject(firstPlace), core::placeFlag(firstPlace)}, cookingTime1,
          particle1Start, Steam1},
-        {SpoonMover2, Place2Pos, PlaceHolderObject2, grill::placeObject(secondPlace), grill::placeFlag(secondPlace), cookingTime2,
+        {{SpoonMover2, Place2Pos, PlaceHolderObject2, core::placeObject(secondPlace), core::placeFlag(secondPlace)}, cookingTime2,
          particle2Start, Steam2},
-        {SpoonMover3, Place3Pos, PlaceHolderObject3, grill::placeObject(thirdPlace), grill::placeFlag(thirdPlace), cookingTime3,
+        {{SpoonMover3, Place3Pos, PlaceHolderObject3, core::placeObject(thirdPlace), core::placeFlag(thirdPlace)}, cookingTime3,
          particle3Start, Steam3},
-        {SpoonMover4, Place4Pos, PlaceHolderObject4, grill::placeObject(forthPlace), grill::placeFlag(forthPlace), cookingTime4,
+        {{SpoonMover4, Place4Pos, PlaceHolderObject4, core::placeObject(forthPlace), core::placeFlag(forthPlace)}, cookingTime4,
          particle4Start, Steam4},
     }};
 }
@@ -31,7 +31,7 @@ void MashawiInsStick::onPointerDown() {
     const engine::SceneObject* tmpl = Ing.get();
     if (!tmpl) return;
     std::array<grill::DispenserPlace, 4> all = places();
-    grill::DispenserPlace* free = grill::firstFree(all);
+    grill::DispenserPlace* free = core::firstFree<grill::DispenserPlace>(all);
     if (!free) return;
     const int i = static_cast<int>(free - all.data());
     ++number;

@@ -9,11 +9,11 @@
 
 std::array<grill::DispenserPlace, 3> MashawiInsVeg::places() {
     return {{
-        {SpoonMover1, Place1Pos, PlaceHolderObject1, grill::placeObject(firstPlace), grill::placeFlag(firstPlace), cookingTime1,
+        {{SpoonMover1, Place1Pos, PlaceHolderObject1, core::placeObject(firstPlace), core::placeFlag(firstPlace)}, cookingTime1,
          particle1Start, Steam1},
-        {SpoonMover2, Place2Pos, PlaceHolderObject2, grill::placeObject(secondPlace), grill::placeFlag(secondPlace), cookingTime2,
+        {{SpoonMover2, Place2Pos, PlaceHolderObject2, core::placeObject(secondPlace), core::placeFlag(secondPlace)}, cookingTime2,
          particle2Start, Steam2},
-        {SpoonMover3, Place3Pos, PlaceHolderObject3, grill::placeObject(thirdPlace), grill::placeFlag(thirdPlace), cookingTime3,
+        {{SpoonMover3, Place3Pos, PlaceHolderObject3, core::placeObject(thirdPlace), core::placeFlag(thirdPlace)}, cookingTime3,
          particle3Start, Steam3},
     }};
 }
@@ -30,7 +30,7 @@ void MashawiInsVeg::onPointerDown() {
     const engine::SceneObject* tmpl = Ing.get();
     if (!tmpl) return;
     std::array<grill::DispenserPlace, 3> all = places();
-    grill::DispenserPlace* free = grill::firstFree(all);
+    grill::DispenserPlace* free = core::firstFree<grill::DispenserPlace>(all);
     if (!free) return;
     const int place = static_cast<int>(free - all.data()) + 1;
     ++number;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/OrderSlots.h"
+#include "core/RefusedDrop.h"
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -21,6 +22,7 @@ constexpr float kCustomerReachY = 3.0f;
 constexpr float kCustomerLift = 0.7f;
 constexpr int kDraggedOrder = 10;
 constexpr int kRestingOrder = 4;
+constexpr float kRefusedCrossLift = 0.6f;
 }  // namespace
 
 void detectCollHummusRest::onCreate() {
@@ -114,8 +116,11 @@ bool detectCollHummusRest::handOver() {
     const Vec2 c = customer->position();
     if (std::abs(p.x - c.x) > kCustomerReachX || std::abs(p.y - c.y - kCustomerLift) > kCustomerReachY)
         return false;
-    if (!core::handOverToSlot(ProductID, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3}))
+    if (!core::handOverToSlot(ProductID, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3})) {
+        // Let go on a customer who wants none of it: show that it was refused.
+        if (auto* refused = core::RefusedDrop::of(world())) refused->showAt({c.x, c.y + kRefusedCrossLift});
         return false;
+    }
     world().destroy(object());
     return true;
 }

@@ -16,16 +16,6 @@ struct PileLevel {
 constexpr std::array kPileLevels{PileLevel{"AllBread", 0}, PileLevel{"AllBreadHamam", kitchen::kHamamBreadFrom},
                                  PileLevel{"HummusContainer", kitchen::kContainersFrom}};
 
-template <class P>
-bool* isAvaOf(const engine::Ref<P>& place) {
-    P* p = place.get();
-    return p ? &p->isAva : nullptr;
-}
-template <class P>
-engine::SceneObject* objectOf(const engine::Ref<P>& place) {
-    P* p = place.get();
-    return p ? &p->object() : nullptr;
-}
 }  // namespace
 
 int instantiateIng::unlockLevel(std::string_view pileName) {
@@ -37,9 +27,9 @@ int instantiateIng::unlockLevel(std::string_view pileName) {
 std::array<instantiateIng::Slot, 3> instantiateIng::slots() {
     // Places 2 and 3 stand further back on the counter, so their products are drawn smaller.
     return {{
-        {SpoonMover1, Place1Pos, PlaceHolderObject1, objectOf(firstPlace), isAvaOf(firstPlace), 0.0f},
-        {SpoonMover2, Place2Pos, PlaceHolderObject2, objectOf(secondPlace), isAvaOf(secondPlace), 0.85f},
-        {SpoonMover3, Place3Pos, PlaceHolderObject3, objectOf(thirdPlace), isAvaOf(thirdPlace), 0.75f},
+        {{SpoonMover1, Place1Pos, PlaceHolderObject1, core::placeObject(firstPlace), core::placeFlag(firstPlace)}, 0.0f},
+        {{SpoonMover2, Place2Pos, PlaceHolderObject2, core::placeObject(secondPlace), core::placeFlag(secondPlace)}, 0.85f},
+        {{SpoonMover3, Place3Pos, PlaceHolderObject3, core::placeObject(thirdPlace), core::placeFlag(thirdPlace)}, 0.75f},
     }};
 }
 
@@ -61,24 +51,18 @@ void instantiateIng::onPointerDown() {
         engine::logLine("instantiateIng: " + object().name + " has no product template");
         return;
     }
-    for (Slot& s : slots()) {
-        if (!s.isAva || !*s.isAva) continue;
-        ++number;
-        s.position = s.place->position();
-        engine::SceneObject& copy = world().instantiate(*tmpl, s.position);
-        s.product = copy.ref();
-        if (auto* a = InstanAudio.get()) a->play();
-        copy.name = productName(number);
-        if (s.scale > 0) copy.setLocalScale({s.scale, s.scale});
-        *s.isAva = false;
-        s.holder = copy.name;
-        return;
-    }
+    std::array<Slot, 3> all = slots();
+    Slot* free = core::firstFree<Slot>(all);
+    if (!free) return;
+    ++number;
+    engine::SceneObject& copy =
+        core::putOn(world(), *free, *tmpl, free->place->position(), productName(number), InstanAudio.get());
+    if (free->scale > 0) copy.setLocalScale({free->scale, free->scale});
 }
 
 void instantiateIng::fixedUpdate() {
-    for (Slot& s : slots())
-        if (s.holder != "empty" && !s.product.get() && s.isAva) *s.isAva = true;
+    for (const Slot& s : slots())
+        if (core::emptied(s) && s.isAva) *s.isAva = true;
 }
 
 void instantiateIng::describe(engine::FieldVisitor& v) {

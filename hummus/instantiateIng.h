@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/PlaceSlots.h"
 #include "core/placeAvailability.h"
 #include "core/placeAvailability2.h"
 #include "core/placeAvailability3.h"
@@ -39,12 +40,7 @@ public:
     static std::string productName(int n) { return "Track1 (" + std::to_string(n) + ")"; }
 
 private:
-    struct Slot {
-        engine::ObjectRef& product;
-        engine::Vec2& position;
-        std::string& holder;
-        engine::SceneObject* place;
-        bool* isAva;
+    struct Slot : core::PlaceSlot {
         float scale;  // 0: the template's own
     };
     std::array<Slot, 3> slots();

@@ -10,6 +10,8 @@
 class LevelButtonNew : public engine::Behaviour<LevelButtonNew> {
 public:
     static constexpr std::string_view kTypeName = "LevelButtonNew";
+    static constexpr engine::Color kLockedTint{0.58f, 0.55f, 0.52f, 1.0f};
+    static constexpr float kLockedNumberAlpha = 0.55f;
 
     engine::Ref<engine::Text> LevelText;
     engine::Ref<engine::Text> JustText;

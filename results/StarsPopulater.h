@@ -10,12 +10,12 @@
 // before the level driver stops the game. It also dresses the screen in the player's language.
 //
 // Children of its object by index: 0 to 2 the stars, 9 the free-diamond picture, 10 and 11 the
-// menu and retry buttons.
+// menu and retry buttons, 12 the next-level button (which hides itself when there is none).
 class StarsPopulater : public engine::Behaviour<StarsPopulater> {
 public:
     static constexpr std::string_view kTypeName = "StarsPopulater";
     static constexpr int kFreeDiamondChild = 9;
-    static constexpr int kButtonChildren[2] = {10, 11};
+    static constexpr int kButtonChildren[3] = {10, 11, 12};
     static constexpr float kCelebrationDelay = 0.6f;
     static constexpr float kInterstitialDelay = 4.7f;
     static constexpr float kButtonsDelay = 5.0f;

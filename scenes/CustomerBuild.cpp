@@ -1,5 +1,7 @@
 #include "scenes/CustomerBuild.h"
 
+#include "engine/Particles.h"
+
 namespace scenes {
 
 DiningSounds DiningSounds::of(LevelBuild& b) {
@@ -28,6 +30,29 @@ engine::Image* buildPatienceBar(engine::World& w, engine::SceneObject& customer,
     frame.addComponent<engine::Image>(look.patienceBack, look.patienceBarSize);
     bar.setActive(false);
     return fill;
+}
+
+ServingCues buildServingCues(engine::World& w, engine::SceneObject& customer, engine::Vec2 size) {
+    engine::SceneObject& glow = w.createObject("TargetGlow", &customer);
+    glow.setLocalPosition({0.0f, 0.15f});
+    glow.order = -5;
+    glow.addComponent<engine::SpriteRenderer>("GUI/TargetGlow", engine::Vec2{size.x * 1.35f, size.y * 1.2f});
+    glow.setActive(false);
+    engine::SceneObject& hearts = w.createObject("PleasedHearts", &customer);
+    hearts.setLocalPosition({0.0f, 1.2f});
+    hearts.order = 6;
+    auto* p = hearts.addComponent<engine::ParticleSystem>();
+    p->sprite = "Particles/Heart";
+    p->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    p->rate = 0.0f;
+    p->burst = 7;
+    p->looping = false;
+    p->speed = 2.2f;
+    p->spread = 80.0f;
+    p->gravity = -0.6f;
+    p->lifetime = 1.2f;
+    p->size = 0.75f;
+    return {glow.ref(), hearts.ref()};
 }
 
 }  // namespace scenes

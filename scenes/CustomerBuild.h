@@ -1,7 +1,7 @@
 #pragma once
 // What both restaurants' dining rooms build the same way: a customer figure (its picture, its
-// collider, its seats, sounds and cash pile, the speech bubbles as children 0 to 2 and the
-// patience bar as child 3) and the level driver's seats. The restaurant adds its own bubble
+// collider, its seats, sounds and cash pile, the speech bubbles as children 0 to 2, the
+// patience bar as child 3, the target glow and the pleased hearts as children 4 and 5) and the level driver's seats. The restaurant adds its own bubble
 // component to each bubble.
 #include <string>
 #include <vector>
@@ -28,6 +28,13 @@ void takeSeats(SeatSet& set, const Seats& seats);
 
 // Child 3: the patience bar, its fill over a frame of the same size.
 engine::Image* buildPatienceBar(engine::World& w, engine::SceneObject& customer, const layouts::CustomerLook& look);
+
+// Children 4 and 5: the glow behind the customer while a product is held over it, and the
+// hearts that rise as it is fully served.
+struct ServingCues {
+    engine::ObjectRef glow, hearts;
+};
+ServingCues buildServingCues(engine::World& w, engine::SceneObject& customer, engine::Vec2 size);
 
 // Adds the restaurant's bubble component to bubble `k` (0 to 2) of a customer ordering `order`.
 using BubbleMaker = void (*)(engine::SceneObject& bubble, int product, const layouts::CustomerLook& look);
@@ -58,9 +65,15 @@ Customer& buildCustomer(LevelBuild& b, int index, const levels::CustomerDesign& 
         engine::SceneObject& bubble = b.world.createObject("ProductIDs", &o);
         bubble.setLocalPosition(look.bubbles[k]);
         makeBubble(bubble, d.order[k], look);
+        // The bubble pictures' tails point down to the left: a bubble left of the customer is
+        // mirrored so that its tail points at the customer too.
+        if (auto* r = bubble.getComponent<engine::SpriteRenderer>(); r && look.bubbles[k].x < 0) r->flipX = true;
         bubble.setActive(false);
     }
     c->serveBar = buildPatienceBar(b.world, o, look);
+    const ServingCues cues = buildServingCues(b.world, o, look.size);
+    c->targetGlow = cues.glow;
+    c->pleasedEffect = cues.hearts;
     return *c;
 }
 

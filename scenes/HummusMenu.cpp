@@ -98,9 +98,9 @@ void buildUpgradeMenu(World& world, SceneObject& page, const std::string& langua
     engine::AudioSource& click = sound(world, "UpgradeClick", menuart::kClick);
     engine::AudioSource& bought = sound(world, "upgradeSound", menuart::kUpgradeSound);
 
-    image(world, "FKUpgradesLeftMenu", &page, kSideAt, kPageOrder + 2, menuart::kSidePanel,
-          kSideSize)
-        .addComponent<FKUpgradesLeftMenu>();
+    SceneObject& side = image(world, "FKUpgradesLeftMenu", &page, kSideAt, kPageOrder + 2, menuart::kSidePanel,
+                              kSideSize);
+    side.addComponent<FKUpgradesLeftMenu>();
     SceneObject& kitBuy = buyButton(world, "KitButton", page, bought, language);
     SceneObject& restBuy = buyButton(world, "RestButton", page, bought, language);
 
@@ -140,6 +140,7 @@ void buildUpgradeMenu(World& world, SceneObject& page, const std::string& langua
                               menuart::kUpgradeGlow, kGlowSize);
     glow.setActive(false);
     highlight->Glow = glow.ref();
+    highlight->SidePanel = side.ref();
 }
 
 }  // namespace

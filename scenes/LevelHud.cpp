@@ -25,7 +25,9 @@
 #include "results/MoneyCollected.h"
 #include "results/MoneyLvlUp.h"
 #include "results/MoneyText.h"
+#include "results/NextLevelButton.h"
 #include "results/PauseScreen.h"
+#include "results/ResultsTitle.h"
 #include "results/SadCustomers.h"
 #include "results/StarPop.h"
 #include "results/StarsPopulater.h"
@@ -60,6 +62,8 @@ constexpr const char* ResultsBackground = "GUI/finishScreenBG";
 constexpr const char* FreeDiamond = "IAP/FreeDiamond";
 constexpr const char* ButtonMenu = "GUI/ButtonMenu";
 constexpr const char* ButtonRetry = "GUI/ButtonRetry";
+constexpr const char* ButtonNext = "GUI/ButtonNext";
+constexpr const char* ResultsTitle = "GUI/ResultsTitle";
 constexpr const char* ButtonClose = "GUI/ButtonClose";
 constexpr const char* ButtonPause = "GUI/ButtonPause";
 constexpr const char* LevelUp = "GUI/LvlUp";
@@ -180,37 +184,57 @@ void buildGoalBanner(World& world, Vec2 at) {
 SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected& goal,
                                 PauseScreen& pause, AdManager& ads) {
     constexpr int o = kResultsOrder;
-    SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, 1.0f}, o + 1,
-                                sprite::ResultsBackground, {19.5f, 13.5f});
+    // A little low, clear of the banner ad along the top.
+    SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, -0.5f}, o + 1,
+                                sprite::ResultsBackground, {19.5f, 15.6f});
     screen.getComponent<engine::Image>()->raycastTarget = true;
     // The stars won pop in one after the other.
+    constexpr float kStarsY = 4.47f;
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "FinishStar" + std::to_string(i + 1), &screen,
-                                  {-3.0f + 3.0f * i, 3.45f}, o + 2, sprite::StarBig, {2.6f, 2.6f});
+                                  {-3.0f + 3.0f * i, kStarsY}, o + 2, sprite::StarBig, {2.6f, 2.6f});
         star.addComponent<StarPop>()->duration = 0.45f + 0.2f * static_cast<float>(i);
         star.setActive(false);
     }
-    // The rows of the background picture: income, tips, total, happy, sad, the saved gold.
-    const auto row = [](int i) { return Vec2{4.65f, 1.2f - 1.2f * i}; };
+    // The rows of the background picture: income, tips, total, happy, sad, the saved gold. Their
+    // numbers stand on the slots, at the right in English and mirrored in Arabic.
+    const std::string language = text::storedLanguage(world.prefs());
+    const float slotX = language == "English" ? 4.65f : -4.65f;
+    const auto row = [slotX](int i) { return Vec2{slotX, 2.25f - 1.2f * i}; };
     label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.6f);
     label<finishTips>(world, "finishTips", &screen, row(1), o + 2, 0.6f);
     label<finishTotalIncome>(world, "finishTotalIncome", &screen, row(2), o + 2, 0.6f);
     label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.6f);
     label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f);
     label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f);
-    SceneObject& freeDiamond = image(world, "FreeDiamond", &screen, {0.0f, -8.4f}, o + 2,
-                                     sprite::FreeDiamond, kWordButton);
-    rewardButton(freeDiamond, kWordButton, ads, &AdManager::DiamondID);
+    // The buttons' band along the bottom of the panel: menu, retry, next, and the free diamond,
+    // from the left in English and from the right in Arabic.
+    constexpr float kButtonsY = -6.375f;
+    constexpr Vec2 kResultsButton{4.0f, 1.33f};
+    const float side = language == "English" ? 1.0f : -1.0f;
+    const auto slot = [side](int i) { return Vec2{side * (-6.6f + 4.4f * static_cast<float>(i)), kButtonsY}; };
+    SceneObject& freeDiamond = image(world, "FreeDiamond", &screen, slot(3), o + 2,
+                                     sprite::FreeDiamond, kResultsButton);
+    rewardButton(freeDiamond, kResultsButton, ads, &AdManager::DiamondID);
     // The buttons carry words: they are drawn in the language stored when the level starts.
-    const std::string language = text::storedLanguage(world.prefs());
-    button(world, "FinishMenuButton", &screen, {-6.2f, -8.4f}, o + 2,
-           text::localized(sprite::ButtonMenu, language), kWordButton, &goal, &MoneyCollected::GoToLevels);
-    button(world, "FinishRetryButton", &screen, {6.2f, -8.4f}, o + 2,
-           text::localized(sprite::ButtonRetry, language), kWordButton, &pause, &PauseScreen::RestartLevel);
+    button(world, "FinishMenuButton", &screen, slot(0), o + 2,
+           text::localized(sprite::ButtonMenu, language), kResultsButton, &goal, &MoneyCollected::GoToLevels);
+    button(world, "FinishRetryButton", &screen, slot(1), o + 2,
+           text::localized(sprite::ButtonRetry, language), kResultsButton, &pause, &PauseScreen::RestartLevel);
+    SceneObject& next = image(world, "FinishNextButton", &screen, slot(2), o + 2,
+                              text::localized(sprite::ButtonNext, language), kResultsButton);
+    auto* nextLevel = next.addComponent<NextLevelButton>();
+    next.addComponent<engine::Button>(kResultsButton)->addClick(nextLevel, &NextLevelButton::GoToNextLevel);
+    nextLevel->clickSound = sound(world, "FinishNextSound", next, clip::Click);
+    next.setActive(false);
+    SceneObject& title = image(world, "FinishTitle", &screen, {0.0f, 6.66f}, o + 2, "", {13.5f, 2.7f});
+    auto* titles = title.addComponent<ResultsTitle>();
+    for (int stars = 0; stars < 4; ++stars)
+        titles->titles.push_back(text::localized(std::string(sprite::ResultsTitle) + std::to_string(stars), language));
 
     auto* stars = screen.addComponent<StarsPopulater>();
     stars->AdManagerScript = &ads;
-    SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, 3.45f}, o + 3);
+    SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, kStarsY}, o + 3);
     auto* sparks = glow.addComponent<engine::ParticleSystem>();
     sparks->sprite = sprite::Sparkle;
     sparks->color = {1.0f, 0.85f, 0.3f, 0.9f};
@@ -219,7 +243,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     sparks->speed = 3.0f;
     sparks->gravity = 2.0f;
     sparks->drawWithUi = true;
-    SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, 3.45f}, o + 3);
+    SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, kStarsY}, o + 3);
     auto* pop = burst.addComponent<engine::ParticleSystem>();
     pop->sprite = sprite::Confetti;
     pop->color = {1.0f, 0.95f, 0.6f, 1.0f};

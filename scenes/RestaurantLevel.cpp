@@ -1,6 +1,7 @@
 #include "scenes/RestaurantLevel.h"
 
 #include "core/DiningRoom.h"
+#include "core/RefusedDrop.h"
 #include "core/StationBadge.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/Ui.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
+#include "results/ClockSeconds.h"
 #include "text/Language.h"
 
 using engine::SceneObject;
@@ -186,6 +188,14 @@ void buildCashPileTemplate(LevelBuild& b) {
     b.cashPile = &coins;
 }
 
+void buildRefusedDrop(LevelBuild& b) {
+    SceneObject& o = b.world.createObject(std::string(core::RefusedDrop::kObjectName));
+    o.order = 30;
+    o.addComponent<engine::SpriteRenderer>("GUI/WrongCross", Vec2{1.5f, 1.5f});
+    auto* refused = o.addComponent<core::RefusedDrop>();
+    refused->sound = b.sound(o, "WrongDropSound", "WrongDrop");
+}
+
 void buildClock(LevelBuild& b, float seconds) {
     const layouts::ClockLayout& c = b.layout.clock;
     SceneObject& face = b.world.createObject("ClockFace");
@@ -199,6 +209,13 @@ void buildClock(LevelBuild& b, float seconds) {
     auto* code = clock.addComponent<ClockCode>();
     code->ClockTimer = gauge;
     code->time = seconds;
+    SceneObject& number = b.world.createObject("ClockSeconds", &clock);
+    number.order = 2;
+    auto* label = number.addComponent<engine::Text>("", c.size.y * 0.36f);
+    label->font = "fonts/DejaVuSans-Bold.ttf";
+    auto* shown = number.addComponent<ClockSeconds>();
+    shown->clock = code;
+    shown->lowTimeSound = b.sound(number, "LowTimeSound", "LowTime");
 }
 
 void buildStations(LevelBuild& b, const Restaurant& restaurant) {
@@ -235,6 +252,7 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     buildSeats(b);
     buildSounds(b);
     buildCashPileTemplate(b);
+    buildRefusedDrop(b);
     buildClock(b, design.clockSeconds);
     LevelHudConfig hud = layout.hud;
     hud.moneyGoal = design.moneyGoal;

@@ -9,6 +9,9 @@
 #include "map/LevelSelectionPanel.h"
 #include "map/SpacerGrid.h"
 #include "results/StarPop.h"
+#include "map/MainMenuDiamondsText.h"
+#include "map/MainMenuMoney.h"
+#include "map/PageTabs.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "text/Language.h"
@@ -26,7 +29,7 @@ constexpr Vec2 kPageAt{0.0f, -0.8f};
 constexpr Vec2 kPageSize{28.8f, 18.0f};  // 1600 x 1000 pictures
 constexpr float kTopBarY = 9.05f;
 constexpr Vec2 kLevelButtonSize{2.2f, 2.3f};
-constexpr Vec2 kLevelStarSize{0.62f, 0.62f};
+constexpr Vec2 kLevelStarSize{0.8f, 0.8f};
 constexpr Vec2 kLevelPadlockAt{0.68f, -0.6f};  // the lower corner, clear of the number
 constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 
@@ -46,7 +49,7 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     engine::ObjectRef* stars[3] = {&button->Star1, &button->Star2, &button->Star3};
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "Star" + std::to_string(i + 1), &t,
-                                  {0.65f * static_cast<float>(i - 1), -1.4f}, kPageOrder + 4,
+                                  {0.72f * static_cast<float>(i - 1), -1.02f}, kPageOrder + 4,
                                   menuart::kLevelStar, kLevelStarSize);
         star.addComponent<StarPop>()->duration = 0.35f + 0.1f * static_cast<float>(i);
         star.setActive(false);
@@ -55,6 +58,20 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     button->Lock = image(world, "Padlock", &t, kLevelPadlockAt, kPageOrder + 5, menuart::kLevelPadlock,
                          kLevelPadlockSize).ref();
     return t;
+}
+
+// Top right: the gold and diamonds to spend, as on the map.
+void buildBalance(World& world) {
+    constexpr Vec2 kBadge{4.2f, 1.31f};  // 320 x 100 pictures; the slot right of centre
+    constexpr float kSlotX = 0.68f;
+    SceneObject& gold = image(world, "MoneyBadge", nullptr, {10.2f, kTopBarY}, kPageOrder + 10,
+                              menuart::kMoneyBadge, kBadge);
+    engine::Text& goldText = label(world, "MainMenuMoney", &gold, {kSlotX, 0.0f}, kPageOrder + 11, 0.62f, kLightInk);
+    goldText.object().addComponent<MainMenuMoney>()->totalGameIncomeNum = &goldText;
+    SceneObject& gems = image(world, "DiamondBadge", nullptr, {14.8f, kTopBarY}, kPageOrder + 10,
+                              menuart::kDiamondBadge, kBadge);
+    engine::Text& gemsText = label(world, "MainMenuDiamondsText", &gems, {kSlotX, 0.0f}, kPageOrder + 11, 0.62f, kLightInk);
+    gemsText.object().addComponent<MainMenuDiamondsText>()->DiamondsNum = &gemsText;
 }
 
 }  // namespace
@@ -78,13 +95,16 @@ MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) 
 
     button(world, "GoToMap", nullptr, {-16.4f, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
            kIconButton, pages.selection, &LevelSelectionPanel::GoToMap);
-    button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,
-           menuart::kButtonGo, kWordButton, pages.selection,
-           &LevelSelectionPanel::ShowLevels);
+    if (withUpgrades) buildBalance(world);
+    auto* tabs = root.addComponent<PageTabs>();
+    tabs->levelsPage = pages.levelsPage->ref();
+    tabs->levelsTab = button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,
+                             menuart::kButtonGo, kWordButton, pages.selection,
+                             &LevelSelectionPanel::ShowLevels).ref();
     if (withUpgrades)
-        button(world, "ShowUpgrades", nullptr, {2.9f, kTopBarY}, kPageOrder + 10,
-               menuart::kButtonGoOrange, kWordButton,
-               pages.selection, &LevelSelectionPanel::ShowUpgrades);
+        tabs->upgradesTab = button(world, "ShowUpgrades", nullptr, {2.9f, kTopBarY}, kPageOrder + 10,
+                                   menuart::kButtonGoOrange, kWordButton,
+                                   pages.selection, &LevelSelectionPanel::ShowUpgrades).ref();
     return pages;
 }
 

@@ -19,10 +19,15 @@ void UpgradeHighlight::lateUpdate() {
     engine::SceneObject* target = selectedButton();
     if (glow->activeSelf() != (target != nullptr)) glow->setActive(target != nullptr);
     if (target) glow->setPosition(target->position());
+    if (engine::SceneObject* side = SidePanel.get()) {
+        const bool show = target || world().prefs().getString(SelectionKey).empty();
+        if (side->activeSelf() != show) side->setActive(show);
+    }
 }
 
 void UpgradeHighlight::describe(engine::FieldVisitor& v) {
     v.field("SelectionKey", SelectionKey);
     v.field("Glow", Glow);
+    v.field("SidePanel", SidePanel);
     v.field("buttons", buttons);
 }

@@ -2,7 +2,9 @@
 // The glow behind the upgrade button that is selected: every frame it finds the button named
 // after the stored selection and lays `Glow` under it; with no selection, or the selected button
 // on the hidden panel, the glow hides. The same piece serves any menu whose buttons are named
-// after the upgrades their store key (`SelectionKey`) holds.
+// after the upgrades their store key (`SelectionKey`) holds. `SidePanel` (optional), the picture
+// of the selected upgrade beside the buttons, hides with the glow while the selected button is
+// on the hidden panel, so it never shows the other tab's upgrade.
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ public:
     // Scene configuration.
     std::string SelectionKey = "SelectedKUpgrade";
     engine::ObjectRef Glow;
+    engine::ObjectRef SidePanel;
     std::vector<engine::ObjectRef> buttons;
 
     // Late, so a click in this frame's pointer step or a tab switch in its updates shows at once.

@@ -184,6 +184,8 @@ struct TextStyle {
 double text(cairo_t* cr, const char* utf8, double cx, double cy, const TextStyle& st,
             double fitW = 0, double fitH = 0);
 
+// Replaces every finished (premultiplied ARGB) pixel of a surface by f(pixel, x, y).
+void mapPixels(cairo_surface_t* s, const std::function<uint32_t(uint32_t pixel, int x, int y)>& f);
 // Greys out the finished pixels of a surface (locked objects).
 void greyOut(cairo_surface_t* s);
 // Turns the finished pixels into one faint dark colour, keeping the shape (closed stations).

@@ -1,6 +1,8 @@
 // Buttons: pill buttons with a word (Arabic and English pictures) and round icon buttons.
 #include <cmath>
 
+#include <string_view>
+
 #include "Art.h"
 
 namespace art {
@@ -35,11 +37,30 @@ const WordButton kWordButtons[] = {
     {"GUI/ButtonKeep", pal::green, {"إلغاء", "Cancel"}},
 };
 
+// A film frame with a play mark: the button plays a rewarded video.
+void videoIcon(cairo_t* cr, double cx, double cy, double s) {
+    roundRect(cr, cx - s * 0.5, cy - s * 0.36, s, s * 0.72, s * 0.14);
+    fillOutlined(cr, pal::white, 3);
+    cairo_move_to(cr, cx - s * 0.14, cy - s * 0.2);
+    cairo_line_to(cr, cx + s * 0.22, cy);
+    cairo_line_to(cr, cx - s * 0.14, cy + s * 0.2);
+    cairo_close_path(cr);
+    fillOnly(cr, pal::red);
+}
+
 void wordButton(cairo_t* cr, const WordButton& b, Lang l, double w, double h) {
     buttonFace(cr, 6, 6, w - 12, h - 12, b.color);
     TextStyle st;
     st.px = h * 0.4;
     st.stroke = darker(b.color, 0.5);
+    // The free-reward buttons play a video: its icon on the side the words start from.
+    if (std::string_view(b.path).starts_with("IAP/Free")) {
+        const bool en = l == Lang::En;
+        const double icon = h * 0.5;
+        videoIcon(cr, en ? h * 0.55 : w - h * 0.55, h * 0.45, icon);
+        text(cr, pick(b.words, l), en ? w / 2 + h * 0.28 : w / 2 - h * 0.28, h * 0.45, st, w * 0.62, h * 0.6);
+        return;
+    }
     text(cr, pick(b.words, l), w / 2, h * 0.45, st, w * 0.8, h * 0.7);
 }
 

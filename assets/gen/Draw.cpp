@@ -1,6 +1,8 @@
 // Shape helpers and painters shared by every picture.
 #include <cmath>
 
+#include <functional>
+
 #include "Art.h"
 
 namespace art {
@@ -239,45 +241,40 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, const 
     text(cr, t, cx, cy - h * 0.04, st, w * 0.9, h * 0.9);
 }
 
-void greyOut(cairo_surface_t* s) {
+void mapPixels(cairo_surface_t* s, const std::function<uint32_t(uint32_t pixel, int x, int y)>& f) {
     cairo_surface_flush(s);
     unsigned char* d = cairo_image_surface_get_data(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(d + y * stride);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            if (a == 0) continue;
-            const double r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-            // Premultiplied: grey keeps the luminance, a little darker and cooler.
-            const double l = (0.3 * r + 0.59 * g + 0.11 * b) * 0.78;
-            auto ch = [&](double tint) {
-                return static_cast<uint32_t>(std::min<double>(a, l * tint + 0.08 * a));
-            };
-            row[x] = (a << 24) | (ch(0.98) << 16) | (ch(1.0) << 8) | ch(1.04);
-        }
+        for (int x = 0; x < w; ++x) row[x] = f(row[x], x, y);
     }
     cairo_surface_mark_dirty(s);
 }
 
+void greyOut(cairo_surface_t* s) {
+    mapPixels(s, [](uint32_t p, int, int) {
+        const uint32_t a = p >> 24;
+        if (a == 0) return p;
+        const double r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        // Premultiplied: grey keeps the luminance, a little darker and cooler.
+        const double l = (0.3 * r + 0.59 * g + 0.11 * b) * 0.78;
+        auto ch = [&](double tint) {
+            return static_cast<uint32_t>(std::min<double>(a, l * tint + 0.08 * a));
+        };
+        return (a << 24) | (ch(0.98) << 16) | (ch(1.0) << 8) | ch(1.04);
+    });
+}
+
 void silhouette(cairo_surface_t* s) {
-    cairo_surface_flush(s);
-    unsigned char* d = cairo_image_surface_get_data(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
     // A dark warm brown at a third of the picture's own opacity (premultiplied).
     constexpr double r = 0x4a / 255.0, g = 0x30 / 255.0, b = 0x22 / 255.0, fade = 0.34;
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(d + y * stride);
-        for (int x = 0; x < w; ++x) {
-            const double a = (row[x] >> 24) * fade;
-            row[x] = (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(a * r) << 16) |
-                     (static_cast<uint32_t>(a * g) << 8) | static_cast<uint32_t>(a * b);
-        }
-    }
-    cairo_surface_mark_dirty(s);
+    mapPixels(s, [](uint32_t p, int, int) {
+        const double a = (p >> 24) * fade;
+        return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(a * r) << 16) |
+               (static_cast<uint32_t>(a * g) << 8) | static_cast<uint32_t>(a * b);
+    });
 }
 
 double rnd(unsigned& seed) {

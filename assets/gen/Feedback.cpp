@@ -48,6 +48,35 @@ void wrongCross(cairo_t* cr) {
     strokeOnly(cr, pal::white, 18);
 }
 
+// A warm golden halo around a customer's bust: where a held dish will go.
+void targetGlow(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 432, 600);
+    fillRadial(cr, 216, 300, 40, 216, 300, 210, {{0.0, hex(0xfff3b0)}, {0.6, hex(0xffd45a)}, {1.0, hex(0xffd45a)}});
+    // Fade the disc to nothing at its rim, strongest in a ring just outside the bust.
+    cairo_surface_t* s = cairo_get_target(cr);
+    const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    mapPixels(s, [w, h](uint32_t p, int x, int y) {
+        const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+        const double r = std::sqrt(dx * dx + dy * dy);
+        const double a = r >= 1.0 ? 0.0 : std::pow(std::sin(M_PI * std::min(1.0, r * 1.1)), 0.7) * 0.95;
+        const auto ch = [&](int shift) { return static_cast<uint32_t>(((p >> shift) & 255) * a) << shift; };
+        return (static_cast<uint32_t>(255 * a) << 24) | ch(16) | ch(8) | ch(0);
+    });
+}
+
+// A small red heart rising from a pleased customer.
+void heart(cairo_t* cr) {
+    cairo_move_to(cr, 32, 56);
+    cairo_curve_to(cr, 4, 36, 4, 10, 20, 10);
+    cairo_curve_to(cr, 28, 10, 32, 18, 32, 20);
+    cairo_curve_to(cr, 32, 18, 36, 10, 44, 10);
+    cairo_curve_to(cr, 60, 10, 60, 36, 32, 56);
+    cairo_close_path(cr);
+    fillShaded(cr, hex(0xf0506e), 10, 56, 3);
+    ellipse(cr, 20, 22, 6, 4);
+    fillOnly(cr, pal::white, 0.5);
+}
+
 struct Title {
     Words words;
     Rgb colour;
@@ -65,10 +94,13 @@ void addFeedback(Registry& reg) {
     reg.addLocalized("GUI/LevelBadge", 240, 80, levelBadge);
     reg.addLocalized("GUI/NewBadge", 240, 80, newBadge);
     reg.add("GUI/WrongCross", 160, 160, wrongCross);
+    reg.add("GUI/TargetGlow", 432, 600, targetGlow);
+    reg.add("Particles/Heart", 64, 64, heart);
     for (int stars = 0; stars < 4; ++stars) {
         const Title& t = kResultsTitles[stars];
-        reg.addLocalized("GUI/ResultsTitle" + std::to_string(stars), 640, 150, [&t](cairo_t* cr, Lang l) {
-            ribbon(cr, 320, 72, 470, 96, t.colour, pick(t.words, l), 52);
+        // The results screen's ribbon (760 x 120 of its 1300 x 1040 picture) with room for its tails.
+        reg.addLocalized("GUI/ResultsTitle" + std::to_string(stars), 900, 180, [&t](cairo_t* cr, Lang l) {
+            ribbon(cr, 450, 84, 760, 120, t.colour, pick(t.words, l), 64);
         });
     }
 }

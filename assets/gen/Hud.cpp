@@ -99,9 +99,10 @@ void addHud(Registry& reg) {
         roundRect(cr, 2, 2, 196, 36, 18);
         fillOutlined(cr, hex(0x5a3a26), 4);
     });
+    // A light bar that the customer tints by the patience left (green, amber, red).
     reg.add("GUI/PatienceFill", 200, 40, [](cairo_t* cr) {
         roundRect(cr, 8, 8, 184, 24, 12);
-        fillShaded(cr, hex(0x6cc04a), 8, 32, 0);
+        fillShaded(cr, hex(0xf4f4f0), 8, 32, 0);
         roundRect(cr, 14, 10, 172, 7, 3.5);
         fillOnly(cr, {1, 1, 1}, 0.4);
     });

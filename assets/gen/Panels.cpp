@@ -51,7 +51,13 @@ void levelUpPanel(cairo_t* cr, Lang l) {
 void goalBanner(cairo_t* cr, Lang l) {
     roundRect(cr, 6, 16, 548, 148, 40);
     fillShaded(cr, pal::teal, 16, 164);
-    text(cr, pick({"الهدف", "Goal"}, l), 120, 90, titleStyle(52), 190, 100);
+    text(cr, pick({"الهدف", "Goal"}, l), 120, 70, titleStyle(46), 190, 70);
+    // The money shown is the first star's: the banner says so under its title.
+    star(cr, 44, 128, 17, 7);
+    fillOutlined(cr, pal::gold, 2);
+    TextStyle small = titleStyle(24);
+    small.strokeWidth = 3;
+    text(cr, pick({"للنجمة الأولى", "for the 1st star"}, l), 135, 128, small, 150, 36);
     coin(cr, 250, 90, 34);
     slot(cr, 410, 90, 250, 84);
 }
@@ -65,30 +71,38 @@ const Words kResultRows[] = {
     {"رصيدك من الذهب", "Your gold"},
 };
 
+// The rows read from the icon to the number: icon, words, number from the left in English,
+// mirrored in Arabic. A band along the bottom holds the screen's buttons; the title on the
+// ribbon is a picture of its own (one for each number of stars), laid over it by the scene.
 void resultsScreen(cairo_t* cr, Lang l) {
-    card(cr, 0, 40, 1300, 860);
-    ribbon(cr, 650, 70, 760, 120, pal::green, pick({"انتهى اليوم!", "Day is over!"}, l), 64);
+    card(cr, 0, 40, 1300, 1000);
+    ribbon(cr, 650, 70, 760, 120, pal::green, "", 64);
     for (int i = 0; i < 3; ++i) {
         ellipse(cr, 450 + i * 200, 220, 82, 82);
         fillOnly(cr, hex(0xd9c09a));
         starShape(cr, 450 + i * 200, 222, 70, false);
     }
+    const bool en = l == Lang::En;
+    const auto mirrored = [en](double x) { return en ? x : 1300 - x; };
     for (int i = 0; i < 6; ++i) {
         const double y = 370 + i * 80;
+        const double ix = mirrored(160);
         roundRect(cr, 110, y - 34, 1080, 68, 24);
         fillOnly(cr, i % 2 ? hex(0xf6dcb0) : hex(0xf1d09c));
-        if (i < 3 || i == 5) coin(cr, 160, y, 24);
+        if (i < 3 || i == 5) coin(cr, ix, y, 24);
         else {
-            ellipse(cr, 160, y, 24, 24);
+            ellipse(cr, ix, y, 24, 24);
             fillShaded(cr, i == 3 ? pal::green : pal::red, y - 24, y + 24, 3);
             cairo_new_path(cr);
-            if (i == 3) cairo_arc(cr, 160, y + 2, 12, 0.2, M_PI - 0.2);
-            else cairo_arc(cr, 160, y + 16, 12, M_PI + 0.3, 2 * M_PI - 0.3);
+            if (i == 3) cairo_arc(cr, ix, y + 2, 12, 0.2, M_PI - 0.2);
+            else cairo_arc(cr, ix, y + 16, 12, M_PI + 0.3, 2 * M_PI - 0.3);
             strokeOnly(cr, pal::white, 4);
         }
-        text(cr, pick(kResultRows[i], l), 450, y, inkStyle(40), 500, 60);
-        slot(cr, 960, y, 400, 58);
+        text(cr, pick(kResultRows[i], l), mirrored(450), y, inkStyle(40), 500, 60);
+        slot(cr, mirrored(960), y, 400, 58);
     }
+    roundRect(cr, 40, 880, 1220, 130, 40);
+    fillOnly(cr, hex(0xe8c996), 0.7);
 }
 
 void wordPicture(cairo_t* cr, const Words& w, Lang l, Rgb c) {
@@ -197,7 +211,7 @@ void addPanels(Registry& reg) {
     reg.addLocalized("GUI/PauseMenu", 900, 760, pausePanel);
     reg.addLocalized("GUI/LvlUp", 800, 640, levelUpPanel);
     reg.addLocalized("GUI/GoalA", 560, 180, goalBanner);
-    reg.addLocalized("GUI/finishScreenBG", 1300, 900, resultsScreen);
+    reg.addLocalized("GUI/finishScreenBG", 1300, 1040, resultsScreen);
     reg.addLocalized("IAP/GoldWord", 340, 110, [](cairo_t* cr, Lang l) { wordPicture(cr, {"ذهب", "Gold"}, l, pal::gold); });
     reg.addLocalized("IAP/DiamondsWord", 340, 110, [](cairo_t* cr, Lang l) { wordPicture(cr, {"ألماس", "Diamonds"}, l, pal::diamond); });
     reg.addLocalized("IAP/GoldShop", 1400, 940, [](cairo_t* cr, Lang l) { shopPanel(cr, l, true); });

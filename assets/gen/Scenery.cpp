@@ -91,7 +91,9 @@ void hummusBackground(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     for (int i = 0; i < 5; ++i) archWindow(cr, 110 + i * 390, 40, 190, 250);
-    for (int i = 0; i < 4; ++i) lantern(cr, 400 + i * 390, 90);
+    // The lanterns hang halfway between the seats (x -8, 0 and 8), in the gaps between the
+    // customers' speech bubbles.
+    for (int i = 0; i < 3; ++i) lantern(cr, 528 + i * 432, 90);
     tileBand(cr, 300, 46, pal::tile, hex(0xf2c14e));
     // The kitchen worktop where the stations stand.
     cairo_rectangle(cr, 0, 346, W, H - 346);

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     const auto& jobs = reg.jobs();
     auto clips = snd::allClips();
     for (auto& c : snd::musicClips()) clips.push_back(std::move(c));
+    for (auto& c : snd::cueClips()) clips.push_back(std::move(c));
 
     std::set<std::string> manifest;
     int failures = 0;

@@ -18,6 +18,8 @@ struct Clip {
 std::vector<Clip> allClips();
 // The looping music of each place ("Music/Map", ...).
 std::vector<Clip> musicClips();
+// The level's feedback cues ("WrongDrop", "LowTime", "LevelUp").
+std::vector<Clip> cueClips();
 
 bool writeWav(const std::string& file, Buffer samples);
 

@@ -264,26 +264,8 @@ protected:
     MashawiRestaurantCustomer& cust(int i) { return comp<MashawiRestaurantCustomer>("Customer" + std::to_string(i)); }
     int bubble(int i, int k) { return obj("Customer" + std::to_string(i)).child(k)->getComponent<itemsProductID>()->ProductID; }
 
-    void press(engine::Vec2 p) {
-        world.pointerDown(p);
-        frames(1);
-    }
-    void release() {
-        world.pointerUp();
-        frames(1);
-    }
-    void tap(engine::Vec2 p) {
-        press(p);
-        release();
-    }
+    using WorldTest::tap;
     void tap(std::string_view name) { tap(at(name)); }
-    void moveTo(engine::Vec2 p, int steps = 10) {
-        const engine::Vec2 from = world.pointerPosition();
-        for (int i = 1; i <= steps; ++i) {
-            world.pointerMove(from + (p - from) * (static_cast<float>(i) / steps));
-            frames(1);
-        }
-    }
     // Drags what lies at `from` so that it ends at `to` (it is carried `lift` above the pointer)
     // and rests there a moment before letting go.
     void carry(engine::Vec2 from, engine::Vec2 to, float lift) {
@@ -292,7 +274,6 @@ protected:
         frames(2);
         release();
     }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
     // Until customer 1 to n sit (at most 30 s).
     void untilSeated(int n = 1) {
         for (int f = 0; f < 1800; ++f) {

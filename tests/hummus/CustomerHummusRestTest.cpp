@@ -69,8 +69,12 @@ TEST_F(Customer, MoodFollowsPatienceAndTheCustomerGivesUpAtZero) {
         const std::string expected = t > 25 ? "m1H" : t > 10 ? "m1H1" : t > 0 ? "m1H2" : "";
         if (!expected.empty()) ASSERT_EQ(sprite(1), expected) << "at " << t;
         if (t > 0) {
-            const float fill = object("Customer1").child(3)->getComponent<engine::Image>()->fillAmount;
-            ASSERT_NEAR(fill, t / 30.0f, 1e-5f);
+            const auto* bar = object("Customer1").child(3)->getComponent<engine::Image>();
+            ASSERT_NEAR(bar->fillAmount, t / 30.0f, 1e-5f);
+            // The bar turns from green through amber to red as patience runs out.
+            if (t > 15.5f) ASSERT_GT(bar->color.g, bar->color.r) << "at " << t;
+            if (t < 7.0f) ASSERT_GT(bar->color.r, 2 * bar->color.g) << "at " << t;
+            if (t > 8.0f && t < 14.5f) ASSERT_GT(bar->color.r, 0.9f) << "amber at " << t;
         }
     }
     EXPECT_LE(cust(1).time, 0.0f);

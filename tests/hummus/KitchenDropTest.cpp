@@ -1,6 +1,8 @@
 // Drops: products onto customers, spoons and falafel portions onto products, the trash.
 #include <gtest/gtest.h>
 
+#include "core/RefusedDrop.h"
+#include "engine/Sprite.h"
 #include "hummus/ProductIDs.h"
 #include "tests/hummus/KitchenFixture.h"
 
@@ -74,13 +76,31 @@ TEST_F(KitchenDrops, TheFirstOpenMatchingSlotTakesTheProductAndAServedBubbleTake
 
 TEST_F(KitchenDrops, AProductLetGoAwayFromEveryCustomerFliesBack) {
     seatedWithBread({5, -2, -3});
+    auto& refused = comp<core::RefusedDrop>(std::string(core::RefusedDrop::kObjectName));
     const Vec2 home = at("Track1 (1)");
     drag(home, {0, -1});
     EXPECT_EQ(at("Track1 (1)"), home);
-    // Nor does a wrong product go to the customer it touched.
-    carry(home, at("Customer1"), at("Customer1") + Vec2{0, 0.7f}, kProductLift);
+    EXPECT_EQ(refused.shows, 0) << "put back on the counter: nothing was refused";
+    // Nor does a wrong product go to the customer it touched: the customer glows as its target
+    // while it is held there, and lets it go with a cross and a sound.
+    press(home);
+    moveTo(at("Customer1") + Vec2{0, 0.7f - kProductLift});
+    frames(2);
+    engine::SceneObject* glow = obj("Customer1").child(4);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->activeInHierarchy());
+    release();
+    frames(1);
     EXPECT_EQ(at("Track1 (1)"), home);
     EXPECT_EQ(bubble(1), 5);
+    EXPECT_EQ(refused.shows, 1);
+    ASSERT_TRUE(refused.sound.get());
+    EXPECT_EQ(refused.sound->playCount(), 1);
+    EXPECT_NEAR(at(std::string(core::RefusedDrop::kObjectName)).x, at("Customer1").x, 0.35f);
+    frames(3);
+    EXPECT_FALSE(glow->activeInHierarchy()) << "the glow goes with the product";
+    frames(60);
+    EXPECT_FALSE(obj(std::string(core::RefusedDrop::kObjectName)).getComponent<engine::SpriteRenderer>()->enabled);
 }
 
 TEST_F(KitchenDrops, TheTrashTakesAProductAtOnceEvenMidDragAndItsPlaceIsFreedForTheNext) {

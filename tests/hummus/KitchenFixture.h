@@ -87,26 +87,8 @@ protected:
         return *c;
     }
 
-    void press(engine::Vec2 p) {
-        world.pointerDown(p);
-        frames(1);
-    }
-    void tap(engine::Vec2 p) {
-        press(p);
-        release();
-    }
+    using WorldTest::tap;
     void tap(std::string_view name) { tap(at(name)); }
-    void moveTo(engine::Vec2 p, int steps = 10) {
-        const engine::Vec2 from = world.pointerPosition();
-        for (int i = 1; i <= steps; ++i) {
-            world.pointerMove(from + (p - from) * (static_cast<float>(i) / steps));
-            frames(1);
-        }
-    }
-    void release() {
-        world.pointerUp();
-        frames(1);
-    }
     // A finger rests a moment over the target before it lets go: touches seen in a frame's
     // physics reach the components' copies in that frame's updates.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10, int hold = 2) {
@@ -124,7 +106,6 @@ protected:
         frames(2);
         release();
     }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
 };
 
 }  // namespace fktest

@@ -124,13 +124,20 @@ TEST_F(LevelListTest, APadlockCoversEveryLockedButtonAndFollowsItsState) {
     prefs.setInt("HummusRestLevel3", 1);
     build();
     auto padlock = [&](int level) { return button(level).children().back(); };
+    // A locked button is also muted, so open and locked levels differ at a glance.
+    auto muted = [&](int level) { return button(level).getComponent<engine::Image>()->color != engine::Color::white(); };
     EXPECT_EQ(padlock(1)->name, "Padlock");
     const std::pair<int, bool> cases[] = {{1, false}, {2, true}, {3, false}, {40, true}};
-    for (auto [level, locked] : cases) EXPECT_EQ(padlock(level)->activeSelf(), locked) << level;
+    for (auto [level, locked] : cases) {
+        EXPECT_EQ(padlock(level)->activeSelf(), locked) << level;
+        EXPECT_EQ(muted(level), locked) << level;
+    }
 
     button(2).getComponent<LevelButtonNew>()->unlocked = 1;
     button(3).getComponent<LevelButtonNew>()->unlocked = 0;
     frames(1);
     EXPECT_FALSE(padlock(2)->activeSelf());
     EXPECT_TRUE(padlock(3)->activeSelf());
+    EXPECT_FALSE(muted(2));
+    EXPECT_TRUE(muted(3));
 }

@@ -112,3 +112,33 @@ TEST_F(Celebration, PicturesFollowTheLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the buttons appear: the title says how it went, and "Next" is there only when the next
+// level was opened (a star won), loading it when clicked.
+TEST_F(Celebration, TheTitleFollowsTheStarsAndNextShowsOnlyWhenTheNextLevelIsOpen) {
+    struct Case {
+        float money;
+        int stars;
+        bool next;
+    };
+    for (const Case c : {Case{0.0f, 0, false}, Case{72.0f, 1, true}, Case{100.0f, 3, true}}) {
+        SCOPED_TRACE(c.stars);
+        prefs.deleteAll();
+        world.registerScene(3, "HummusRestLevel2", [](engine::World& w) { w.createObject("Level2Marker"); });
+        loadLevel(design(100.0f));
+        MoneyCollected::Money = c.money;
+        seconds(5.1f);
+        ASSERT_TRUE(active("FinishMenuButton"));
+        EXPECT_EQ(sprite(&obj("FinishTitle")), "GUI/ResultsTitle" + std::to_string(c.stars));
+        EXPECT_EQ(active("FinishNextButton"), c.next);
+        if (!c.next) continue;
+        world.setTimeScale(0.0f);
+        ASSERT_TRUE(world.click(obj("FinishNextButton")));
+        frames(1);
+        EXPECT_EQ(world.sceneName(), "HummusRestLevel2");
+    }
+}
+
+}  // namespace

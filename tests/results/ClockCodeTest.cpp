@@ -3,6 +3,9 @@
 
 #include "engine/SceneObject.h"
 #include "results/ClockCode.h"
+#include "results/ClockSeconds.h"
+#include "engine/Audio.h"
+#include "engine/Ui.h"
 #include "tests/support/TestWorld.h"
 
 using namespace fktest;
@@ -52,6 +55,41 @@ TEST_F(Clock, GaugeEmptiesAndTheTimeOutStays) {
     frames(30);
     EXPECT_EQ(clock->time, t) << "stands still at time scale 0";
     EXPECT_TRUE(ClockCode::clockTimeOut);
+}
+
+}  // namespace
+
+namespace {
+
+// The number over the dial: whole seconds rounded up, red and one low-time cue in the last ten.
+TEST_F(Clock, TheDialShowsTheSecondsLeftAndWarnsOnceWhenTimeRunsLow) {
+    ClockSeconds* shown = nullptr;
+    engine::AudioSource* cue = nullptr;
+    scene([&](engine::World& w) {
+        engine::SceneObject& o = w.createObject("Image (1)");
+        clock = o.addComponent<ClockCode>();
+        clock->time = 12.0f;
+        engine::SceneObject& n = w.createObject("ClockSeconds", &o);
+        n.addComponent<engine::Text>("", 0.8f);
+        shown = n.addComponent<ClockSeconds>();
+        shown->clock = clock;
+        cue = w.createObject("LowTimeSound").addComponent<engine::AudioSource>("LowTime");
+        shown->lowTimeSound = cue;
+    });
+    const auto label = [&] { return shown->object().getComponent<engine::Text>(); };
+    frames(1);
+    EXPECT_EQ(label()->text(), "12");
+    for (const auto& [time, text] : {std::pair{11.01f, "12"}, {10.0f, "10"}, {0.4f, "1"}, {0.0f, "0"}, {-3.0f, "0"}})
+        EXPECT_EQ(ClockSeconds::shownSeconds(time), std::stoi(text)) << time;
+    frames(60);  // 11 s left
+    EXPECT_EQ(cue->playCount(), 0);
+    EXPECT_GT(label()->color.g, 0.9f);
+    frames(65);  // below 10 s
+    EXPECT_EQ(cue->playCount(), 1);
+    EXPECT_LT(label()->color.g, 0.5f);
+    frames(300);
+    EXPECT_EQ(cue->playCount(), 1) << "the cue plays once";
+    EXPECT_EQ(label()->text(), "5");  // 4.9 s left
 }
 
 }  // namespace

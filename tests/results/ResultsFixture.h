@@ -47,7 +47,6 @@ protected:
         return d;
     }
 
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
     engine::SceneObject& obj(std::string_view name) {
         engine::SceneObject* o = world.findAny(name);

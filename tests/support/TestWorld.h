@@ -34,6 +34,29 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.frame(kFrame);
     }
+    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+    // Pointer gestures as a finger makes them, a frame each.
+    void press(engine::Vec2 p) {
+        world.pointerDown(p);
+        frames(1);
+    }
+    void release() {
+        world.pointerUp();
+        frames(1);
+    }
+    void tap(engine::Vec2 p) {
+        press(p);
+        release();
+    }
+    void moveTo(engine::Vec2 p, int steps = 10) {
+        const engine::Vec2 from = world.pointerPosition();
+        for (int i = 1; i <= steps; ++i) {
+            world.pointerMove(from + (p - from) * (static_cast<float>(i) / steps));
+            frames(1);
+        }
+    }
+
     // Loads a scene built by `build` the way the game does: everything created before frame 1.
     template <class F>
     void scene(F&& build) {

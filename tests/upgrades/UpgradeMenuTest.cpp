@@ -249,6 +249,15 @@ TEST_F(UpgradeMenuTest, TabsSwitchPanelsTabLooksAndBuyButtons) {
     EXPECT_TRUE(active("KitButton"));
     EXPECT_EQ(sprite("KitTab"), "Menu/TabSelected");
     EXPECT_EQ(sprite("RestTab"), "Menu/TabUnselected");
+
+    // The page buttons along the top are tabs too: the page showing is the full-coloured one.
+    auto selected = [&](const char* tab) { return obj(tab).getComponent<engine::Image>()->color == engine::Color::white(); };
+    EXPECT_TRUE(selected("ShowUpgrades"));
+    EXPECT_FALSE(selected("ShowLevels"));
+    ASSERT_TRUE(world.click(obj("ShowLevels")));
+    frames(1);
+    EXPECT_TRUE(selected("ShowLevels"));
+    EXPECT_FALSE(selected("ShowUpgrades"));
 }
 
 TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows) {
@@ -268,8 +277,10 @@ TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows)
     ASSERT_TRUE(world.click(obj("RestTab")));
     frames(1);
     EXPECT_FALSE(glow.activeSelf());  // SourPrice is on the hidden kitchen panel
+    EXPECT_FALSE(obj("FKUpgradesLeftMenu").activeSelf()) << "no side picture of the other tab's upgrade";
     selectAndStep("HummusTV");
     EXPECT_TRUE(glow.activeSelf());
+    EXPECT_TRUE(obj("FKUpgradesLeftMenu").activeSelf());
     EXPECT_EQ(glow.position().x, obj("HummusTV").position().x);
 }
 

@@ -273,7 +273,7 @@ let soundBeforeTouch;
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const percentile = (v, p) => { const s = [...v].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(s.length * p))]; };
 
-test('the web page', { timeout: 300000 }, async (t) => {
+test('the web page', { timeout: 900000 }, async (t) => {
   const server = await serve(pageDir);
   const browser = await chromium.launch({
     executablePath: findOnPath('chromium'),
@@ -365,6 +365,36 @@ test('the web page', { timeout: 300000 }, async (t) => {
     await t.test('sound plays once the page has been touched', async () => {
       figures.soundBeforeFirstTouch = soundBeforeTouch;
       assert.equal(await audioState(page), 'running');
+    });
+
+    await t.test('touch on a phone-sized, high-density screen', async () => {
+      // A new context is a new visitor: no saves, the language panel again.
+      const phone = await browser.newContext({
+        viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+      });
+      const touchPage = await phone.newPage();
+      touchPage.on('pageerror', (e) => errors.push(e.message));
+      const touch = new Game(touchPage);
+      touch.tap = async function (target) {
+        const p = await this.at(target);
+        await this.page.touchscreen.tap(p.x, p.y);
+        await this.frames(2);
+      };
+      await touch.open(url);
+      await touch.expect('obj settingsPanel active == true');
+      await touch.tap('SetEnglishLanguage');
+      await touch.expect('pref Language == English');
+      await touch.tap('CloseLangWin');
+      await touch.expect('obj settingsPanel active == false');
+      await touch.tap('FalafelRest');
+      await touch.expect('obj FalafelWindow active == true');
+      await touch.screenshot('phone-map.png');
+      // One touch is one press: the browser's mouse events made from it are not counted again.
+      await touch.console('load Demo');
+      await touch.tap('DemoButton');
+      await touch.tap('DemoButton');
+      await touch.expect('obj DemoButton DemoClickCounter.clicks == 2');
+      await phone.close();
     });
 
     await t.test('figures: the busy level\'s frame time', async () => {

@@ -1,0 +1,23 @@
+#include "results/ClockSeconds.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+int ClockSeconds::shownSeconds(float time) { return time <= 0.0f ? 0 : static_cast<int>(std::ceil(time)); }
+
+void ClockSeconds::update() {
+    const ClockCode* c = clock.get();
+    auto* label = object().getComponent<engine::Text>();
+    if (!c || !label) return;
+    const std::string shown = std::to_string(shownSeconds(c->time));
+    if (label->text() != shown) label->setText(shown);
+    const bool low = c->time <= kLowTime;
+    label->color = low ? engine::Color{1.0f, 0.42f, 0.36f, 1.0f} : engine::Color{1.0f, 0.98f, 0.92f, 1.0f};
+    if (low && c->time > 0.0f && !lowTimeWarned) {
+        lowTimeWarned = true;
+        if (lowTimeSound) lowTimeSound->play();
+    }
+}
