@@ -45,8 +45,9 @@ constexpr MenuLabel kMenuLabels[] = {
     {"LevelsPage", {"ChooseLevel", "اختر المرحلة", {0.0f, 7.49f}, 1.35f}, true},
     {"KitTab", {"KitchenUpgrades", "المطبخ", {0.0f, 0.05f}, 0.54f}, true},
     {"RestTab", {"RestaurantUpgrades", "المطعم", {0.0f, 0.05f}, 0.54f}, true},
-    {"KitButton", {"UpgradeBtn", "طوّر", {0.0f, 0.05f}, 0.72f}, true},
-    {"RestButton", {"UpgradeBtn", "طوّر", {0.0f, 0.05f}, 0.72f}, true},
+    // The buy buttons' word stands over the price of the selected step.
+    {"KitButton", {"UpgradeBtn", "طوّر", {0.0f, 0.36f}, 0.62f}, true},
+    {"RestButton", {"UpgradeBtn", "طوّر", {0.0f, 0.36f}, 0.62f}, true},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Scene 42, the grill restaurant's menu, in its own look: its level list of scenes 43 to 82
-// ("MashawiRestLevel1" to "MashawiRestLevel40"). The upgrade page comes with the grill upgrades.
+// ("MashawiRestLevel1" to "MashawiRestLevel40") and the grill's upgrade page (scenes/UpgradePage.h).
 namespace engine {
 class World;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Scene 1, the hummus restaurant's menu: the level list and the upgrade menu (kitchen and
-// restaurant tabs, the 24 upgrade buttons, the side picture and the buy button).
+// restaurant tabs, the 24 upgrade buttons, the side picture and the buy button; UpgradePage.h).
 namespace engine {
 class World;
 }

@@ -9,12 +9,11 @@
 #include "map/LevelSelectionPanel.h"
 #include "map/SpacerGrid.h"
 #include "results/StarPop.h"
-#include "map/MainMenuDiamondsText.h"
-#include "map/MainMenuMoney.h"
 #include "map/PageTabs.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "text/Language.h"
+#include "upgrades/UpgradeBalance.h"
 
 namespace scenes {
 namespace {
@@ -60,18 +59,20 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     return t;
 }
 
-// Top right: the gold and diamonds to spend, as on the map.
-void buildBalance(World& world) {
+// Top right: the gold and diamonds to spend; a purchase is seen counting them down.
+void balance(World& world, std::string name, float x, std::string_view badge, keys::IntKey key) {
     constexpr Vec2 kBadge{4.2f, 1.31f};  // 320 x 100 pictures; the slot right of centre
     constexpr float kSlotX = 0.68f;
-    SceneObject& gold = image(world, "MoneyBadge", nullptr, {10.2f, kTopBarY}, kPageOrder + 10,
-                              menuart::kMoneyBadge, kBadge);
-    engine::Text& goldText = label(world, "MainMenuMoney", &gold, {kSlotX, 0.0f}, kPageOrder + 11, 0.62f, kLightInk);
-    goldText.object().addComponent<MainMenuMoney>()->totalGameIncomeNum = &goldText;
-    SceneObject& gems = image(world, "DiamondBadge", nullptr, {14.8f, kTopBarY}, kPageOrder + 10,
-                              menuart::kDiamondBadge, kBadge);
-    engine::Text& gemsText = label(world, "MainMenuDiamondsText", &gems, {kSlotX, 0.0f}, kPageOrder + 11, 0.62f, kLightInk);
-    gemsText.object().addComponent<MainMenuDiamondsText>()->DiamondsNum = &gemsText;
+    SceneObject& b = image(world, name + "Badge", nullptr, {x, kTopBarY}, kPageOrder + 10, badge, kBadge);
+    engine::Text& text = label(world, std::move(name), &b, {kSlotX, 0.0f}, kPageOrder + 11, 0.62f, kLightInk);
+    auto* counter = text.object().addComponent<UpgradeBalance>();
+    counter->Key = std::string(key.name);
+    counter->Label = &text;
+}
+
+void buildBalance(World& world) {
+    balance(world, "UpgradeGold", 10.2f, menuart::kMoneyBadge, keys::TotalGameMoney);
+    balance(world, "UpgradeDiamonds", 14.8f, menuart::kDiamondBadge, keys::TotalDiamonds);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/Collider.h"
 #include "engine/Sprite.h"
 #include "map/MainMenuDiamondsText.h"
+#include "map/GrillLockLook.h"
 #include "map/MainMenuMoney.h"
 #include "map/OpenFalafelRest.h"
 #include "map/UnlockRest.h"
@@ -68,6 +69,9 @@ SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::
                              kScreen);
     dim.setPosition({0.0f, 0.0f});
     dim.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.45f};
+    // It also swallows presses: nothing under it (the free-reward buttons, the gear) reacts
+    // while the window is open.
+    dim.getComponent<engine::Image>()->raycastTarget = true;
     button(world, std::string(rest.object().name) + "Close", &w, {6.9f, 5.0f}, kWindowOrder + 2,
            menuart::kButtonClose, kIconButton, &rest, &OpenFalafelRest::CloseUIWindow);
     return w;
@@ -235,6 +239,23 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
     return shade;
 }
 
+// While the grill is locked it says so on the map, with its price; once open, its window's words
+// about the lock give way to a welcome.
+void buildGrillLockLook(World& world, OpenFalafelRest& mashawi, const std::string& language) {
+    auto* look = mashawi.object().addComponent<GrillLockLook>();
+    SceneObject& badge = node(world, "MashawiLockBadge", &mashawi.object(), {0.0f, 0.3f}, kBackOrder + 12);
+    badge.addComponent<engine::SpriteRenderer>(text::localized("Map/GrillLocked", language), Vec2{4.8f, 1.6f});
+    look->whileLocked.push_back(badge.ref());
+    for (const char* words : {"MashawiText", "MashawiText1", "MashawiText2"})
+        if (SceneObject* o = world.findAny(words)) look->whileLocked.push_back(o->ref());
+    if (SceneObject* window = world.findAny("MashawiWindow")) {
+        SceneObject& open = image(world, "MashawiOpenText", window, {0.0f, -1.0f}, kWindowOrder + 3,
+                                  text::localized("Map/GrillOpen", language), {13.4f, 2.5f});
+        open.setActive(false);
+        look->whenOpen.push_back(open.ref());
+    }
+}
+
 }  // namespace
 
 void buildWorldMap(World& world) {
@@ -261,6 +282,7 @@ void buildWorldMap(World& world) {
     buildLanguageChoice(world, *sounds.click);
     buildCurrencyShop(world, language, *sounds.open, *sounds.click);
     addMapLabels(world);
+    buildGrillLockLook(world, mashawi, language);
     buildWorldTutorial(world);
 }
 

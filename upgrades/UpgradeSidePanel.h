@@ -18,16 +18,20 @@ namespace upgrades {
 template <class Self>
 class UpgradeSidePanel : public engine::Behaviour<Self> {
 public:
+    // After UpgradeHighlight's late update, which shows the panel again when the selected
+    // upgrade's tab is back: the picture is right before that frame is drawn.
+    static constexpr int kExecutionOrder = 10;
+
     int level = 0;
     std::string type;
     std::string language;
 
     void onCreate() override {
         language = text::storedLanguage(this->world().prefs());
-        update();  // the page is opened in the middle of a frame: drawn right at once
+        lateUpdate();  // the page is opened in the middle of a frame: drawn right at once
     }
 
-    void update() override {
+    void lateUpdate() override {
         const engine::PrefStore& prefs = this->world().prefs();
         type = keys::read(prefs, Self::book().selection);
         level = keys::read(prefs, keys::IntKey{type});

@@ -57,8 +57,9 @@ void wordButton(cairo_t* cr, const WordButton& b, Lang l, double w, double h) {
     if (std::string_view(b.path).starts_with("IAP/Free")) {
         const bool en = l == Lang::En;
         const double icon = h * 0.5;
+        st.px = h * 0.27;  // one size for all of them, whatever the length of their words
         videoIcon(cr, en ? h * 0.55 : w - h * 0.55, h * 0.45, icon);
-        text(cr, pick(b.words, l), en ? w / 2 + h * 0.28 : w / 2 - h * 0.28, h * 0.45, st, w * 0.62, h * 0.6);
+        text(cr, pick(b.words, l), en ? w / 2 + h * 0.3 : w / 2 - h * 0.3, h * 0.45, st, w * 0.68, h * 0.6);
         return;
     }
     text(cr, pick(b.words, l), w / 2, h * 0.45, st, w * 0.8, h * 0.7);

@@ -8,6 +8,14 @@
 namespace art {
 namespace {
 
+TextStyle inkOnDark(double px) {
+    TextStyle st;
+    st.px = px;
+    st.fill = pal::cream;
+    st.strokeWidth = 0;
+    return st;
+}
+
 // A dark pill with the word "level" on one side and room for a live number on the other: the
 // word on the left in English, on the right in Arabic (the number then reads after it).
 void levelBadge(cairo_t* cr, Lang l) {
@@ -77,6 +85,34 @@ void heart(cairo_t* cr) {
     fillOnly(cr, pal::white, 0.5);
 }
 
+// Over the locked grill on the map: a padlock, the word and the price (30000 gold, 15 diamonds).
+void grillLocked(cairo_t* cr, Lang l) {
+    roundRect(cr, 6, 6, 468, 148, 50);
+    fillOnly(cr, hex(0x2a1a10), 0.8);
+    roundRect(cr, 6, 6, 468, 148, 50);
+    strokeOnly(cr, pal::gold, 4, 0.8);
+    const bool en = l == Lang::En;
+    padlock(cr, en ? 62 : 418, 80, 78);
+    TextStyle word = inkOnDark(40);
+    text(cr, pick({"مغلق", "Locked"}, l), 240, 46, word, 300, 50);
+    TextStyle price = inkOnDark(32);
+    coin(cr, 130, 112, 18);
+    text(cr, "30000", 200, 112, price, 110, 40);
+    gem(cr, 290, 112, 18);
+    text(cr, "15", 335, 112, price, 60, 40);
+}
+
+// The grill's window once it is open, in place of its lock's words.
+void grillOpen(cairo_t* cr, Lang l) {
+    TextStyle st;
+    st.px = 40;
+    st.fill = hex(0x4a2c1a);
+    st.strokeWidth = 0;
+    st.maxWidth = 820;
+    text(cr, pick({"مطعم المشاوي لك! قدّم الكباب والكفتة والشيش طاووق لزبائنك", "The grill is yours! Serve kebab, kofta and shish to your customers"}, l),
+         430, 80, st, 840, 150);
+}
+
 struct Title {
     Words words;
     Rgb colour;
@@ -94,6 +130,8 @@ void addFeedback(Registry& reg) {
     reg.addLocalized("GUI/LevelBadge", 240, 80, levelBadge);
     reg.addLocalized("GUI/NewBadge", 240, 80, newBadge);
     reg.add("GUI/WrongCross", 160, 160, wrongCross);
+    reg.addLocalized("Map/GrillLocked", 480, 160, grillLocked);
+    reg.addLocalized("Map/GrillOpen", 860, 160, grillOpen);
     reg.add("GUI/TargetGlow", 432, 600, targetGlow);
     reg.add("Particles/Heart", 64, 64, heart);
     for (int stars = 0; stars < 4; ++stars) {

@@ -105,8 +105,11 @@ void resultsScreen(cairo_t* cr, Lang l) {
     fillOnly(cr, hex(0xe8c996), 0.7);
 }
 
+// A word on a dark pill, so that it reads on the map's grass whatever its colour.
 void wordPicture(cairo_t* cr, const Words& w, Lang l, Rgb c) {
-    TextStyle st = titleStyle(64);
+    roundRect(cr, 8, 14, 324, 84, 42);
+    fillOnly(cr, hex(0x2a1a10), 0.62);
+    TextStyle st = titleStyle(56);
     st.fill = c;
     text(cr, pick(w, l), 170, 56, st, 320, 100);
 }

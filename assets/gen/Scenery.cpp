@@ -202,16 +202,30 @@ void tree(cairo_t* cr, double x, double y, double s) {
     }
 }
 
-void house(cairo_t* cr, double x, double y, double s, Rgb wall, Rgb roof) {
+// A house: a pitched roof, or a flat roof with a small dome; two windows beside the door.
+void house(cairo_t* cr, double x, double y, double s, Rgb wall, Rgb roof, bool domed) {
     softShadow(cr, x, y + 6, 60 * s, 10 * s);
     cairo_rectangle(cr, x - 50 * s, y - 70 * s, 100 * s, 70 * s);
     fillShaded(cr, wall, y - 70 * s, y, 4);
     cairo_new_path(cr);
-    cairo_move_to(cr, x - 60 * s, y - 66 * s);
-    cairo_line_to(cr, x, y - 110 * s);
-    cairo_line_to(cr, x + 60 * s, y - 66 * s);
-    cairo_close_path(cr);
-    fillOutlined(cr, roof, 4);
+    if (domed) {
+        cairo_rectangle(cr, x - 56 * s, y - 78 * s, 112 * s, 10 * s);
+        fillOutlined(cr, darker(wall, 0.15), 3);
+        cairo_new_path(cr);
+        cairo_arc(cr, x + 14 * s, y - 78 * s, 22 * s, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        fillOutlined(cr, roof, 3);
+    } else {
+        cairo_move_to(cr, x - 60 * s, y - 66 * s);
+        cairo_line_to(cr, x, y - 110 * s);
+        cairo_line_to(cr, x + 60 * s, y - 66 * s);
+        cairo_close_path(cr);
+        fillOutlined(cr, roof, 4);
+    }
+    for (int side : {-1, 1}) {
+        roundRect(cr, x + side * 30 * s - 9 * s, y - 52 * s, 18 * s, 18 * s, 4 * s);
+        fillOutlined(cr, hex(0x9fd3ee), 2);
+    }
     roundRect(cr, x - 12 * s, y - 36 * s, 24 * s, 36 * s, 6 * s);
     fillOutlined(cr, pal::woodDark, 3);
 }
@@ -245,15 +259,43 @@ void mapBackground(cairo_t* cr) {
     cairo_set_dash(cr, (const double[]){30, 30}, 2, 0);
     strokeOnly(cr, pal::white, 6, 0.7);
     cairo_set_dash(cr, nullptr, 0, 0);
-    // A bridge where the road crosses the river.
-    roundRect(cr, 1440, 540, 190, 110, 20);
-    fillShaded(cr, pal::wood, 540, 650);
+    // A plank bridge where the road crosses the river: the road's own curve, in wood, with
+    // railings along both sides, only over the water.
+    cairo_save(cr);
+    cairo_rectangle(cr, 1548, 380, 126, 360);
+    cairo_clip(cr);
+    const auto road = [cr] {
+        cairo_move_to(cr, -20, 760);
+        cairo_curve_to(cr, 500, 560, 900, 900, 1400, 640);
+        cairo_curve_to(cr, 1600, 540, 1800, 560, 1960, 500);
+    };
+    road();
+    strokeOnly(cr, pal::woodDark, 136);
+    road();
+    strokeOnly(cr, pal::wood, 112);
+    road();
+    cairo_set_dash(cr, (const double[]){6, 16}, 2, 0);
+    strokeOnly(cr, pal::woodDark, 112, 0.55);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_restore(cr);
+    for (const double x : {1548.0, 1674.0}) {
+        const double y = x < 1600 ? 612 : 566;  // the road's middle at each end of the bridge
+        for (const double side : {-1.0, 1.0}) {
+            ellipse(cr, x, y + side * 62, 9, 9);
+            fillOutlined(cr, pal::woodDark, 3);
+        }
+    }
+    // Trees stand clear of the restaurants' name banners.
     const double trees[][3] = {{120, 200, 1.2}, {260, 140, 1.0}, {80, 980, 1.3}, {700, 1020, 1.1},
                                {1120, 980, 1.2}, {1800, 900, 1.2}, {1760, 200, 1.0}, {980, 120, 0.9},
-                               {1250, 420, 1.0}, {440, 470, 0.9}};
-    const Rgb walls[] = {hex(0xf6e3c3), hex(0xf2d0a9), hex(0xe9e4da)};
-    const Rgb roofs[] = {pal::terracotta, pal::tile, hex(0xc8553d)};
-    for (int i = 0; i < 6; ++i) house(cr, 360 + i * 250, 230 + (i % 2) * 60, 0.9, walls[i % 3], roofs[i % 3]);
+                               {1860, 720, 1.0}, {130, 560, 0.9}};
+    // A village of different houses: sizes, heights, flat roofs with domes, windows.
+    const Rgb walls[] = {hex(0xf6e3c3), hex(0xf2d0a9), hex(0xe9e4da), hex(0xf0c9a0)};
+    const Rgb roofs[] = {pal::terracotta, pal::tile, hex(0xc8553d), pal::teal};
+    const double houses[][3] = {{350, 215, 0.8}, {560, 300, 1.05}, {780, 205, 0.75}, {1000, 290, 0.95},
+                                {1210, 220, 0.85}, {1400, 300, 0.7}};
+    for (int i = 0; i < 6; ++i)
+        house(cr, houses[i][0], houses[i][1], houses[i][2], walls[i % 4], roofs[(i * 3) % 4], i % 3 == 1);
     for (const auto& t : trees) tree(cr, t[0], t[1], t[2]);
     for (int i = 0; i < 4; ++i) {
         const double x = 200 + i * 480, y = 60 + (i % 2) * 40;

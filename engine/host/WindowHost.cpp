@@ -28,6 +28,7 @@
 #include "engine/host/ProcessMemory.h"
 #include "engine/host/DrawingBackend.h"
 #include "engine/host/FramePacer.h"
+#include "engine/host/FrameTimes.h"
 #include "engine/host/Letterbox.h"
 #include "engine/host/WindowPrefs.h"
 
@@ -130,6 +131,7 @@ struct WindowHost::Impl {
     Letterbox box;
     bool quit = false;
     FramePacer pacer{kFrameSeconds, false};
+    FrameTimes times;
     SDL_FingerID finger = -1;  // the one touch that drives the pointer
     bool fingerDown = false;
     bool firstFrameShown = false;
@@ -138,6 +140,7 @@ struct WindowHost::Impl {
     std::string consoleAnswer;  // the page's last console answer (see fk_console)
 
     ~Impl() {
+        if (times.frames() > 0) logLine("window: " + times.summary());
         console.reset();
         renderer.reset();
         world.reset();
@@ -333,12 +336,19 @@ void WindowHost::runFrame() {
     float dt = static_cast<float>(now - m.lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
     m.lastTicks = now;
     dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+    Uint64 drawStart = 0, drawEnd = 0;
     world.frame(dt, [&] {
+        drawStart = SDL_GetPerformanceCounter();
         SDL_SetRenderDrawColor(m.sdl, 0, 0, 0, 255);
         SDL_RenderClear(m.sdl);
         m.renderer->draw(world, m.box.view, kBackground);
+        SDL_RenderFlush(m.sdl);  // batched drawing lands here, not in the present
+        drawEnd = SDL_GetPerformanceCounter();
     });
+    const Uint64 frameEnd = SDL_GetPerformanceCounter();
     SDL_RenderPresent(m.sdl);
+    m.times.add(seconds(frameEnd - now - (drawEnd - drawStart)), seconds(drawEnd - drawStart),
+                seconds(SDL_GetPerformanceCounter() - frameEnd));
     if (!m.firstFrameShown) {
         m.firstFrameShown = true;
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

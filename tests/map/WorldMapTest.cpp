@@ -160,4 +160,39 @@ TEST_F(WorldMapTest, TheGrillVideoButtonAsksTheAdsForAnUnlockStep) {
     EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), 5);  // no network yet: nothing is paid
 }
 
+// While a restaurant's window is open, the dim behind it takes every press: the free-reward
+// buttons and the settings gear do nothing; closed, they answer again.
+TEST_F(WorldMapTest, TheDimBehindAnOpenWindowTakesThePresses) {
+    build();
+    auto* ads = obj("AdManager").getComponent<AdManager>();
+    tap("FalafelRest");
+    ASSERT_TRUE(active("FalafelWindow"));
+    for (const char* under : {"FreeCoins", "FreeDiamond", "openSettings"}) tap(under);
+    EXPECT_EQ(ads->requestID, 0);
+    EXPECT_FALSE(active("settingsPanel"));
+    ASSERT_TRUE(world.click(obj("FalafelRestClose")));
+    frames(1);
+    tap("FreeCoins");
+    EXPECT_NE(ads->requestID, 0);
+}
+
+// The locked grill says so on the map, with its price; once bought, its window no longer speaks
+// of the lock.
+TEST_F(WorldMapTest, TheGrillsLockShowsOnTheMapUntilItIsBought) {
+    build();
+    EXPECT_TRUE(active("MashawiLockBadge"));
+    openGrill();
+    EXPECT_TRUE(active("MashawiText1"));
+    EXPECT_FALSE(active("MashawiOpenText"));
+    money(30000, 15);
+    buy();
+    frames(1);
+    EXPECT_FALSE(active("MashawiText1"));
+    EXPECT_FALSE(active("MashawiText"));
+    EXPECT_TRUE(active("MashawiOpenText"));
+    ASSERT_TRUE(world.click(obj("MashawiRestClose")));
+    frames(1);
+    EXPECT_FALSE(active("MashawiLockBadge"));
+}
+
 }  // namespace

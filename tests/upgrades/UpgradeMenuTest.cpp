@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "scenes/HummusMenu.h"
-#include "tests/support/TestWorld.h"
+#include "tests/upgrades/UpgradePageFixture.h"
 #include "upgrades/FalafelRestKitchenUpdates.h"
 #include "upgrades/UpgradePictures.h"
 
@@ -16,27 +16,9 @@ namespace {
 
 using engine::SceneObject;
 
-class UpgradeMenuTest : public fktest::WorldTest {
+class UpgradeMenuTest : public fktest::UpgradePageTest {
 protected:
-    void open() {
-        scene(scenes::buildHummusMenu);
-        frames(1);
-        ASSERT_TRUE(world.click(*world.find("ShowUpgrades")));
-        frames(1);
-    }
-    SceneObject& obj(const std::string& name) {
-        SceneObject* o = world.findAny(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
-    bool usable(const std::string& upgrade) {
-        return obj(upgrade).getComponent<engine::Button>()->interactable;
-    }
-    std::string sprite(const std::string& name, int child = -1) {
-        SceneObject* o = &obj(name);
-        if (child >= 0) o = o->child(child);
-        return o->getComponent<engine::Image>()->sprite;
-    }
+    void open() { UpgradePageTest::open(scenes::buildHummusMenu); }
 };
 
 TEST_F(UpgradeMenuTest, ButtonsBecomeUsableAsLevelsUnlock) {

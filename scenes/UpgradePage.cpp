@@ -1,0 +1,170 @@
+#include "scenes/UpgradePage.h"
+
+#include "core/ProgressKeys.h"
+#include "results/StarPop.h"
+#include "scenes/MenuArt.h"
+#include "text/Language.h"
+#include "text/TextFixer.h"
+#include "upgrades/ChangeStarts.h"
+#include "upgrades/UpgradeBuyInfo.h"
+#include "upgrades/UpgradeHighlight.h"
+#include "upgrades/UpgradeLockBadge.h"
+#include "upgrades/UpgradesSwitcher.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::World;
+using namespace menuui;
+
+constexpr Vec2 kUpgradeButtonSize{2.6f, 3.0f};  // 260 x 300 pictures
+constexpr Vec2 kUpgradeIconSize{2.0f, 2.0f};
+constexpr Vec2 kUpgradeStarSize{0.62f, 0.62f};
+constexpr Vec2 kUpgradeCell{3.0f, 3.5f};
+constexpr int kUpgradeColumns = 6;
+constexpr Vec2 kSideAt{-9.9f, -0.6f};
+constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
+constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of upgrade buttons
+constexpr Vec2 kTabSize{4.0f, 1.6f};
+constexpr Vec2 kGlowSize{3.3f, 3.75f};  // 300 x 340 picture: its rim shows around a 2.6 x 3 button
+constexpr Vec2 kBuyAt{-9.9f, -7.3f};
+constexpr Vec2 kBuySize{5.6f, 1.9f};  // the word above, the price under it
+constexpr Vec2 kPriceIconSize{0.6f, 0.6f};
+constexpr float kPriceSize = 0.52f;
+constexpr Vec2 kLockBadgeAt{0.0f, -1.05f};  // over the stars
+constexpr Vec2 kLockBadgeSize{2.4f, 0.62f};
+constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
+
+// The restaurant panel holds the upgrades that raise tips, patience and level time; the kitchen
+// panel the places and prices.
+bool onRestaurantPanel(const upgrades::RestaurantUpgrades& book, std::string_view upgrade) {
+    const upgrades::UpgradeRule* rule = book.find(upgrade);
+    if (!rule) return false;
+    for (const auto& step : rule->steps) {
+        if (!step) continue;
+        const upgrades::Effect e = step->effect;
+        return e == upgrades::Effect::Tips || e == upgrades::Effect::Patience ||
+               e == upgrades::Effect::LevelTime;
+    }
+    return false;
+}
+
+// A buy button: its word (scenes/ArabicLabels.cpp) above the price of the selected step.
+SceneObject& buyButton(World& world, std::string name, SceneObject& page, const UpgradePageConfig& config) {
+    SceneObject& b = image(world, std::move(name), &page, kBuyAt, kPageOrder + 3, menuart::kButtonGo, kBuySize);
+    auto* info = b.addComponent<UpgradeBuyInfo>();
+    info->Upgrades = config.book;
+    info->Ink = kLightInk;
+    info->GoldOnlyShift = 0.95f;
+    SceneObject& price = node(world, "Price", &b, {0.0f, -0.42f}, kPageOrder + 4);
+    image(world, "GoldIcon", &price, {-1.75f, 0.0f}, kPageOrder + 4, menuart::kCoinIcon, kPriceIconSize);
+    info->GoldText = &label(world, "GoldPrice", &price, {-0.75f, 0.0f}, kPageOrder + 5, kPriceSize, kLightInk);
+    SceneObject& diamonds = node(world, "DiamondPart", &price, {0.0f, 0.0f}, kPageOrder + 4);
+    image(world, "DiamondIcon", &diamonds, {0.65f, 0.0f}, kPageOrder + 4, menuart::kDiamondIcon, kPriceIconSize);
+    info->DiamondText = &label(world, "DiamondPrice", &diamonds, {1.4f, 0.0f}, kPageOrder + 5, kPriceSize, kLightInk);
+    info->Price = price.ref();
+    info->DiamondPart = diamonds.ref();
+    price.setActive(false);
+    return b;
+}
+
+// The badge of a locked upgrade: the level it opens at, in the chosen language.
+void lockBadge(World& world, SceneObject& button, int opensAt, const std::string& language) {
+    SceneObject& badge = image(world, "OpensAt", &button, kLockBadgeAt, kPageOrder + 6, "", kLockBadgeSize);
+    badge.getComponent<engine::Image>()->color = kLockBadgeBack;
+    image(world, "Padlock", &badge, {-0.92f, 0.02f}, kPageOrder + 7, menuart::kLevelPadlock, {0.4f, 0.46f});
+    engine::Text& text = label(world, "OpensAtLevel", &badge, {0.2f, 0.0f}, kPageOrder + 7, 0.34f, kLightInk);
+    if (language == "English") {
+        text.setText("Level " + std::to_string(opensAt));
+    } else {
+        text.font = "fonts/DejaVuSans-Bold.ttf";
+        text.object().addComponent<TextFixer>()->EnterText = "المرحلة " + std::to_string(opensAt);
+    }
+    auto* lock = button.addComponent<UpgradeLockBadge>();
+    lock->Badge = badge.ref();
+    lock->openFrom = opensAt;
+}
+
+// A tab; its word is a live label (scenes/ArabicLabels.cpp).
+SceneObject& tab(World& world, std::string name, SceneObject& switcher, float x, std::string_view sprite,
+                 UpgradesSwitcher& target, void (UpgradesSwitcher::*handler)()) {
+    return button(world, std::move(name), &switcher, {x, 0.0f}, kPageOrder + 3, sprite, kTabSize, &target,
+                  handler);
+}
+
+}  // namespace
+
+UpgradePageParts buildUpgradePageFrame(World& world, SceneObject& page, const std::string& language,
+                                       const UpgradePageConfig& config, std::string_view sidePanelName) {
+    UpgradePageParts parts{};
+    parts.world = &world;
+    parts.page = &page;
+    parts.config = &config;
+    parts.language = language;
+    parts.click = &sound(world, "UpgradeClick", menuart::kClick);
+    parts.bought = &sound(world, "upgradeSound", menuart::kUpgradeSound);
+    parts.sidePicture = &image(world, std::string(sidePanelName), &page, kSideAt, kPageOrder + 2, menuart::kSidePanel, kSideSize);
+    parts.buyButtons[0] = &buyButton(world, "KitButton", page, config);
+    parts.buyButtons[1] = &buyButton(world, "RestButton", page, config);
+    parts.kitchen = &node(world, "KitchenPanel", &page, kPanelsAt, kPageOrder + 2);
+    parts.rest = &node(world, "RestPanel", &page, kPanelsAt, kPageOrder + 2);
+    return parts;
+}
+
+SceneObject& upgradeButton(UpgradePageParts& parts, std::string_view upgrade, int opensAt) {
+    World& world = *parts.world;
+    const bool rest = onRestaurantPanel(*parts.config->book, upgrade);
+    SceneObject& panelObject = rest ? *parts.rest : *parts.kitchen;
+    const int slot = panelObject.childCount();
+    const Vec2 at{kUpgradeCell.x * (static_cast<float>(slot % kUpgradeColumns) - 2.5f),
+                  -kUpgradeCell.y * static_cast<float>(slot / kUpgradeColumns)};
+    SceneObject& b = image(world, std::string(upgrade), &panelObject, at, kPageOrder + 3,
+                           menuart::kUpgradeButton, kUpgradeButtonSize);
+    // A star bought pops in.
+    for (int i = 0; i < 3; ++i)
+        image(world, "Star" + std::to_string(i + 1), &b, {0.66f * static_cast<float>(i - 1), -1.05f},
+              kPageOrder + 4, menuart::kStarEmpty, kUpgradeStarSize)
+            .addComponent<StarPop>();
+    const std::string_view* icon = parts.config->fixedIcon ? parts.config->fixedIcon(upgrade) : nullptr;
+    image(world, "Icon", &b, {0.0f, 0.38f}, kPageOrder + 4,
+          icon ? text::localized(*icon, parts.language) : std::string(), kUpgradeIconSize);
+    auto* stars = b.addComponent<ChangeStarts>();
+    stars->unPopulated = std::string(menuart::kStarEmpty);
+    stars->Populated = std::string(menuart::kStarFull);
+    if (opensAt > 0) lockBadge(world, b, opensAt, parts.language);
+    return b;
+}
+
+void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::ObjectRef>& buttons) {
+    World& world = *parts.world;
+    SceneObject& page = *parts.page;
+    parts.rest->setActive(false);
+
+    SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, {4.1f, 5.1f}, kPageOrder + 2);
+    auto* switcher = switcherObject.addComponent<UpgradesSwitcher>();
+    switcher->KitchenPanel = parts.kitchen->ref();
+    switcher->RestPanel = parts.rest->ref();
+    switcher->SelectedTab = std::string(menuart::kTabSelected);
+    switcher->UnSelectedTab = std::string(menuart::kTabUnselected);
+    switcher->button2sound = parts.click;
+    switcher->KitButton = parts.buyButtons[0]->ref();
+    switcher->RestButton = parts.buyButtons[1]->ref();
+    // Child 0 the restaurant tab, child 1 the kitchen tab; the kitchen shows first.
+    tab(world, "RestTab", switcherObject, 2.3f, menuart::kTabUnselected, *switcher, &UpgradesSwitcher::switchToRest);
+    tab(world, "KitTab", switcherObject, -2.3f, menuart::kTabSelected, *switcher, &UpgradesSwitcher::switchToKit);
+
+    // The glow draws just under the buttons, over the panel.
+    SceneObject& highlightObject = node(world, "UpgradeHighlight", &page, kPanelsAt, kPageOrder + 2);
+    auto* highlight = highlightObject.addComponent<UpgradeHighlight>();
+    highlight->SelectionKey = std::string(parts.config->book->selection.name);
+    highlight->buttons = buttons;
+    SceneObject& glow = image(world, "UpgradeGlow", &highlightObject, {}, kPageOrder + 2, menuart::kUpgradeGlow,
+                              kGlowSize);
+    glow.setActive(false);
+    highlight->Glow = glow.ref();
+    highlight->SidePanel = parts.sidePicture->ref();
+}
+
+}  // namespace scenes

@@ -1,0 +1,165 @@
+// The grill upgrade menu, built as the game builds scene 42: which buttons the unlocked grill
+// levels make usable (and the badge that says when the others open), the selection, the stars
+// and icons, the side picture by level and language, and a purchase made on the page.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "scenes/GrillMenu.h"
+#include "tests/upgrades/UpgradePageFixture.h"
+#include "upgrades/MashawiRestKitchenUpdate.h"
+
+namespace {
+
+using engine::SceneObject;
+using M = MashawiRestKitchenUpdate;
+
+class GrillUpgradeMenuTest : public fktest::UpgradePageTest {
+protected:
+    void open() { UpgradePageTest::open(scenes::buildGrillMenu); }
+    // The "opens at level N" badge of a button, or null for a button that never has one.
+    SceneObject* badge(const std::string& upgrade) {
+        for (int i = 0; i < obj(upgrade).childCount(); ++i)
+            if (obj(upgrade).child(i)->name == "OpensAt") return obj(upgrade).child(i);
+        return nullptr;
+    }
+};
+
+TEST_F(GrillUpgradeMenuTest, ButtonsBecomeUsableAsGrillLevelsUnlockAndSayWhenTheyOpen) {
+    const std::set<std::string> always{
+        "MangalMLevel", "MangalVLevel",  "PlateLevel",    "PlatePriceLevel", "ColaPriceLevel",
+        "KababPriceLevel", "OnionsPriceLevel", "MashawiLights", "MashawiPlants", "MashawiChairs",
+        "MashawiSpeakers", "MashawiTV", "MashawiTables"};
+    struct Step {
+        int lastUnlocked;  // -1: absent
+        std::set<std::string> added;
+    } steps[] = {
+        {-1, {}}, {0, {}}, {3, {}}, {4, {"KoftahPriceLevel", "PeppersPriceLevel"}}, {17, {}},
+        {18, {"SheeshPriceLevel", "TomatoPriceLevel"}},
+    };
+    prefs.setString("Language", "English");
+    open();
+    // Elements 13 and 14 open at 4, 15 and 16 at 18; the first 13 from the start, with no badge.
+    const auto selections = M::selections();
+    ASSERT_EQ(selections.size(), 17u);
+    for (size_t i = 0; i < selections.size(); ++i) {
+        const std::string name(selections[i].upgrade);
+        const int opens = i < 13 ? 0 : i < 15 ? 4 : 18;
+        EXPECT_EQ(selections[i].fromLevel, opens) << name;
+        EXPECT_EQ(M::opensAt(name), opens) << name;
+        if (opens == 0) EXPECT_EQ(badge(name), nullptr) << name;
+        else EXPECT_EQ(badge(name)->child(1)->getComponent<engine::Text>()->text(),
+                       "Level " + std::to_string(opens)) << name;
+    }
+    std::set<std::string> want = always;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("LastUnlocked " + std::to_string(s.lastUnlocked));
+        if (s.lastUnlocked >= 0) prefs.setInt("MashawiRestLevelLastUnlocked", s.lastUnlocked);
+        frames(1);
+        want.insert(s.added.begin(), s.added.end());
+        for (const auto& sel : selections) {
+            const std::string name(sel.upgrade);
+            EXPECT_EQ(usable(name), want.count(name) == 1) << name;
+            if (SceneObject* b = badge(name)) EXPECT_EQ(b->activeSelf(), want.count(name) == 0) << name;
+        }
+    }
+    // Never switched off again.
+    prefs.setInt("MashawiRestLevelLastUnlocked", 0);
+    frames(1);
+    EXPECT_TRUE(usable("TomatoPriceLevel"));
+    EXPECT_FALSE(badge("TomatoPriceLevel")->activeSelf());
+}
+
+TEST_F(GrillUpgradeMenuTest, EachButtonSelectsItsUpgrade) {
+    const std::pair<void (M::*)(), const char*> ops[] = {
+        {&M::MangalMLevel, "MangalMLevel"},         {&M::MangalVLevel, "MangalVLevel"},
+        {&M::PlateLevel, "PlateLevel"},             {&M::PlatePriceLevel, "PlatePriceLevel"},
+        {&M::ColaPriceLevel, "ColaPriceLevel"},     {&M::KababPriceLevel, "KababPriceLevel"},
+        {&M::OnionsPriceLevel, "OnionsPriceLevel"}, {&M::KoftahPriceLevel, "KoftahPriceLevel"},
+        {&M::PeppersPriceLevel, "PeppersPriceLevel"}, {&M::SheeshPriceLevel, "SheeshPriceLevel"},
+        {&M::TomatoPriceLevel, "TomatoPriceLevel"}, {&M::MLightUpdater, "MashawiLights"},
+        {&M::MPlatesUpdater, "MashawiPlants"},      {&M::MChairsUpdater, "MashawiChairs"},
+        {&M::MSpeakersUpdater, "MashawiSpeakers"},  {&M::MTVUpdater, "MashawiTV"},
+        {&M::MTablesUpdater, "MashawiTables"},
+    };
+    open();
+    auto* selector = obj("MashawiRestKitchenUpdate").getComponent<M>();
+    for (const auto& [op, key] : ops) {
+        (selector->*op)();
+        EXPECT_EQ(prefs.getString("SelectedMashawiUpgrade"), key);
+    }
+    EXPECT_EQ(selector->button2sound->playCount(), 17);
+    EXPECT_FALSE(prefs.hasKey("SelectedKUpgrade"));
+    // The scene's buttons carry the same handlers, each on the button named after its key, the
+    // restaurant's six on the restaurant panel.
+    EXPECT_EQ(selector->button.size(), 17u);
+    ASSERT_TRUE(world.click(obj("OnionsPriceLevel")));
+    EXPECT_EQ(prefs.getString("SelectedMashawiUpgrade"), "OnionsPriceLevel");
+    for (const char* rest : {"MashawiLights", "MashawiPlants", "MashawiChairs", "MashawiSpeakers", "MashawiTV", "MashawiTables"})
+        EXPECT_EQ(obj(rest).parent()->name, "RestPanel") << rest;
+    for (const char* kitchen : {"MangalMLevel", "PlateLevel", "ColaPriceLevel", "TomatoPriceLevel"})
+        EXPECT_EQ(obj(kitchen).parent()->name, "KitchenPanel") << kitchen;
+}
+
+TEST_F(GrillUpgradeMenuTest, StarsIconsAndTheSidePictureFollowLevelAndLanguage) {
+    prefs.setInt("MashawiTV", 2);
+    prefs.setInt("TomatoPriceLevel", 2);
+    prefs.setString("SelectedMashawiUpgrade", "TomatoPriceLevel");
+    open();
+    EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/Tomatoes3");
+    EXPECT_EQ(sprite("KababPriceLevel", 3), "MashawiSprites/KababPrice");
+    ASSERT_TRUE(world.click(obj("RestTab")));
+    EXPECT_EQ(sprite("MashawiTV", 0), "GUI/StarFull");
+    EXPECT_EQ(sprite("MashawiTV", 1), "GUI/StarFull");
+    EXPECT_EQ(sprite("MashawiTV", 2), "GUI/StarEmpty");
+    EXPECT_EQ(sprite("MashawiTV", 3), "Shared/TV");
+
+    // A hummus name left in the grill's selection keeps the picture.
+    ASSERT_TRUE(world.click(obj("KitTab")));
+    prefs.setString("SelectedMashawiUpgrade", "RegPrice");
+    frames(1);
+    EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/Tomatoes3");
+    prefs.setString("SelectedMashawiUpgrade", "PlateLevel");
+    prefs.setInt("PlateLevel", 3);
+    frames(1);
+    EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/Plates4");
+
+    prefs.setString("Language", "English");
+    prefs.setString("SelectedMashawiUpgrade", "TomatoPriceLevel");
+    open();
+    EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/EnTomatoes3");
+    EXPECT_EQ(sprite("TomatoPriceLevel", 3), "MashawiSprites/EnTomatoPrice");
+}
+
+TEST_F(GrillUpgradeMenuTest, APurchaseOnThePageShowsInStarsPictureBalanceAndPrice) {
+    prefs.setInt("TotalGameMoney", 800);
+    prefs.setInt("TotalDiamonds", 1);
+    open();
+    EXPECT_EQ(text("UpgradeGold"), "800");
+    ASSERT_TRUE(world.click(obj("MangalMLevel")));
+    frames(1);
+    EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/MangalM1");
+    EXPECT_EQ(text("KitButton", {0, 1}), "300");
+    ASSERT_TRUE(world.click(obj("KitButton")));
+    frames(1);
+    EXPECT_EQ(prefs.getInt("MangalMLevel"), 1);
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 500);
+    EXPECT_EQ(sprite("MangalMLevel", 0), "GUI/StarFull");
+    EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/MangalM2");
+    // The balance counts down to what is left; the next step (500 and 2 diamonds) is too dear.
+    const int shownSoon = std::stoi(text("UpgradeGold"));
+    EXPECT_GT(shownSoon, 500);
+    EXPECT_LT(shownSoon, 800);
+    frames(60);
+    EXPECT_EQ(text("UpgradeGold"), "500");
+    EXPECT_EQ(text("KitButton", {0, 1}), "500");
+    EXPECT_EQ(text("KitButton", {0, 2, 1}), "2");
+    ASSERT_TRUE(world.click(obj("KitButton")));  // still clickable: refused, nothing changes
+    EXPECT_EQ(prefs.getInt("MangalMLevel"), 1);
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 500);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// What both upgrade pages tell the player: the buy button's price and its dimmed look, the
+// balances counting to a new value, the badge of a locked hummus upgrade.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "scenes/GrillMenu.h"
+#include "scenes/HummusMenu.h"
+#include "tests/upgrades/UpgradePageFixture.h"
+#include "upgrades/UpgradeBalance.h"
+#include "upgrades/UpgradeBuyInfo.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class UpgradePageInfoTest : public fktest::UpgradePageTest {
+protected:
+    std::string text(SceneObject& o) { return o.getComponent<engine::Text>()->text(); }
+};
+
+TEST_F(UpgradePageInfoTest, TheBuyButtonShowsTheNextStepsPriceAndLooksDisabledWhenAClickBuysNothing) {
+    struct Case {
+        const char* selected;
+        int level;
+        int gold, diamonds;
+        bool priced;      // a step is for sale
+        const char* goldPrice;
+        bool diamondsShown;
+        bool canBuy;
+    } cases[] = {
+        {"", 0, 5000, 50, false, "", false, false},                     // nothing selected
+        {"MangalMLevel", 0, 300, 0, true, "300", false, true},          // exactly enough
+        {"MangalMLevel", 0, 299, 0, true, "300", false, false},         // a gold short
+        {"MangalMLevel", 0, 300, -1, true, "300", false, false},        // diamonds below 0
+        {"PlatePriceLevel", 1, 700, 2, true, "700", true, false},       // a diamond short
+        {"PlatePriceLevel", 1, 700, 3, true, "700", true, true},
+        {"MashawiPlants", 2, 2500, 16, true, "2500", true, true},
+        {"MashawiTables", 3, 5000, 50, false, "", false, false},        // complete
+        {"RegPrice", 0, 5000, 50, false, "", false, false},             // a hummus name
+    };
+    open(scenes::buildGrillMenu);
+    SceneObject& buy = obj("KitButton");
+    auto* info = buy.getComponent<UpgradeBuyInfo>();
+    SceneObject& price = *buy.child(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.selected) + " at " + std::to_string(c.level));
+        prefs.setString("SelectedMashawiUpgrade", c.selected);
+        if (*c.selected) prefs.setInt(c.selected, c.level);
+        prefs.setInt("TotalGameMoney", c.gold);
+        prefs.setInt("TotalDiamonds", c.diamonds);
+        frames(1);
+        EXPECT_EQ(price.activeSelf(), c.priced);
+        if (c.priced) {
+            EXPECT_EQ(text(*price.child(1)), c.goldPrice);
+            EXPECT_EQ(price.child(2)->activeSelf(), c.diamondsShown);
+        }
+        EXPECT_EQ(info->canBuy, c.canBuy);
+        const engine::Color look = buy.getComponent<engine::Image>()->color;
+        EXPECT_EQ(look == engine::Color::white(), c.canBuy);
+        // What the button says is what a click does.
+        const int before = prefs.getInt("TotalGameMoney");
+        ASSERT_TRUE(world.click(buy));
+        EXPECT_EQ(prefs.getInt("TotalGameMoney") != before, c.canBuy);
+    }
+}
+
+TEST_F(UpgradePageInfoTest, TheHummusPageTellsTheSameFromItsOwnTable) {
+    prefs.setInt("TotalGameMoney", 1000);
+    open(scenes::buildHummusMenu);
+    SceneObject& buy = obj("KitButton");
+    ASSERT_TRUE(world.click(obj("TeaPrice")));  // 1300 gold and 5 diamonds
+    frames(1);
+    EXPECT_EQ(text(*buy.child(0)->child(1)), "1300");
+    EXPECT_EQ(text(*buy.child(0)->child(2)->child(1)), "5");
+    EXPECT_FALSE(buy.getComponent<UpgradeBuyInfo>()->canBuy);
+    prefs.setInt("RegSlots", 0);  // the bread's places are not sold from level 0
+    ASSERT_TRUE(world.click(obj("RegSlots")));
+    frames(1);
+    EXPECT_FALSE(buy.child(0)->activeSelf());
+    // A locked hummus upgrade says its level in the chosen language, here Arabic, shaped.
+    SceneObject& badge = *obj("SaladTahPrice").child(4);
+    EXPECT_EQ(badge.name, "OpensAt");
+    EXPECT_TRUE(badge.activeSelf());
+    EXPECT_NE(text(*badge.child(1)).find("11"), std::string::npos);
+    prefs.setInt("HummusRestLevelLastUnlocked", 11);
+    frames(1);
+    EXPECT_FALSE(badge.activeSelf());
+}
+
+TEST(UpgradeBalanceCount, CountsToTheNewValueWithoutOverflow) {
+    struct Case {
+        int from, to;
+        float progress;
+        int shown;
+    } cases[] = {
+        {800, 500, 0.0f, 800}, {800, 500, 1.0f, 500}, {800, 500, 0.5f, 575}, {800, 500, 2.0f, 500},
+        {0, 100, 0.5f, 75},    {100, 100, 0.3f, 100}, {0, 7, -1.0f, 0},
+        {INT_MIN, INT_MAX, 1.0f, INT_MAX}, {INT_MAX, INT_MIN, 1.0f, INT_MIN}, {INT_MAX, INT_MIN, 0.0f, INT_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UpgradeBalance::countedValue(c.from, c.to, c.progress), c.shown)
+            << c.from << " to " << c.to << " at " << c.progress;
+}
+
+}  // namespace

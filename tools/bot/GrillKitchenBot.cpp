@@ -1,0 +1,316 @@
+#include "tools/bot/GrillKitchenBot.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/LevelCounters.h"
+#include "engine/World.h"
+#include "grill/GrillProducts.h"
+#include "grill/MangalAva1.h"
+#include "grill/MangalAva2.h"
+#include "grill/MangalAva3.h"
+#include "grill/MangalAva4.h"
+#include "grill/MashawiCustomerManager.h"
+#include "grill/MashawiIns.h"
+#include "grill/MashawiInsStick.h"
+#include "grill/MashawiInsVeg.h"
+#include "grill/MashawiPlateAva.h"
+#include "grill/MashawiPlateAva2.h"
+#include "grill/MashawiPlateAva3.h"
+#include "grill/MashawiPlateAva4.h"
+#include "grill/MashawiPlates.h"
+#include "grill/MashawiRestaurantCustomer.h"
+#include "grill/PepsiIns.h"
+#include "grill/destroyMet.h"
+#include "grill/itemsProductID.h"
+#include "results/CheckMoney.h"
+#include "results/ClockCode.h"
+#include "results/MoneyCollected.h"
+
+namespace bot {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+// Where a carried thing must be let go: an item hangs 1.5 above the finger and lands 0.7 above
+// the plate's middle; a plate or cup rides 1 above the finger and is taken within reach of the
+// customer.
+constexpr Vec2 kItemOnPlate{0.0f, 0.7f - 1.5f};
+constexpr Vec2 kPlateOnCustomer{0.0f, -2.0f};
+
+const char* dispenserOf(int kind) {
+    switch (kind) {
+        case grill::Kabab: return "Kebab";
+        case grill::Koftah: return "Koftah";
+        case grill::Sheesh: return "Sheesh";
+        case grill::Onions: return "OnionsPlate";
+        case grill::Peppers: return "PeppersPlate";
+        case grill::Tomatoes: return "TomatoPlate";
+        default: return nullptr;
+    }
+}
+
+template <class... Places>
+bool anyPlaceFree(const SceneObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    bool free = false;
+    auto check = [&](auto* p) {
+        if (p) free = free || (p->isAva && !p->locked);
+    };
+    (check(o->getComponent<Places>()), ...);
+    return free;
+}
+
+bool grillPlaceFree(const SceneObject* o) { return anyPlaceFree<MangalAva1, MangalAva2, MangalAva3, MangalAva4>(o); }
+bool platePlaceFree(const SceneObject* o) {
+    return anyPlaceFree<MashawiPlateAva, MashawiPlateAva2, MashawiPlateAva3, MashawiPlateAva4>(o);
+}
+
+bool unlocked(const SceneObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    if (auto* d = o->getComponent<MashawiInsStick>()) return d->unlocked;
+    if (auto* d = o->getComponent<MashawiInsVeg>()) return d->unlocked;
+    if (auto* d = o->getComponent<MashawiIns>()) return d->unlocked;
+    if (auto* d = o->getComponent<PepsiIns>()) return d->unlocked;
+    return false;
+}
+
+int bits(grill::Contents c) {
+    int n = 0;
+    for (; c; c &= static_cast<grill::Contents>(c - 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+struct GrillKitchenBot::Snapshot {
+    struct Order {
+        SceneObject* customer;
+        int product;
+        float patience;
+    };
+    struct Plate {
+        SceneObject* object;
+        int code;
+    };
+    struct Item {
+        SceneObject* object;
+        int kind;
+        bool cooked;
+        bool burnt;
+    };
+    std::vector<Order> orders;  // least patience first
+    std::vector<Plate> plates;
+    std::vector<SceneObject*> cups;
+    std::vector<Item> items;
+    std::vector<SceneObject*> cash;
+    SceneObject* trash = nullptr;
+    bool finished = false;
+};
+
+GrillKitchenBot::GrillKitchenBot(BotDriver& driver, Pace pace, uint32_t seed)
+    : driver_(driver), pace_(pace), rng_(seed) {}
+
+void GrillKitchenBot::look(Snapshot& s) const {
+    engine::World& w = driver_.world();
+    const SceneObject* finish = w.find("FinishScreen");
+    s.finished = finish && finish->activeInHierarchy();
+    s.trash = w.find("Trash");
+    w.forEachObject([&](SceneObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* c = o.getComponent<MashawiRestaurantCustomer>()) {
+            if (!c->isSeated || c->time <= 0) return;
+            for (int k = 0; k < 3; ++k) {
+                SceneObject* bubble = o.child(k);
+                auto* ids = bubble ? bubble->getComponent<itemsProductID>() : nullptr;
+                if (ids && ids->ProductID >= 0) s.orders.push_back({&o, ids->ProductID, c->time});
+            }
+        } else if (auto* p = o.getComponent<MashawiPlates>()) {
+            if (p->isPepsi) s.cups.push_back(&o);
+            else s.plates.push_back({&o, p->ProductID});
+        } else if (auto* item = o.getComponent<destroyMet>()) {
+            s.items.push_back({&o, item->ingType, item->cooked && !item->overCooked, item->overCooked});
+        } else if (o.getComponent<CheckMoney>()) {
+            s.cash.push_back(&o);
+        }
+    });
+    std::stable_sort(s.orders.begin(), s.orders.end(),
+                     [](const auto& a, const auto& b) { return a.patience < b.patience; });
+}
+
+void GrillKitchenBot::think() {
+    if (pace_ == Pace::Skilled) {
+        driver_.wait(0.35);
+        return;
+    }
+    std::uniform_real_distribution<double> reaction(1.1, 1.9);
+    driver_.wait(reaction(rng_));
+}
+
+void GrillKitchenBot::tap(Vec2 at) {
+    think();
+    driver_.tap(at);
+    ++actions_;
+}
+
+void GrillKitchenBot::drag(Vec2 from, Vec2 to) {
+    think();
+    driver_.drag(from, to);
+    ++actions_;
+}
+
+bool GrillKitchenBot::act(const Snapshot& s) {
+    engine::World& w = driver_.world();
+    // Burnt items are worth nothing and hold a grill place.
+    for (const auto& item : s.items)
+        if (item.burnt && s.trash) {
+            drag(item.object->position(), s.trash->position());
+            return true;
+        }
+
+    // Each order, most urgent first, claims the plate that holds the most of what it wants and
+    // nothing else.
+    std::vector<int> claim(s.orders.size(), -1);
+    std::vector<bool> used(s.plates.size(), false);
+    for (size_t o = 0; o < s.orders.size(); ++o) {
+        const auto want = grill::plateContents(s.orders[o].product);
+        if (!want) continue;
+        int best = -1, bestHeld = -1;
+        for (size_t p = 0; p < s.plates.size(); ++p) {
+            const auto has = grill::plateContents(s.plates[p].code);
+            if (used[p] || !has || (*has & ~*want)) continue;
+            if (bits(*has) > bestHeld) {
+                best = static_cast<int>(p);
+                bestHeld = bits(*has);
+            }
+        }
+        if (best >= 0) {
+            used[static_cast<size_t>(best)] = true;
+            claim[o] = best;
+        }
+    }
+
+    // Serve what is ready: plates, then cola.
+    size_t cupsLeft = s.cups.size();
+    for (size_t o = 0; o < s.orders.size(); ++o) {
+        const Vec2 at = s.orders[o].customer->position() + kPlateOnCustomer;
+        if (s.orders[o].product == grill::kCola && cupsLeft > 0) {
+            drag(s.cups.front()->position(), at);
+            return true;
+        }
+        if (claim[o] < 0) continue;
+        const auto& plate = s.plates[static_cast<size_t>(claim[o])];
+        if (plate.code == s.orders[o].product) {
+            drag(plate.object->position(), at);
+            return true;
+        }
+    }
+
+    // Put cooked items on the plates that wait for them; count what is still missing.
+    std::array<int, grill::kItemKinds + 1> missing{};
+    std::vector<bool> itemUsed(s.items.size(), false);
+    int colaWanted = 0;
+    int platesWanted = 0;
+    for (size_t o = 0; o < s.orders.size(); ++o) {
+        if (s.orders[o].product == grill::kCola) {
+            ++colaWanted;
+            continue;
+        }
+        const auto want = grill::plateContents(s.orders[o].product);
+        if (!want) continue;
+        grill::Contents has = 0;
+        if (claim[o] >= 0) has = *grill::plateContents(s.plates[static_cast<size_t>(claim[o])].code);
+        else ++platesWanted;
+        for (int kind = 1; kind <= grill::kItemKinds; ++kind) {
+            if (!(*want & grill::itemBit(kind)) || (has & grill::itemBit(kind))) continue;
+            auto ready = std::find_if(s.items.begin(), s.items.end(), [&](const auto& i) {
+                return i.kind == kind && i.cooked && !itemUsed[static_cast<size_t>(&i - s.items.data())];
+            });
+            if (ready != s.items.end() && claim[o] >= 0) {
+                const auto& plate = s.plates[static_cast<size_t>(claim[o])];
+                drag(ready->object->position(), plate.object->position() + kItemOnPlate);
+                return true;
+            }
+            if (ready != s.items.end()) itemUsed[static_cast<size_t>(ready - s.items.begin())] = true;
+            else ++missing[static_cast<size_t>(kind)];
+        }
+    }
+
+    // Items on the grill that are not cooked yet cover some of what is missing.
+    for (size_t i = 0; i < s.items.size(); ++i)
+        if (!s.items[i].cooked && !s.items[i].burnt && missing[static_cast<size_t>(s.items[i].kind)] > 0)
+            --missing[static_cast<size_t>(s.items[i].kind)];
+
+    // Start what takes longest first: the meat and vegetables, then plates and cola.
+    for (int kind = 1; kind <= grill::kItemKinds; ++kind) {
+        if (missing[static_cast<size_t>(kind)] <= 0) continue;
+        SceneObject* dispenser = w.find(dispenserOf(kind));
+        if (!unlocked(dispenser)) continue;
+        const char* prefix = grill::isMeat(kind) ? "M" : "V";
+        const int places = grill::isMeat(kind) ? 4 : 3;
+        bool room = false;
+        for (int k = 1; k <= places; ++k) room = room || grillPlaceFree(w.find(prefix + std::to_string(k)));
+        if (!room) continue;
+        tap(dispenser->position());
+        return true;
+    }
+    const int spare = static_cast<int>(std::count(used.begin(), used.end(), false));
+    if (platesWanted > spare) {
+        SceneObject* plates = w.find("Plates");
+        bool room = false;
+        for (int k = 1; k <= 4; ++k) room = room || platePlaceFree(w.find("Plate" + std::to_string(k) + "Place"));
+        if (room && unlocked(plates)) {
+            tap(plates->position());
+            return true;
+        }
+    }
+    if (colaWanted > static_cast<int>(s.cups.size()) && s.cups.empty()) {
+        SceneObject* pepsi = w.find(PepsiIns::kDispenserName);
+        if (unlocked(pepsi)) {
+            tap(pepsi->position());
+            return true;
+        }
+    }
+    if (!s.cash.empty()) {
+        tap(s.cash.front()->position());
+        return true;
+    }
+    return false;
+}
+
+LevelOutcome GrillKitchenBot::play(double maxSeconds) {
+    LevelOutcome out;
+    const double start = driver_.seconds();
+    auto clockUsed = [&] {
+        const SceneObject* clock = driver_.world().find(ClockCode::kGrillClockName);
+        const auto* c = clock ? clock->getComponent<ClockCode>() : nullptr;
+        if (!c || c->baseTime <= 0) return 0.0;
+        return std::clamp(1.0 - static_cast<double>(c->time) / c->baseTime, 0.0, 1.0);
+    };
+    while (driver_.seconds() - start < maxSeconds) {
+        Snapshot s;
+        look(s);
+        if (s.finished) {
+            out.finished = true;
+            out.clockUsed = clockUsed();
+            break;
+        }
+        if (!act(s)) driver_.wait(0.1);
+    }
+    driver_.wait(3.0);
+    out.stars = MoneyCollected::score;
+    out.money = static_cast<int>(MoneyCollected::Money);
+    out.goal = static_cast<int>(MoneyCollected::LevelGoal);
+    out.served = MashawiCustomerManager::servedCustomers;
+    out.lost = MashawiCustomerManager::lostCustomers;
+    out.clockRanOut = ClockCode::clockTimeOut;
+    out.seconds = driver_.seconds() - start;
+    out.actions = actions_;
+    return out;
+}
+
+}  // namespace bot
