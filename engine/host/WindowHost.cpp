@@ -30,6 +30,7 @@
 #include "engine/host/FramePacer.h"
 #include "engine/host/FrameTimes.h"
 #include "engine/host/Letterbox.h"
+#include "engine/host/SaveFolder.h"
 #include "engine/host/WindowPrefs.h"
 
 namespace engine {
@@ -155,7 +156,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.hooks = std::move(hooks);
-    const std::string dataDir = resolveDataDir(options.dataDir);
+    const std::string& dataDir = options.dataDir;
     keepBigBlocksOutOfTheHeap();
     setLogFile(logFile(dataDir));
     installCrashReports(dataDir, FK_VERSION);
@@ -474,8 +475,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fk_console(WindowHost* host, const c
 
 int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
                  const std::string&) {
+    // One page plays on its own storage: the folder is resolved, not locked.
+    std::string why;
+    HostOptions resolved = options;
+    resolved.dataDir = resolveDataDir(options.dataDir, why);
+    if (resolved.dataDir.empty()) {
+        std::cerr << "falafel-kebab: " << why << '\n';
+        return 2;
+    }
     // The page outlives main(): the host lives as long as the page does.
-    auto* host = new WindowHost(options, window, hooks);
+    auto* host = new WindowHost(resolved, window, hooks);
     if (!host->ok()) {
         std::cerr << "falafel-kebab: cannot open a window (see the log)\n";
         return 2;
@@ -486,7 +495,17 @@ int playInWindow(const HostOptions& options, const WindowOptions& window, const 
 #else
 int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
                  const std::string& script) {
-    WindowHost host(options, window, hooks);
+    const SaveFolder folder(options.dataDir);
+    if (!folder.ok()) {
+        std::cerr << "falafel-kebab: " << folder.problem() << '\n';
+        // Shown without a window of the game's own; fails quietly where there is no display.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Falafel & Kebab", folder.problem().c_str(),
+                                 nullptr);
+        return 2;
+    }
+    HostOptions resolved = options;
+    resolved.dataDir = folder.path();
+    WindowHost host(resolved, window, hooks);
     if (!host.ok()) {
         std::cerr << "falafel-kebab: cannot open a window (see the log); try --headless\n";
         return 2;
