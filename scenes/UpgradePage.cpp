@@ -20,7 +20,7 @@ using engine::World;
 using namespace menuui;
 
 constexpr Vec2 kUpgradeButtonSize{2.6f, 3.0f};  // 260 x 300 pictures
-constexpr Vec2 kUpgradeIconSize{2.0f, 2.0f};
+constexpr Vec2 kUpgradeIconSize{2.4f, 2.4f};
 constexpr Vec2 kUpgradeStarSize{0.62f, 0.62f};
 constexpr Vec2 kUpgradeCell{3.0f, 3.5f};
 constexpr int kUpgradeColumns = 6;
@@ -124,11 +124,11 @@ SceneObject& upgradeButton(UpgradePageParts& parts, std::string_view upgrade, in
                            menuart::kUpgradeButton, kUpgradeButtonSize);
     // A star bought pops in.
     for (int i = 0; i < 3; ++i)
-        image(world, "Star" + std::to_string(i + 1), &b, {0.66f * static_cast<float>(i - 1), -1.05f},
+        image(world, "Star" + std::to_string(i + 1), &b, {0.66f * static_cast<float>(i - 1), -1.17f},
               kPageOrder + 4, menuart::kStarEmpty, kUpgradeStarSize)
             .addComponent<StarPop>();
     const std::string_view* icon = parts.config->fixedIcon ? parts.config->fixedIcon(upgrade) : nullptr;
-    image(world, "Icon", &b, {0.0f, 0.38f}, kPageOrder + 4,
+    image(world, "Icon", &b, {0.0f, 0.3f}, kPageOrder + 4,
           icon ? text::localized(*icon, parts.language) : std::string(), kUpgradeIconSize);
     auto* stars = b.addComponent<ChangeStarts>();
     stars->unPopulated = std::string(menuart::kStarEmpty);

@@ -339,13 +339,16 @@ void icon(cairo_t* cr, Illus il, const Words& caption, Lang l) {
     ellipse(cr, 110, 100, 80, 80);
     fillOnly(cr, hex(0xfff3da));
     illustrate(cr, il, 110, 96, 0.42);
-    roundRect(cr, 10, 168, 200, 46, 23);
-    fillShaded(cr, pal::teal, 168, 214, 4);
+    // A caption that stays readable on a small window: long ones wrap onto a second line
+    // rather than shrink.
+    roundRect(cr, 6, 152, 208, 66, 22);
+    fillShaded(cr, pal::teal, 152, 218, 4);
     TextStyle st;
-    st.px = 30;
+    st.px = 32;
     st.strokeWidth = 4;
     st.stroke = darker(pal::teal, 0.5);
-    text(cr, pick(caption, l), 110, 190, st, 184, 36);
+    st.maxWidth = 198;
+    text(cr, pick(caption, l), 110, 185, st, 200, 64);
 }
 
 // A "from -> to" row: the arrow points the way the language reads.
