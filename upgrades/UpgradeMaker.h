@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Credit.h"
 #include "core/ProgressKeys.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
@@ -98,7 +99,7 @@ void UpgradeMaker<Self>::applyEffect(engine::PrefStore& prefs, const UpgradeStep
             keys::write(prefs, book.find(type)->priceKey, step.value);
             break;
         case Effect::Tips:
-            tips += step.value;
+            tips = creditedBalance(tips, step.value);  // a saved sum stops at the largest int
             keys::write(prefs, book.tips, tips);
             break;
         case Effect::Patience:
