@@ -63,7 +63,9 @@ TEST_F(MashawiUpgradeMakerTest, RefusedSelections) {
         buy(c.upgrade, c.level, 1000000, 1000);
         EXPECT_EQ(prefs.getInt("TotalGameMoney"), 1000000);
         EXPECT_EQ(prefs.getInt("TotalDiamonds"), 1000);
-        if (*c.upgrade) EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
+        if (*c.upgrade) {
+            EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
+        }
     }
     EXPECT_FALSE(prefs.hasKey("RegPricePrice"));
     EXPECT_EQ(sound->playCount(), 0);
