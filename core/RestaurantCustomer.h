@@ -18,9 +18,11 @@
 // Runs before every other component of the level (kExecutionOrder): served products clear the
 // delivery flags at the start of their own update, so the customers must read them first.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
+#include "core/Credit.h"
 #include "core/DiningRoom.h"
 #include "core/LevelCounters.h"
 #include "core/SeatSet.h"
@@ -220,7 +222,7 @@ void RestaurantCustomer<Self>::receiveProducts() {
         if (time < baseTime) time += kPatienceBonus;
         else if (time > baseTime) time = baseTime;
         *deliveredFlag(k) = true;
-        totalPrice += self().GetPrice(*orderSlot(k));
+        totalPrice = creditedBalance(totalPrice, self().GetPrice(*orderSlot(k)));
         *productFlags[k - 1] = false;
     }
 }
@@ -231,10 +233,13 @@ void RestaurantCustomer<Self>::settleWhenServed() {
     if (OrderProductID1 != -1 || OrderProductID2 != -2 || OrderProductID3 != -3) return;
     isSeated = false;
     if (!isServed) {
-        LevelCounters::todayIncome += totalPrice;
-        totalPrice += tips;
-        LevelCounters::todayTips += tips;
-        LevelCounters::todayTotalIncome += totalPrice;
+        LevelCounters::todayIncome = creditedBalance(LevelCounters::todayIncome, totalPrice);
+        totalPrice = creditedBalance(totalPrice, tips);
+        if (totalPrice == INT_MAX)
+            engine::logOnce("level: a bill reached the largest amount and stops there; the saved "
+                            "prices or tips are out of range");
+        LevelCounters::todayTips = creditedBalance(LevelCounters::todayTips, tips);
+        LevelCounters::todayTotalIncome = creditedBalance(LevelCounters::todayTotalIncome, totalPrice);
         Self::servedCount() += 1;
         isServed = true;
     }
@@ -258,8 +263,8 @@ void RestaurantCustomer<Self>::showMoodOrGiveUp() {
     if (time > 0) return show(r, Sad);
     isSeated = false;
     if (!isServed) {
-        LevelCounters::todayIncome += totalPrice;
-        LevelCounters::todayTotalIncome += totalPrice;
+        LevelCounters::todayIncome = creditedBalance(LevelCounters::todayIncome, totalPrice);
+        LevelCounters::todayTotalIncome = creditedBalance(LevelCounters::todayTotalIncome, totalPrice);
         Self::lostCount() += 1;
         isServed = true;
     }

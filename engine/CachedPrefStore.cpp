@@ -1,8 +1,11 @@
 #include "engine/CachedPrefStore.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -75,7 +78,16 @@ void CachedPrefStore::store(std::string_view key, V&& value) {
 }
 
 void CachedPrefStore::setInt(std::string_view key, int value) { store<int>(key, value); }
-void CachedPrefStore::setFloat(std::string_view key, float value) { store<float>(key, value); }
+// SQLite stores a NaN as NULL and the next load drops it; an infinity is no amount the game can
+// use. Either comes from a fault upstream, so the value the key held is kept.
+void CachedPrefStore::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        logLine("prefs: refused to save " + std::to_string(value) + " in " + std::string(key) +
+                "; it keeps its value");
+        return;
+    }
+    store<float>(key, value);
+}
 void CachedPrefStore::setString(std::string_view key, std::string_view value) {
     store<std::string>(key, value);
 }
@@ -93,7 +105,12 @@ void CachedPrefStore::markSaved() {
 }
 
 void CachedPrefStore::loadValue(std::string key, PrefValue value) {
-    values_.insert_or_assign(std::move(key), Entry{std::move(value), false});
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::move(key), Entry{std::move(value), false});
+    } else if (!it->second.dirty) {
+        it->second.value = std::move(value);
+    }
 }
 
 }  // namespace engine

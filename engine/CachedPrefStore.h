@@ -56,7 +56,8 @@ protected:
     bool clearPending() const { return clearPending_; }
     // The changes have reached storage: nothing is pending any more.
     void markSaved();
-    // Puts a value read back from storage into the map, not marked as changed.
+    // Puts a value read back from storage into the map, not marked as changed. A key this run
+    // has changed since its last commit keeps the run's value.
     void loadValue(std::string key, PrefValue value);
 
 private:

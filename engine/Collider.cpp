@@ -25,11 +25,11 @@ bool BoxCollider::isLive() const {
 
 void BoxCollider::corners(Vec2 out[4]) const {
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
-    const SceneObject& o = object();
-    out[0] = o.toWorld({offset.x - hx, offset.y - hy});
-    out[1] = o.toWorld({offset.x + hx, offset.y - hy});
-    out[2] = o.toWorld({offset.x + hx, offset.y + hy});
-    out[3] = o.toWorld({offset.x - hx, offset.y + hy});
+    const SceneObject::WorldTransform t = object().worldTransform();
+    out[0] = t.apply({offset.x - hx, offset.y - hy});
+    out[1] = t.apply({offset.x + hx, offset.y - hy});
+    out[2] = t.apply({offset.x + hx, offset.y + hy});
+    out[3] = t.apply({offset.x - hx, offset.y + hy});
 }
 
 bool BoxCollider::contains(Vec2 p) const {

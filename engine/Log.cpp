@@ -1,14 +1,32 @@
 #include "engine/Log.h"
 
-#include "engine/CrashReport.h"
-
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
+#include <unordered_set>
+
+#include "engine/CrashReport.h"
 
 namespace engine {
 namespace {
+
+// How many distinct recent lines a repeat is looked for in: a fault that logs two lines on every
+// tap (a missing scene: the world's line and the caller's) is still folded.
+constexpr size_t kHeldLines = 4;
+
+struct HeldLine {
+    std::string text;
+    int repeats = 0;
+};
+
 struct LogState {
     std::ofstream file;
+    std::string path;
+    size_t fileBytes = 0;
+    std::vector<HeldLine> held;  // the last lines written, oldest first
+    std::unordered_set<std::string> onceSeen;
     std::vector<std::string> recent;
     bool quiet = false;
 };
@@ -16,28 +34,79 @@ LogState& state() {
     static LogState s;
     return s;
 }
+
+size_t sizeOf(const std::string& path) {
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    return ec ? 0 : static_cast<size_t>(bytes);
+}
+
+void rotate(LogState& s) {
+    s.file.close();
+    std::error_code ec;
+    std::filesystem::rename(s.path, s.path + ".1", ec);
+    s.file.open(s.path, ec ? std::ios::app : std::ios::trunc);
+    s.fileBytes = 0;
+    if (ec) s.fileBytes = sizeOf(s.path);  // kept writing where we are; the next line tries again
+}
+
+void write(LogState& s, std::string_view line) {
+    if (!s.quiet) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (!s.file.is_open()) return;
+    if (s.fileBytes + line.size() + 1 > kRotateBytes && s.fileBytes > 0) rotate(s);
+    s.file << line << '\n';
+    s.file.flush();
+    s.fileBytes += line.size() + 1;
+}
+
+void writeRepeats(LogState& s) {
+    for (HeldLine& h : s.held) {
+        if (h.repeats == 0) continue;
+        write(s, "(" + std::to_string(h.repeats) + (h.repeats == 1 ? " more time: " : " more times: ") +
+                     h.text + ")");
+        h.repeats = 0;
+    }
+}
+
 }  // namespace
 
 void logLine(std::string_view line) {
     LogState& s = state();
     crashNoteLogLine(line);
-    if (!s.quiet) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    if (s.file.is_open()) {
-        s.file << line << '\n';
-        s.file.flush();
-    }
     // Bounded, so a chatty component can't grow memory forever between `log` commands.
     if (s.recent.size() >= 10000) s.recent.erase(s.recent.begin(), s.recent.begin() + 5000);
     s.recent.emplace_back(line);
+
+    const auto same = std::find_if(s.held.begin(), s.held.end(),
+                                   [line](const HeldLine& h) { return h.text == line; });
+    if (same != s.held.end()) {
+        if (++same->repeats >= kMaxHeldRepeats) writeRepeats(s);
+        return;
+    }
+    writeRepeats(s);
+    write(s, line);
+    if (s.held.size() == kHeldLines) s.held.erase(s.held.begin());
+    s.held.push_back({std::string(line), 0});
+}
+
+void logOnce(std::string_view line) {
+    if (state().onceSeen.emplace(line).second) logLine(line);
 }
 
 void setLogFile(const std::string& path) {
     LogState& s = state();
+    writeRepeats(s);
+    s.held.clear();
     s.file.close();
-    if (!path.empty()) {
-        s.file.open(path, std::ios::app);
-        if (!s.file) logLine("log: cannot open log file " + path);
+    s.path = path;
+    s.fileBytes = 0;
+    if (path.empty()) return;
+    s.file.open(path, std::ios::app);
+    if (!s.file) {
+        logLine("log: cannot open log file " + path);
+        return;
     }
+    s.fileBytes = sizeOf(path);
 }
 
 void setLogQuiet(bool quiet) { state().quiet = quiet; }

@@ -18,6 +18,7 @@ inline float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // Rotates v by `degrees` counter-clockwise (y up).
 inline Vec2 rotated(Vec2 v, float degrees) {
+    if (degrees == 0.0f) return v;  // most objects: no sine and cosine to pay for
     const float r = degrees * 3.14159265358979f / 180.0f;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -5,7 +5,8 @@
 // caller passes another fallback. Reads come from memory. A write is visible at once to every
 // later read. Writes are made durable together when the frame ends (commitFrame), so one frame's
 // writes land all or none. Writing the value a key already holds (same type, same value) costs
-// nothing. Failures never throw: they are logged and retried at the next commit.
+// nothing. A float that is not finite (NaN, infinity) is refused with a log line and the key
+// keeps its value. Failures never throw: they are logged and retried at the next commit.
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,11 @@ public:
         return PrefType::String;
     }
     virtual void deleteAll() = 0;
+
+    // False while this run's changes cannot reach storage (the file cannot be written, or every
+    // commit has failed for a while). They are kept and written once it works again; the game
+    // tells the player meanwhile.
+    virtual bool canSave() const { return true; }
 
     // Called by the engine once at the end of every frame. Makes this frame's writes durable in
     // one transaction; a frame that changed nothing touches no disk.

@@ -29,7 +29,14 @@ void SceneObject::refreshActiveInHierarchy(bool parentActive) {
     for (auto* ch : children_) ch->refreshActiveInHierarchy(activeInHierarchy_);
 }
 
-Vec2 SceneObject::position() const { return parent_ ? parent_->toWorld(localPosition_) : localPosition_; }
+SceneObject::WorldTransform SceneObject::worldTransform() const {
+    if (!parent_) return {localPosition_, localRotation_, localScale_};
+    const WorldTransform p = parent_->worldTransform();
+    return {p.position + rotated({localPosition_.x * p.scale.x, localPosition_.y * p.scale.y}, p.rotation),
+            p.rotation + localRotation_, {p.scale.x * localScale_.x, p.scale.y * localScale_.y}};
+}
+
+Vec2 SceneObject::position() const { return parent_ ? worldTransform().position : localPosition_; }
 
 void SceneObject::setPosition(Vec2 p) {
     if (!parent_) {
@@ -37,8 +44,9 @@ void SceneObject::setPosition(Vec2 p) {
         return;
     }
     // Inverse of the parent's transform: undo its translation, rotation, then scale.
-    Vec2 d = rotated(p - parent_->position(), -parent_->rotation());
-    const Vec2 s = parent_->lossyScale();
+    const WorldTransform t = parent_->worldTransform();
+    Vec2 d = rotated(p - t.position, -t.rotation);
+    const Vec2 s = t.scale;
     localPosition_ = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
 }
 
@@ -56,10 +64,7 @@ Vec2 SceneObject::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y};
 }
 
-Vec2 SceneObject::toWorld(Vec2 local) const {
-    const Vec2 s = lossyScale();
-    return position() + rotated({local.x * s.x, local.y * s.y}, rotation());
-}
+Vec2 SceneObject::toWorld(Vec2 local) const { return worldTransform().apply(local); }
 
 void SceneObject::setParent(SceneObject* parent) {
     if (parent == parent_ || parent == this) return;

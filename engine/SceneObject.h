@@ -70,6 +70,15 @@ public:
     Vec2 lossyScale() const;
     // Maps a point from this object's local space to world space.
     Vec2 toWorld(Vec2 local) const;
+    // Position, rotation and scale in the world, composed down the parent chain in one walk;
+    // apply() maps local points as toWorld() does (take it once for several points).
+    struct WorldTransform {
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+        Vec2 apply(Vec2 local) const { return position + rotated({local.x * scale.x, local.y * scale.y}, rotation); }
+    };
+    WorldTransform worldTransform() const;
 
     SceneObject* parent() const { return parent_; }
     // Keeps the world position when reparenting.
@@ -108,6 +117,7 @@ private:
     friend class World;
     void attach(std::unique_ptr<Component> c, int defaultOrder);
     void refreshActiveInHierarchy(bool parentActive);
+
 
     World* world_;
     ObjectRef self_;

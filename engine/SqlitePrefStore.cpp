@@ -21,10 +21,11 @@ namespace {
 
 // Bumped when the table layout changes; a file with a version we do not know is set aside.
 constexpr int kSchemaVersion = 1;
-// Opening happens once, so it may wait for another instance's commit to finish; a frame may not
-// stall for long, and the next frame retries anyway.
-constexpr int kOpenBusyMs = 2000;
-constexpr int kFrameBusyMs = 100;
+// How long the end of a frame waits between two tries at opening the file, and at quit between
+// two tries at the last commit.
+constexpr auto kPause = std::chrono::milliseconds(20);
+// At most this many keys are named in the line about changes lost at quit.
+constexpr size_t kNamedKeys = 12;
 
 constexpr const char* kCreateSchema =
     "BEGIN IMMEDIATE;"
@@ -68,6 +69,42 @@ std::string moveAside(const std::string& path) {
         fs::rename(path + journal, target + journal, ignored);
     }
     return target;
+}
+
+// The URI that opens `path` as a file nobody changes while it is open.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            uri += '%';
+            uri += kHex[(c >> 4) & 0xf];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Which of the journal files beside a save exist.
+struct JournalFiles {
+    bool wal = false, shm = false;
+};
+JournalFiles journalFiles(const std::string& path) {
+    std::error_code ec;
+    return {std::filesystem::exists(path + "-wal", ec), std::filesystem::exists(path + "-shm", ec)};
+}
+
+// A connection that could only read leaves an empty -wal and its index behind, made with the
+// save's own permissions: read-only ones would refuse every write once the save is writable
+// again. Only files this run made are removed, and a -wal only while it holds nothing.
+void removeJournalsMadeSince(const std::string& path, JournalFiles before) {
+    std::error_code ec;
+    const bool emptyWal = std::filesystem::file_size(path + "-wal", ec) == 0 && !ec;
+    if (before.wal || before.shm || !emptyWal) return;
+    std::filesystem::remove(path + "-wal", ec);
+    std::filesystem::remove(path + "-shm", ec);
 }
 
 // A value read back from the file, or nothing when the row does not hold a value we wrote.
@@ -122,61 +159,71 @@ void SqlitePrefStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(
 void SqlitePrefStore::FinalizeStmt::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
 SqlitePrefStore::SqlitePrefStore(const std::string& path) : path_(path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        logLine("prefs: cannot create the folder " + folder.string() + " (" + ec.message() +
-                "); preferences will not be saved in this run");
-        return;
-    }
+    const JournalFiles before = journalFiles(path);
     std::string reason;
-    OpenResult result = openWhenFree(path, reason);
+    OpenResult result = openWhenFree(reason);
     if (result == OpenResult::Unsound) {
         closeDb();
         const std::string moved = moveAside(path);
         if (moved.empty()) {
             logLine("prefs: " + path + " is unreadable (" + reason +
                     ") and cannot be moved aside; preferences will not be saved in this run");
+            nextOpenTry_ = Clock::time_point::max();
             return;
         }
         logLine("prefs: " + path + " is unreadable (" + reason + "); moved it to " + moved +
                 " and starting with empty preferences");
-        result = openWhenFree(path, reason);
+        result = openWhenFree(reason);
     }
-    if (result != OpenResult::Ok) {
-        closeDb();
-        logLine("prefs: cannot use " + path + " (" + reason +
-                "); preferences will not be saved in this run");
-        return;
-    }
-    sqlite3_busy_timeout(db_.get(), kFrameBusyMs);
+    if (result == OpenResult::Ok) return;
+    closeDb();
+    if (!loaded_) readOnly();
+    removeJournalsMadeSince(path, before);
+    std::error_code ec;
+    const bool empty = std::filesystem::file_size(path, ec) == 0 || ec;
+    const char* values = empty ? "nothing is saved there yet"
+                         : loaded_ ? "playing on the values saved in it"
+                                   : "cannot read it either, playing without the saved values";
+    logLine("prefs: cannot write " + path + " (" + reason + "); " + values +
+            "; this run's changes are kept and saved once it can be written");
+    nextOpenTry_ = Clock::now() + std::chrono::milliseconds(kRetryOpenMs);
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
-    commitFrame();
+    // The last changes get more than one frame's try: another process may hold the file a while.
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kQuitTryMs);
+    if (hasUnsavedChanges() && !db_) tryOpen(kQuitTryMs);
+    while (db_ && hasUnsavedChanges() && Clock::now() < giveUp) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
+        sqlite3_busy_timeout(db_.get(), static_cast<int>(std::max<long long>(1, left.count())));
+        if (!commitNow()) std::this_thread::sleep_for(kPause);  // a full disk fails at once
+    }
+    if (hasUnsavedChanges()) {
+        logLine("prefs: quitting without saving to " + path_ + ": " + unsavedKeys());
+    }
     closeDb();
 }
 
 // Another instance creating the file at the same moment can make a step fail as busy without
 // SQLite's busy wait (switching a new file to WAL, for one); such a race is over within
 // milliseconds, so the whole open is tried again.
-SqlitePrefStore::OpenResult SqlitePrefStore::openWhenFree(const std::string& path,
-                                                          std::string& reason) {
-    using Clock = std::chrono::steady_clock;
+SqlitePrefStore::OpenResult SqlitePrefStore::openWhenFree(std::string& reason) {
     const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kOpenBusyMs);
-    OpenResult result = open(path, reason);
+    OpenResult result = open(kOpenBusyMs, reason);
     while (result == OpenResult::Busy && Clock::now() < giveUp) {
         closeDb();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        result = open(path, reason);
+        std::this_thread::sleep_for(kPause);
+        result = open(kOpenBusyMs, reason);
     }
     return result;
 }
 
-SqlitePrefStore::OpenResult SqlitePrefStore::open(const std::string& path, std::string& reason) {
+SqlitePrefStore::OpenResult SqlitePrefStore::open(int busyMs, std::string& reason) {
+    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    std::error_code ignored;  // a folder that cannot be made fails the open just below
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+    const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                    nullptr);
     db_.reset(raw);  // a failed open still hands back a handle to close
     if (rc != SQLITE_OK) {
@@ -184,24 +231,82 @@ SqlitePrefStore::OpenResult SqlitePrefStore::open(const std::string& path, std::
         return OpenResult::Failed;
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kOpenBusyMs);
+    sqlite3_busy_timeout(raw, busyMs);
+    bool fresh = false;
+    const OpenResult result = checkAndLoad(reason, fresh);
+    if (result != OpenResult::Ok) return result;
     if (sqlite3_db_readonly(raw, "main") == 1) {
         reason = "the file is read-only";
         return OpenResult::Failed;
     }
-    return checkAndLoad(reason);
+    if (const OpenResult ready = prepareForWriting(fresh, reason); ready != OpenResult::Ok)
+        return ready;
+    sqlite3_busy_timeout(raw, kFrameBusyMs);
+    return OpenResult::Ok;
+}
+
+void SqlitePrefStore::readOnly() {
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec) && !ec) {
+        loaded_ = true;  // nothing saved yet: nothing to miss
+        return;
+    }
+    // Reading a WAL file needs its index beside it; in a read-only folder that cannot be made.
+    // Without a -wal file every committed value is in the file itself, which can then be read
+    // as unchanging.
+    const bool walLeft = std::filesystem::exists(path_ + "-wal", ec);
+    for (const std::string& name : {path_, walLeft ? std::string() : immutableUri(path_)}) {
+        if (name.empty() || loaded_) continue;
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                       nullptr);
+        db_.reset(raw);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(raw, 1);
+            sqlite3_busy_timeout(raw, kFrameBusyMs);
+            std::string reason;
+            bool fresh = false;
+            checkAndLoad(reason, fresh);
+        }
+        closeDb();
+    }
+}
+
+bool SqlitePrefStore::tryOpen(int busyMs) {
+    const JournalFiles before = journalFiles(path_);
+    std::string reason;
+    if (open(busyMs, reason) == OpenResult::Ok) return true;
+    closeDb();
+    removeJournalsMadeSince(path_, before);
+    return false;
+}
+
+void SqlitePrefStore::retryOpen() {
+    nextOpenTry_ = Clock::now() + std::chrono::milliseconds(kRetryOpenMs);
+    if (!tryOpen(0)) return;
+    logLine("prefs: " + path_ + " can be written again; saving this run's changes");
 }
 
 // Everything is checked before the first write, so a file that is set aside keeps its bytes.
-SqlitePrefStore::OpenResult SqlitePrefStore::checkAndLoad(std::string& reason) {
-    sqlite3* db = db_.get();
+SqlitePrefStore::OpenResult SqlitePrefStore::checkAndLoad(std::string& reason, bool& fresh) {
+    if (const OpenResult checked = check(reason, fresh); checked != OpenResult::Ok) return checked;
+    if (fresh) {
+        loaded_ = true;
+        return OpenResult::Ok;
+    }
+    return loadValues(reason);
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::check(std::string& reason, bool& fresh) {
     const auto failure = [&](int rc) {
-        reason = sqlite3_errmsg(db);
+        reason = sqlite3_errmsg(db_.get());
         return classify(rc);
     };
-    // The first real read of the file: one that is not a database fails here.
+    // The first real read of the file: one that is not a database fails here. The file is small,
+    // so it is checked in full: the quick check misses rows out of key order, and a write to
+    // such a key can be lost.
     std::string answer;
-    int rc = queryText("PRAGMA quick_check", answer);
+    int rc = queryText("PRAGMA integrity_check", answer);
     if (rc != SQLITE_ROW) return failure(rc);
     if (answer != "ok") {
         std::replace(answer.begin(), answer.end(), '\n', ' ');  // the log takes single lines
@@ -216,21 +321,20 @@ SqlitePrefStore::OpenResult SqlitePrefStore::checkAndLoad(std::string& reason) {
     }
     rc = queryText("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", answer);
     if (rc != SQLITE_ROW) return failure(rc);
-    const bool fresh = answer == "0";
+    fresh = answer == "0";
+    return OpenResult::Ok;
+}
 
-    if (!fresh) {
-        if (const OpenResult loaded = loadValues(reason); loaded != OpenResult::Ok) return loaded;
-    }
-
-    rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr,
+SqlitePrefStore::OpenResult SqlitePrefStore::prepareForWriting(bool fresh, std::string& reason) {
+    sqlite3* db = db_.get();
+    int rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr,
                       nullptr, nullptr);
     if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const OpenResult result = failure(rc);
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return result;
-    }
-    return prepareStatements(rc) ? OpenResult::Ok : failure(rc);
+    if (rc == SQLITE_OK && prepareStatements(rc)) return OpenResult::Ok;
+    reason = sqlite3_errmsg(db);
+    const OpenResult result = classify(rc);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return result;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::loadValues(std::string& reason) {
@@ -257,11 +361,15 @@ SqlitePrefStore::OpenResult SqlitePrefStore::loadValues(std::string& reason) {
         reason = sqlite3_errmsg(db_.get());
         return classify(rc);
     }
-    // Only a complete read counts: a file that fails half-way is set aside, not half-loaded.
-    for (auto& [key, value] : loaded) loadValue(std::move(key), std::move(value));
-    if (unreadable > 0) {
+    // Only a complete read counts: a file that fails half-way is set aside, not half-loaded. After
+    // an erase-all of this run the file's old values are gone for it.
+    if (!clearPending()) {
+        for (auto& [key, value] : loaded) loadValue(std::move(key), std::move(value));
+    }
+    if (unreadable > 0 && !loaded_) {
         logLine("prefs: skipped " + std::to_string(unreadable) + " unreadable values in " + path_);
     }
+    loaded_ = true;
     return OpenResult::Ok;
 }
 
@@ -305,12 +413,7 @@ bool SqlitePrefStore::writeChanges() {
     return run(commit_.get()) == SQLITE_DONE;
 }
 
-void SqlitePrefStore::commitFrame() {
-    if (!hasUnsavedChanges()) return;
-    if (!db_) {
-        markSaved();  // nowhere to save to: the values live in memory only
-        return;
-    }
+bool SqlitePrefStore::commitNow() {
     if (writeChanges()) {
         if (failedCommits_ > 0) {
             logLine("prefs: saved again after " + std::to_string(failedCommits_) +
@@ -319,14 +422,44 @@ void SqlitePrefStore::commitFrame() {
         failedCommits_ = 0;
         markSaved();
         if (onSaved_) onSaved_();
-        return;
+        return true;
     }
     // One line per run of failures, not one per frame while the disk stays full.
     if (failedCommits_++ == 0) {
+        failingSince_ = Clock::now();
         logLine(std::string("prefs: cannot save to ") + path_ + " (" + sqlite3_errmsg(db_.get()) +
                 "); the changes are kept and saved when it works again");
     }
     if (!sqlite3_get_autocommit(db_.get())) run(rollback_.get());
+    return false;
+}
+
+void SqlitePrefStore::commitFrame() {
+    if (!db_) {
+        if (Clock::now() < nextOpenTry_) return;
+        retryOpen();
+        if (!db_) return;
+    }
+    if (hasUnsavedChanges()) commitNow();
+}
+
+bool SqlitePrefStore::canSave() const {
+    if (!db_) return false;
+    return failedCommits_ == 0 ||
+           Clock::now() - failingSince_ < std::chrono::milliseconds(kFailingMs);
+}
+
+std::string SqlitePrefStore::unsavedKeys() const {
+    std::string keys = clearPending() ? "the erase of every key" : "";
+    size_t named = 0;
+    for (const Change* change : changes()) {
+        if (named++ == kNamedKeys) {
+            keys += " and " + std::to_string(changes().size() - kNamedKeys) + " more";
+            break;
+        }
+        keys += (keys.empty() ? "" : ", ") + change->first;
+    }
+    return keys;
 }
 
 }  // namespace engine

@@ -340,6 +340,7 @@ void World::flushSceneLoad() {
     {
         FlagGuard guard(building_, true);
         load.builder(*this);
+        for (const SceneBuilder& part : everyScene_) part(*this);
     }
     // Every component of the new scene is created before its first frame.
     for (size_t i = 0; i < slots_.size(); ++i) {

@@ -75,6 +75,9 @@ public:
     bool loadScene(std::string_view name);
     // Loads a scene built by `builder` under the given number and name.
     void loadSceneWith(int number, std::string name, SceneBuilder builder);
+    // Builds `part` into every scene loaded from now on, after the scene's own builder (a notice
+    // the game shows on any screen).
+    void addToEveryScene(SceneBuilder part) { everyScene_.push_back(std::move(part)); }
     // Replaces the scene now (outside a frame: start-up, tests, the console).
     void flushSceneLoad();
     const std::string& sceneName() const { return sceneName_; }
@@ -270,6 +273,7 @@ private:
 
     std::vector<SceneEntry> scenes_;
     PendingLoad pendingLoad_;
+    std::vector<SceneBuilder> everyScene_;
     std::string sceneName_;
     int sceneNumber_ = -1;
 

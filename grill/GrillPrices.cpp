@@ -1,12 +1,14 @@
 #include "grill/GrillPrices.h"
 
+#include "core/Credit.h"
+
 namespace grill {
 
 UnitPrices currentPrices(const engine::PrefStore& store) {
     UnitPrices prices{};
     for (int i = 0; i < kPriceCount; ++i) {
         const UnitPrice& u = kUnitPrices[i];
-        prices[i] = keys::read(store, u.upgrade.level) > 0 ? keys::read(store, u.upgrade.price) : u.basePrice;
+        prices[i] = keys::read(store, u.upgrade.level) > 0 ? readAmount(store, u.upgrade.price) : u.basePrice;
     }
     return prices;
 }
@@ -17,7 +19,7 @@ int productPrice(int code, const UnitPrices& prices) {
     if (!plate) return 0;
     int sum = prices[PlatePrice];
     for (int kind = 1; kind <= kItemKinds; ++kind)
-        if (plate->contents & itemBit(kind)) sum += prices[kItemPrice[kind - 1]];
+        if (plate->contents & itemBit(kind)) sum = creditedBalance(sum, prices[kItemPrice[kind - 1]]);
     return sum;
 }
 

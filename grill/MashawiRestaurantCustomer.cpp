@@ -1,5 +1,6 @@
 #include "grill/MashawiRestaurantCustomer.h"
 
+#include "core/Credit.h"
 #include "core/ProgressKeys.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -22,7 +23,7 @@ void MashawiRestaurantCustomer::onCreate() {
         isMale = CusInitials == "m";
     }
     const engine::PrefStore& store = world().prefs();
-    tips = keys::read(store, keys::MashawiTips);
+    tips = readAmount(store, keys::MashawiTips);
     time = time + keys::read(store, keys::MashawiCusTime);
     baseTime = time;
     rend = engine::Ref<engine::SpriteRenderer>(object().getComponent<engine::SpriteRenderer>());

@@ -1,5 +1,6 @@
 #include "hummus/CustomerHummusRest.h"
 
+#include "core/Credit.h"
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -14,7 +15,7 @@ int CustomerHummusRest::GetPrice(int order) const {
 
 void CustomerHummusRest::onCreate() {
     const engine::PrefStore& store = world().prefs();
-    tips = keys::read(store, keys::Humtips);
+    tips = readAmount(store, keys::Humtips);
     time = time + keys::read(store, keys::HumCusTime);
     baseTime = time;
     rend = engine::Ref<engine::SpriteRenderer>(object().getComponent<engine::SpriteRenderer>());

@@ -1,5 +1,7 @@
 #include "hummus/MenuPrices.h"
 
+#include "core/Credit.h"
+
 namespace menu {
 
 ComponentPrices currentPrices(const engine::PrefStore& store) {
@@ -7,7 +9,7 @@ ComponentPrices currentPrices(const engine::PrefStore& store) {
     for (int c = 0; c < kComponentCount; ++c) {
         const PricedComponent& pc = kComponents[c];
         const int level = keys::read(store, pc.upgrade.level);
-        const int upgraded = keys::read(store, pc.upgrade.price);
+        const int upgraded = readAmount(store, pc.upgrade.price);
         prices[c] = level >= 1 ? upgraded : pc.basePrice;
     }
     return prices;
@@ -17,7 +19,7 @@ int productPrice(int order, const ComponentPrices& prices) {
     if (order < 0 || order >= kProductCount) return 0;
     int sum = 0;
     for (int c = 0; c < kComponentCount; ++c)
-        if (kRecipes[order] & bit(static_cast<ComponentId>(c))) sum += prices[c];
+        if (kRecipes[order] & bit(static_cast<ComponentId>(c))) sum = creditedBalance(sum, prices[c]);
     return sum;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "results/CashPickupEffect.h"
 #include "results/MoneyCollected.h"
 
 void CheckMoney::onCreate() { levelComplete = false; }
@@ -28,5 +29,6 @@ void CheckMoney::pickUp() {
     MoneyCollected::Money += passMoney;
     overallExp += passExp;
     keys::write(world().prefs(), keys::XPPoints, overallExp);
+    if (auto* effect = CashPickupEffect::of(world())) effect->show(object().position(), totalMoney, totalExp);
     world().destroy(object());
 }

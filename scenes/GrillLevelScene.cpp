@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "grill/GrillProducts.h"
@@ -58,7 +59,9 @@ void buildDiningRoom(LevelBuild& b, const levels::LevelDesign& design) {
 const Restaurant kGrillRestaurant{"grill", kGrillStationKinds, buildDiningRoom};
 
 void buildGrillLevel(engine::World& w, const levels::LevelDesign& design) {
-    buildRestaurantLevel(w, kGrillRestaurant, design);
+    if (!buildRestaurantLevel(w, kGrillRestaurant, design)) return;
+    if (!design.tutorial.empty())
+        engine::logLine("level design: the grill has no tutorial \"" + design.tutorial + "\"; none shown");
 }
 
 void buildGrillKitchen(engine::World& w) { buildRestaurantStations(w, kGrillRestaurant); }

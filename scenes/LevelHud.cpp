@@ -14,7 +14,9 @@
 #include "scenes/RewardButtons.h"
 #include "text/Language.h"
 #include "text/TranslateImages.h"
+#include "results/CashPickupEffect.h"
 #include "results/CustomersNumberCountDown.h"
+#include "results/LevelUpNotice.h"
 #include "results/DiamondsLvlUp.h"
 #include "results/EXPLevelsText.h"
 #include "results/ExpCollected.h"
@@ -72,6 +74,7 @@ constexpr const char* MenuResume = "GUI/MenuResume";
 constexpr const char* MenuRetry = "GUI/MenuRetry";
 constexpr const char* WorldMap = "GUI/WorldMap";
 constexpr const char* Sparkle = "Particles/Sparkle";
+constexpr const char* Coin = "Common/Coin";
 constexpr const char* Confetti = "Particles/Confetti";
 }  // namespace sprite
 namespace clip {
@@ -305,11 +308,38 @@ PauseScreen& buildPauseScreen(World& world, Vec2 buttonAt) {
 
 }  // namespace
 
+// The pickup flights: a coin (over the HUD, so it reaches the bar), "+N" and "+M XP".
+void buildCashPickupEffect(World& world, SceneObject& goalBar) {
+    constexpr int o = kHudOrder + 20;
+    SceneObject& root = node(world, std::string(CashPickupEffect::kObjectName), nullptr, {}, o);
+    auto* effect = root.addComponent<CashPickupEffect>();
+    effect->goalBar = goalBar.ref();
+    for (int i = 0; i < CashPickupEffect::kFlights; ++i) {
+        SceneObject& flight = node(world, "CashFlight", &root, {}, o);
+        image(world, "FlyingCoin", &flight, {}, o + 1, sprite::Coin, {0.9f, 0.9f});
+        engine::Text& gold = menuui::label(world, "PickupGold", &flight, {}, o + 2, 0.75f, {1.0f, 0.86f, 0.3f, 1.0f});
+        gold.font = "fonts/DejaVuSans-Bold.ttf";
+        engine::Text& xp = menuui::label(world, "PickupExp", &flight, {}, o + 2, 0.5f, {0.55f, 0.8f, 1.0f, 1.0f});
+        xp.font = "fonts/DejaVuSans-Bold.ttf";
+    }
+}
+
+// "Level up!" over the kitchen the moment a player level is reached, in the stored language.
+void buildLevelUpNotice(World& world) {
+    SceneObject& root = node(world, "LevelUpNotice", nullptr, {}, kBannerOrder);
+    auto* notice = root.addComponent<LevelUpNotice>();
+    image(world, "LevelUpNoticePicture", &root, {0.0f, -1.0f}, kBannerOrder + 1,
+          text::localized("GUI/LevelUpNotice", text::storedLanguage(world.prefs())), {9.0f, 3.0f});
+    notice->cue = sound(world, "LevelUpSound", root, "LevelUp");
+}
+
 LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
     world.createObject("BackgroundMusic")
         .addComponent<BackgroundMusic>(config.restaurant == "Mashawi" ? BackgroundMusic::kGrill
                                                                       : BackgroundMusic::kHummus);
     MoneyCollected& goal = buildGoalBar(world, config);
+    buildCashPickupEffect(world, goal.object());
+    buildLevelUpNotice(world);
     buildCustomersCounter(world, config);
     buildExperienceBar(world, config.anchors.experience);
     buildGoalBanner(world, config.anchors.goalBanner);

@@ -1,9 +1,11 @@
 #include "scenes/Scenes.h"
 
+#include "core/SaveWarning.h"
 #include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "engine/ArabicShaper.h"
 #include "engine/Console.h"
 #include "grill/GrillClassValues.h"
 #include "hummus/HummusClassValues.h"
@@ -14,8 +16,14 @@
 #include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
+#include "text/Language.h"
 
 void registerGameScenes(engine::World& world, engine::Console* console) {
+    world.addToEveryScene([](engine::World& w) {
+        SaveWarning::build(w, text::isEnglish(text::storedLanguage(w.prefs()))
+                                  ? "Your progress cannot be saved right now"
+                                  : engine::shapeArabic("لا يمكن حفظ تقدمك الآن"));
+    });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
     world.registerScene(scene::kGrillMenu, scenes::kGrillMenuName, scenes::buildGrillMenu);

@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libfribidi-dev nlohmann-json3-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-noto-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev llvm-14
   xvfb xauth
   imagemagick
   desktop-file-utils appstream

@@ -14,3 +14,5 @@ cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure
+# The sanitizer run also fuzzes each fuzz target for a short while (scripts/fuzz.sh).
+if [ "${FK_SANITIZE:-0}" = 1 ]; then bash scripts/fuzz.sh; fi

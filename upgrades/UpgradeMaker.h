@@ -99,7 +99,7 @@ void UpgradeMaker<Self>::applyEffect(engine::PrefStore& prefs, const UpgradeStep
             keys::write(prefs, book.find(type)->priceKey, step.value);
             break;
         case Effect::Tips:
-            tips = creditedBalance(tips, step.value);  // a saved sum stops at the largest int
+            tips = creditedBalance(tips, step.value);
             keys::write(prefs, book.tips, tips);
             break;
         case Effect::Patience:

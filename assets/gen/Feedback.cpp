@@ -113,6 +113,18 @@ void grillOpen(cairo_t* cr, Lang l) {
          430, 80, st, 840, 150);
 }
 
+// "Level up!" with the player level's purple star, shown in a level the moment it happens.
+void levelUpNotice(cairo_t* cr, Lang l) {
+    roundRect(cr, 10, 20, 580, 160, 70);
+    fillShaded(cr, pal::purple, 20, 180);
+    star(cr, 100, 100, 62, 28);
+    fillOutlined(cr, pal::gold, 4);
+    TextStyle st;
+    st.px = 68;
+    st.stroke = darker(pal::purple, 0.5);
+    text(cr, pick({"مستوى جديد!", "Level up!"}, l), 350, 98, st, 400, 120);
+}
+
 struct Title {
     Words words;
     Rgb colour;
@@ -130,6 +142,7 @@ void addFeedback(Registry& reg) {
     reg.addLocalized("GUI/LevelBadge", 240, 80, levelBadge);
     reg.addLocalized("GUI/NewBadge", 240, 80, newBadge);
     reg.add("GUI/WrongCross", 160, 160, wrongCross);
+    reg.addLocalized("GUI/LevelUpNotice", 600, 200, levelUpNotice);
     reg.addLocalized("Map/GrillLocked", 480, 160, grillLocked);
     reg.addLocalized("Map/GrillOpen", 860, 160, grillOpen);
     reg.add("GUI/TargetGlow", 432, 600, targetGlow);

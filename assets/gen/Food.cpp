@@ -212,13 +212,17 @@ void container(cairo_t* cr, const Toppings& t, double cx, double cy) {
     if (t.any()) drawToppings(cr, t, cx, cy - 25, 76, 19, true);
 }
 
+// Seeds the speckles from the ball's place; a place left of or above the origin goes through a
+// signed whole number first, since a negative double has no unsigned value.
+unsigned placeSeed(double v) { return static_cast<unsigned>(static_cast<long long>(v)); }
+
 }  // namespace
 
 void falafelBall(cairo_t* cr, double x, double y, double r) {
     ellipse(cr, x, y, r, r * 0.92);
     fillShaded(cr, pal::falafel, y - r, y + r);
-    speckles(cr, x, y, r * 0.7, r * 0.6, darker(pal::falafel, 0.3), 6, r * 0.12, unsigned(x * 7 + y));
-    speckles(cr, x, y, r * 0.7, r * 0.6, pal::parsley, 3, r * 0.09, unsigned(x * 3 + y * 5), 0.8);
+    speckles(cr, x, y, r * 0.7, r * 0.6, darker(pal::falafel, 0.3), 6, r * 0.12, placeSeed(x * 7 + y));
+    speckles(cr, x, y, r * 0.7, r * 0.6, pal::parsley, 3, r * 0.09, placeSeed(x * 3 + y * 5), 0.8);
     shine(cr, x - r * 0.35, y - r * 0.4, r * 0.3, r * 0.18, 0.3);
 }
 

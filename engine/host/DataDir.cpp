@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Log.h"
 #include "engine/host/BrowserPage.h"
 
 namespace engine {
@@ -24,16 +23,21 @@ std::string platformDataDir() {
 }
 }  // namespace
 
-std::string resolveDataDir(const std::string& requested) {
+std::string resolveDataDir(const std::string& requested, std::string& why) {
     const std::string dir = requested.empty() ? platformDataDir() : requested;
-    std::error_code ec;
-    if (!dir.empty()) {
-        std::filesystem::create_directories(dir, ec);
-        if (!ec && std::filesystem::is_directory(dir, ec)) return dir;
+    if (dir.empty()) {
+        why = std::string("no user data folder: ") + SDL_GetError() + "; name one with --data-dir";
+        return {};
     }
-    logLine("data: cannot use the data folder '" + dir + "' (" +
-            (ec ? ec.message() : std::string(SDL_GetError())) + "); using the working directory");
-    return ".";
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        why = "cannot use '" + dir + "' as the data folder: it is a file, not a folder";
+        return {};
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (!ec) return dir;
+    why = "cannot use '" + dir + "' as the data folder: " + ec.message();
+    return {};
 }
 
 std::string prefsFile(const std::string& dataDir) {

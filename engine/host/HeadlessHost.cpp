@@ -13,6 +13,7 @@
 #include "engine/host/Canvas.h"
 #include "engine/host/DataDir.h"
 #include "engine/host/ProcessMemory.h"
+#include "engine/host/SaveFolder.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ struct HeadlessHost::Services {
 };
 
 HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& registerGame) {
-    const std::string dataDir = resolveDataDir(options.dataDir);
+    const std::string& dataDir = options.dataDir;
     keepBigBlocksOutOfTheHeap();
     setLogFile(logFile(dataDir));
     installCrashReports(dataDir, FK_VERSION);
@@ -39,7 +40,7 @@ HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& regi
     services_ = std::make_unique<Services>(dataDir, *this);
     World& w = services_->world;
     w.seed(options.seed.value_or(kDefaultSeed));
-    w.setDataFolder(dataDir);
+    w.setDataFolder(options.dataDir);
     // A scene that fails to build leaves the console running on whatever was built, so that a
     // script can still look at it and report.
     try {
@@ -92,7 +93,14 @@ int runHeadless(const HostOptions& options, const std::string& script, const Gam
             return 2;
         }
     }
-    HeadlessHost host(options, registerGame);
+    const SaveFolder folder(options.dataDir);
+    if (!folder.ok()) {
+        std::cerr << "falafel-kebab: " << folder.problem() << '\n';
+        return 2;
+    }
+    HostOptions resolved = options;
+    resolved.dataDir = folder.path();
+    HeadlessHost host(resolved, registerGame);
     return host.runScript(interactive ? std::cin : file, std::cout, interactive);
 }
 

@@ -19,7 +19,9 @@ namespace engine {
 class World;
 
 struct HostOptions {
-    std::string dataDir;  // empty: the platform's user data folder
+    // Where saves and the log live; empty: the platform's user data folder. runHeadless and
+    // playInWindow resolve and lock it (SaveFolder) and hand the hosts the folder itself.
+    std::string dataDir;
     std::optional<uint32_t> seed;
 };
 
@@ -50,7 +52,8 @@ private:
 };
 
 // Runs `script` (a file, or "-" for standard input, interactive) headless; returns the exit code,
-// 2 when the script cannot be read.
+// 2 when the script cannot be read or the data folder cannot be used (another game holds it, it
+// is a file), with one line on standard error.
 int runHeadless(const HostOptions& options, const std::string& script, const GameRegistrar& registerGame);
 
 }  // namespace engine

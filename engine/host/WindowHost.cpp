@@ -28,7 +28,9 @@
 #include "engine/host/ProcessMemory.h"
 #include "engine/host/DrawingBackend.h"
 #include "engine/host/FramePacer.h"
+#include "engine/host/FrameTimes.h"
 #include "engine/host/Letterbox.h"
+#include "engine/host/SaveFolder.h"
 #include "engine/host/WindowPrefs.h"
 
 namespace engine {
@@ -130,6 +132,7 @@ struct WindowHost::Impl {
     Letterbox box;
     bool quit = false;
     FramePacer pacer{kFrameSeconds, false};
+    FrameTimes times;
     SDL_FingerID finger = -1;  // the one touch that drives the pointer
     bool fingerDown = false;
     bool firstFrameShown = false;
@@ -138,6 +141,7 @@ struct WindowHost::Impl {
     std::string consoleAnswer;  // the page's last console answer (see fk_console)
 
     ~Impl() {
+        if (times.frames() > 0) logLine("window: " + times.summary());
         console.reset();
         renderer.reset();
         world.reset();
@@ -152,7 +156,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.hooks = std::move(hooks);
-    const std::string dataDir = resolveDataDir(options.dataDir);
+    const std::string& dataDir = options.dataDir;
     keepBigBlocksOutOfTheHeap();
     setLogFile(logFile(dataDir));
     installCrashReports(dataDir, FK_VERSION);
@@ -333,12 +337,19 @@ void WindowHost::runFrame() {
     float dt = static_cast<float>(now - m.lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
     m.lastTicks = now;
     dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+    Uint64 drawStart = 0, drawEnd = 0;
     world.frame(dt, [&] {
+        drawStart = SDL_GetPerformanceCounter();
         SDL_SetRenderDrawColor(m.sdl, 0, 0, 0, 255);
         SDL_RenderClear(m.sdl);
         m.renderer->draw(world, m.box.view, kBackground);
+        SDL_RenderFlush(m.sdl);  // batched drawing lands here, not in the present
+        drawEnd = SDL_GetPerformanceCounter();
     });
+    const Uint64 frameEnd = SDL_GetPerformanceCounter();
     SDL_RenderPresent(m.sdl);
+    m.times.add(seconds(frameEnd - now - (drawEnd - drawStart)), seconds(drawEnd - drawStart),
+                seconds(SDL_GetPerformanceCounter() - frameEnd));
     if (!m.firstFrameShown) {
         m.firstFrameShown = true;
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -464,8 +475,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fk_console(WindowHost* host, const c
 
 int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
                  const std::string&) {
+    // One page plays on its own storage: the folder is resolved, not locked.
+    std::string why;
+    HostOptions resolved = options;
+    resolved.dataDir = resolveDataDir(options.dataDir, why);
+    if (resolved.dataDir.empty()) {
+        std::cerr << "falafel-kebab: " << why << '\n';
+        return 2;
+    }
     // The page outlives main(): the host lives as long as the page does.
-    auto* host = new WindowHost(options, window, hooks);
+    auto* host = new WindowHost(resolved, window, hooks);
     if (!host->ok()) {
         std::cerr << "falafel-kebab: cannot open a window (see the log)\n";
         return 2;
@@ -476,7 +495,17 @@ int playInWindow(const HostOptions& options, const WindowOptions& window, const 
 #else
 int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
                  const std::string& script) {
-    WindowHost host(options, window, hooks);
+    const SaveFolder folder(options.dataDir);
+    if (!folder.ok()) {
+        std::cerr << "falafel-kebab: " << folder.problem() << '\n';
+        // Shown without a window of the game's own; fails quietly where there is no display.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Falafel & Kebab", folder.problem().c_str(),
+                                 nullptr);
+        return 2;
+    }
+    HostOptions resolved = options;
+    resolved.dataDir = folder.path();
+    WindowHost host(resolved, window, hooks);
     if (!host.ok()) {
         std::cerr << "falafel-kebab: cannot open a window (see the log); try --headless\n";
         return 2;

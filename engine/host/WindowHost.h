@@ -68,7 +68,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Opens the window and plays; 2 when no window can be opened.
+// Opens the window and plays; 2 when no window can be opened or the data folder cannot be used
+// (then a message box and a line on standard error say why).
 int playInWindow(const HostOptions& options, const WindowOptions& window, const GameHooks& hooks,
                  const std::string& script = {});
 

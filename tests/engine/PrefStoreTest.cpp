@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,10 +12,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -192,6 +195,22 @@ TYPED_TEST(PrefSemantics, OnlyRealChangesWaitForTheCommit) {
     store->setInt("i", 1);
     store->setInt("i", 0);  // changed and back: still written, harmless
     EXPECT_TRUE(store->hasUnsavedChanges());
+}
+
+TYPED_TEST(PrefSemantics, ANonFiniteFloatIsRefusedAndTheKeyKeepsItsValue) {
+    auto store = this->makeStore();
+    store->setFloat("XPPoints", 2.5f);
+    store->commitFrame();
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        store->setFloat("XPPoints", bad);
+        store->setFloat("fresh", bad);
+        EXPECT_EQ(store->getFloat("XPPoints"), 2.5f) << bad;
+        EXPECT_FALSE(store->hasKey("fresh")) << bad;
+        EXPECT_FALSE(store->hasUnsavedChanges()) << bad;
+    }
+    EXPECT_EQ(this->loggedLines("refused to save"), 6);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -417,6 +436,15 @@ void brokenPage(const std::string& path) {
     writeFile(path, bytes);
 }
 
+// Declares the keys in the other order than they are stored in. Only the full check sees it; a
+// lookup of such a key misses, so a write to it would read back its old value after reopening.
+void keysOutOfOrder(const std::string& path) {
+    RawDb(path).exec("PRAGMA writable_schema = ON;"
+                     "UPDATE sqlite_schema SET sql = replace(sql, 'PRIMARY KEY', 'PRIMARY KEY DESC')"
+                     " WHERE name = 'prefs'");
+    ASSERT_EQ(RawDb(path).text("PRAGMA quick_check"), "ok");
+}
+
 class UnsoundFile : public PrefFolder, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(UnsoundFile, IsMovedAsideAndTheStoreStartsEmpty) {
@@ -447,18 +475,267 @@ INSTANTIATE_TEST_SUITE_P(Damages, UnsoundFile,
                          ::testing::Values(Damage{"Garbage", garbage},
                                            Damage{"ForeignTable", foreignTable},
                                            Damage{"NewerLayout", newerLayout},
-                                           Damage{"BrokenPage", brokenPage}),
+                                           Damage{"BrokenPage", brokenPage},
+                                           Damage{"KeysOutOfOrder", keysOutOfOrder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefs, AnUnusableFolderKeepsTheGameRunningInMemory) {
     writeFile(dir_ / "file", "a file where the folder should be");
     SqlitePrefStore store((dir_ / "file" / "prefs.sqlite").string());
     EXPECT_FALSE(store.persistent());
-    EXPECT_EQ(loggedLines("will not be saved"), 1);
+    EXPECT_FALSE(store.canSave());
+    EXPECT_EQ(loggedLines("cannot write"), 1);
     store.setInt("TotalGameMoney", 50);
     store.commitFrame();
     EXPECT_EQ(store.getInt("TotalGameMoney"), 50);
-    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_TRUE(store.hasUnsavedChanges()) << "kept for when the folder can be used";
 }
+
+// ---------------------------------------------------------------------------------------------
+// A save that cannot be written for a while: read what can be read, keep the changes, write them
+// once it works again.
+
+// Runs `body` in a child process, as an ordinary user when the tests run as root (root ignores
+// file permissions). The child's exit code is 0, or the number of the first check that failed.
+using Check = void (*)(bool ok, int number);
+int inChild(const std::function<void(Check)>& body, bool dropRoot) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (dropRoot && getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        engine::setLogQuiet(getenv("FK_CHILD_LOG") == nullptr);  // FK_CHILD_LOG=1 shows its log
+        body([](bool ok, int number) {
+            if (!ok) _exit(number);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
+}
+
+void giveTo(const fs::path& dir, uid_t owner) {
+    if (getuid() != 0) return;
+    ASSERT_EQ(chown(dir.c_str(), owner, owner), 0);
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        ASSERT_EQ(chown(e.path().c_str(), owner, owner), 0);
+}
+
+struct ReadOnlyPath {
+    const char* name;
+    bool folder;  // the folder is read-only, else the file
+};
+void PrintTo(const ReadOnlyPath& p, std::ostream* out) { *out << p.name; }
+
+class ReadOnlySave : public PrefFolder, public ::testing::WithParamInterface<ReadOnlyPath> {};
+
+TEST_P(ReadOnlySave, IsReadAndGetsTheRunsChangesOnceItCanBeWritten) {
+    {
+        SqlitePrefStore store(path());
+        store.setInt("TotalGameMoney", 700);
+        store.setFloat("XPPoints", 12.5f);
+        store.commitFrame();
+    }
+    giveTo(dir_, 65534);
+    const fs::path locked = GetParam().folder ? dir_ : fs::path(path());
+    const fs::perms before = fs::status(locked).permissions();
+    fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string file = path();
+    const int failed = inChild(
+        [&](Check check) {
+            SqlitePrefStore store(file);
+            check(!store.canSave(), 1);
+            check(store.getInt("TotalGameMoney") == 700, 2);
+            check(store.getFloat("XPPoints") == 12.5f, 3);
+            store.setInt("TotalGameMoney", 750);
+            store.setInt("TotalDiamonds", 4);
+            store.commitFrame();
+            check(store.hasUnsavedChanges(), 4);
+            std::this_thread::sleep_for(std::chrono::milliseconds(SqlitePrefStore::kRetryOpenMs + 50));
+            store.commitFrame();  // tried again: still read-only
+            check(!store.canSave(), 7);
+            fs::permissions(locked, before);  // the player fixes the permissions
+            store.commitFrame();              // too soon for the next try
+            check(!store.canSave(), 5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(SqlitePrefStore::kRetryOpenMs + 50));
+            store.commitFrame();
+            check(store.canSave() && !store.hasUnsavedChanges(), 6);
+        },
+        true);
+    EXPECT_EQ(failed, 0);
+    fs::permissions(locked, before);
+    SqlitePrefStore store(path());
+    EXPECT_EQ(store.getInt("TotalGameMoney"), 750);
+    EXPECT_EQ(store.getInt("TotalDiamonds"), 4);
+    EXPECT_EQ(store.getFloat("XPPoints"), 12.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ReadOnlySave,
+                         ::testing::Values(ReadOnlyPath{"File", false}, ReadOnlyPath{"Folder", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefs, AFileHeldPastTheOpenWaitIsReadWhenItOpensAndKeepsTheRunsChanges) {
+    {
+        SqlitePrefStore store(path());
+        store.setInt("TotalGameMoney", 700);
+        store.setInt("TotalDiamonds", 1);
+        store.commitFrame();
+    }
+    auto holder = std::make_unique<RawDb>(path());
+    ASSERT_EQ(holder->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "UPDATE prefs SET value = value WHERE key = 'TotalDiamonds'"),
+              SQLITE_OK);
+    SqlitePrefStore store(path());
+    EXPECT_FALSE(store.canSave());
+    EXPECT_EQ(loggedLines("cannot read it either"), 1);
+    EXPECT_EQ(store.getInt("TotalGameMoney"), 0);
+    store.setInt("TotalDiamonds", 9);  // earned meanwhile
+    store.commitFrame();
+
+    holder->exec("ROLLBACK");
+    holder.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(SqlitePrefStore::kRetryOpenMs + 50));
+    store.commitFrame();
+    EXPECT_TRUE(store.canSave());
+    EXPECT_EQ(loggedLines("can be written again"), 1);
+    EXPECT_EQ(store.getInt("TotalGameMoney"), 700) << "read once it opened";
+    EXPECT_EQ(store.getInt("TotalDiamonds"), 9) << "the run's change wins";
+    EXPECT_EQ(RawDb(path()).text("SELECT value FROM prefs WHERE key = 'TotalDiamonds'"), "9");
+}
+
+TEST_F(SqlitePrefs, AFullDiskKeepsTheChangesAndSavesThemOnceThereIsRoom) {
+    {
+        SqlitePrefStore store(path());
+        store.setInt("TotalGameMoney", 700);
+        store.commitFrame();
+    }
+    const std::string file = path();
+    const std::string fresh = (dir_ / "fresh" / "prefs.sqlite").string();
+    const int failed = inChild(
+        [&](Check check) {
+            signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlim_t roomy = limit.rlim_cur;
+            limit.rlim_cur = 0;  // not one byte can be written: a new save cannot be made
+            setrlimit(RLIMIT_FSIZE, &limit);
+            SqlitePrefStore empty(fresh);
+            limit.rlim_cur = 64 * 1024;  // room to open the old save, not to grow it much
+            setrlimit(RLIMIT_FSIZE, &limit);
+            SqlitePrefStore store(file);
+            check(store.getInt("TotalGameMoney") == 700, 1);
+            check(!empty.canSave(), 2);
+            for (CachedPrefStore* s : {static_cast<CachedPrefStore*>(&store), static_cast<CachedPrefStore*>(&empty)}) {
+                s->setInt("TotalGameMoney", 800);
+                s->setString("padding", std::string(200000, 'p'));
+                s->commitFrame();
+            }
+            check(store.hasUnsavedChanges() && empty.hasUnsavedChanges(), 3);
+            std::this_thread::sleep_for(std::chrono::milliseconds(SqlitePrefStore::kFailingMs + 50));
+            store.commitFrame();
+            check(!store.canSave(), 4);
+
+            limit.rlim_cur = roomy;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::this_thread::sleep_for(std::chrono::milliseconds(SqlitePrefStore::kRetryOpenMs + 50));
+            store.commitFrame();
+            empty.commitFrame();
+            check(store.canSave() && !store.hasUnsavedChanges(), 5);
+            check(empty.canSave() && !empty.hasUnsavedChanges(), 6);
+        },
+        false);
+    EXPECT_EQ(failed, 0);
+    for (const std::string& p : {file, fresh}) {
+        EXPECT_EQ(RawDb(p).text("PRAGMA integrity_check"), "ok") << p;
+        SqlitePrefStore store(p);
+        EXPECT_EQ(store.getInt("TotalGameMoney"), 800) << p;
+        EXPECT_EQ(store.getString("padding").size(), 200000u) << p;
+    }
+}
+
+// At quit the last commit waits out a lock held for a while; one held past the wait loses the
+// changes with a line naming them.
+TEST_F(SqlitePrefs, TheLastCommitAtQuitOutlastsAShortLockAndNamesWhatALongOneLoses) {
+    struct Case {
+        int heldMs;
+        const char* saved;
+    };
+    for (const Case c : {Case{600, "800"}, Case{SqlitePrefStore::kQuitTryMs + 1500, "700"}}) {
+        SCOPED_TRACE(c.heldMs);
+        {
+            SqlitePrefStore store(path());
+            store.setInt("TotalGameMoney", 700);
+            store.commitFrame();
+        }
+        engine::takeRecentLogLines();
+        auto store = std::make_unique<SqlitePrefStore>(path());
+        RawDb holder(path());
+        ASSERT_EQ(holder.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        store->setInt("TotalGameMoney", 800);
+        store->setInt("TotalDiamonds", 3);
+        store->commitFrame();  // fails: the lock outlasts a frame's wait
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
+            holder.exec("ROLLBACK");
+        });
+        store.reset();
+        release.join();
+        EXPECT_EQ(RawDb(path()).text("SELECT value FROM prefs WHERE key = 'TotalGameMoney'"), c.saved);
+        const bool lost = std::string(c.saved) == "700";
+        EXPECT_EQ(loggedLines("quitting without saving"), lost ? 1 : 0);
+        if (lost) EXPECT_EQ(loggedLines("TotalGameMoney"), 0) << "said once, in that line";
+    }
+}
+
+// Damaged journal files beside a save: the store opens, every committed value is kept or the
+// file is set aside, and writing works afterwards.
+struct JournalDamage {
+    const char* name;
+    const char* suffix;
+    bool truncate;  // cut to half, else overwritten with garbage
+};
+void PrintTo(const JournalDamage& d, std::ostream* out) { *out << d.name; }
+
+class DamagedJournal : public PrefFolder, public ::testing::WithParamInterface<JournalDamage> {};
+
+TEST_P(DamagedJournal, NeverCorruptsTheSaveOrCrashes) {
+    // A writer killed mid-run leaves its -wal and -shm behind.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SqlitePrefStore store(path());
+        for (int i = 1; i <= 200; ++i) {
+            store.setInt("counter", i);
+            store.setInt("counterCopy", i);
+            store.commitFrame();
+        }
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    const fs::path journal = path() + GetParam().suffix;
+    ASSERT_TRUE(fs::exists(journal));
+    std::string bytes = readFile(journal);
+    if (GetParam().truncate) bytes.resize(bytes.size() / 2);
+    else std::fill(bytes.begin(), bytes.end(), '\x5a');
+    writeFile(journal, bytes);
+
+    SqlitePrefStore store(path());
+    EXPECT_TRUE(store.canSave());
+    const int counter = store.getInt("counter");
+    EXPECT_GE(counter, 0);
+    EXPECT_LE(counter, 200);
+    EXPECT_EQ(store.getInt("counterCopy"), counter) << "a frame's keys are all or none";
+    store.setInt("after", 1);
+    store.commitFrame();
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(RawDb(path()).text("PRAGMA integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, DamagedJournal,
+                         ::testing::Values(JournalDamage{"GarbageShm", "-shm", false},
+                                           JournalDamage{"HalfShm", "-shm", true},
+                                           JournalDamage{"GarbageWal", "-wal", false},
+                                           JournalDamage{"HalfWal", "-wal", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

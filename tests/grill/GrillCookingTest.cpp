@@ -240,3 +240,21 @@ TEST_F(GrillCooking, ABurnedItemOnlyGoesToTheTrash) {
 }
 
 }  // namespace
+
+namespace {
+
+// A first place the scene locks is never free either (not only places 2 to 4), so no dispenser
+// puts an item on a closed grill.
+TEST_F(GrillCooking, AFirstPlaceTheSceneLocksTakesNothing) {
+    world.loadSceneWith(100, "GrillTest", [this](engine::World& w) {
+        buildKitchen(w);
+        w.findAny("M1")->getComponent<MangalAva1>()->locked = true;
+    });
+    frames(1);
+    tap("Kebab");
+    EXPECT_FALSE(exists("Track1 (1)"));
+    EXPECT_FALSE(comp<MangalAva1>("M1").isAva);
+    EXPECT_EQ(obj("M1").getComponent<engine::SpriteRenderer>()->sprite, "Mashawi/MeatPlaceLocked");
+}
+
+}  // namespace

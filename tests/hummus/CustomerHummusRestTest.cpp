@@ -2,8 +2,12 @@
 // patience bonus, paying (income, tips, cash pile) and leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/Audio.h"
 #include "engine/Collider.h"
+#include "engine/Log.h"
 #include "engine/Ui.h"
 #include "tests/hummus/HummusLevelFixture.h"
 
@@ -122,6 +126,50 @@ TEST_F(Customer, ServedCustomerPaysWithTipLeavesCashAndWalksOut) {
     EXPECT_EQ(finisScreenNumbers::todayTotalIncome, 13);
     EXPECT_EQ(count("Coins(Clone)"), 1);
     EXPECT_FALSE(object("Customer1").activeSelf()) << "gone once past x 30";
+}
+
+// A save edited or damaged to extreme amounts: the bill and the day's sums stop at the largest
+// int instead of wrapping negative; a negative price or tip counts as 0 and is logged.
+TEST_F(Customer, SavedAmountsOutOfRangeNeverWrapTheBill) {
+    struct Case {
+        const char* what;
+        int regPrice, tips;  // the saved price of a regular bread (level 1), "Humtips"
+        std::array<int, 3> order;
+        int bill, income, dayTips;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"largest tip", 10, INT_MAX, {0, -2, -3}, INT_MAX, 10, INT_MAX, "largest amount"},
+        // The line is logged once a run: said already.
+        {"largest price", INT_MAX, 3, {0, -2, -3}, INT_MAX, INT_MAX, 3, nullptr},
+        {"largest price in a sum", INT_MAX, 0, {1, -2, -3}, INT_MAX, INT_MAX, 0, nullptr},
+        {"negative tip", 10, -50, {0, -2, -3}, 10, 10, 0, "Humtips holds -50"},
+        {"negative price", INT_MIN, 3, {1, -2, -3}, 13, 10, 3, "RegPricePrice holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetSharedLevelState();
+        prefs.deleteAll();
+        engine::takeRecentLogLines();
+        prefs.setInt("RegPrice", 1);
+        prefs.setInt("RegPricePrice", c.regPrice);
+        prefs.setInt("Humtips", c.tips);
+        load(design({customer(c.order), customer({1, -2, -3}, 300)}));
+        seat(1, 1);
+        serve(1, 1);
+        EXPECT_EQ(cust(1).totalPrice, c.bill);
+        EXPECT_EQ(finisScreenNumbers::todayIncome, c.income);
+        EXPECT_EQ(finisScreenNumbers::todayTips, c.dayTips);
+        EXPECT_EQ(finisScreenNumbers::todayTotalIncome, c.bill);
+        const auto log = engine::takeRecentLogLines();
+        const auto mentions = [&](const char* part) {
+            return std::count_if(log.begin(), log.end(), [part](const std::string& l) {
+                return l.find(part) != std::string::npos;
+            });
+        };
+        if (c.logged) EXPECT_EQ(mentions(c.logged), 1) << c.logged;
+        EXPECT_EQ(mentions("largest amount") + mentions("below 0"), c.logged ? 1 : 0);
+    }
 }
 
 TEST_F(Customer, HandOversAreCreditedOnlyOncePerBubbleAndOnlyWhilePatienceLasts) {

@@ -97,3 +97,42 @@ TEST_F(Cash, FirstPileOfANewLevelClearsTheOldEnd) {
 }
 
 }  // namespace
+
+#include "results/CashPickupEffect.h"
+#include "tests/results/ResultsFixture.h"
+
+namespace {
+
+// A tapped pile sends a coin to the goal bar and shows what it was worth, then the flight ends.
+class CashPickup : public fktest::ResultsTest {};
+
+TEST_F(CashPickup, ACoinFliesToTheGoalBarWithWhatThePileHeld) {
+    MoneyCollected::Money = 0;
+    CheckMoney::levelComplete = false;
+    buildHud();
+    engine::SceneObject& pile = world.createObject("Pile");
+    pile.setPosition({-8.0f, 4.3f});
+    pile.addComponent<engine::BoxCollider>(engine::Vec2{2, 1.4f});
+    auto* cash = pile.addComponent<CheckMoney>();
+    cash->totalMoney = 30;
+    cash->totalExp = 6;
+    frames(1);
+    world.pointerDown(pile.position());
+    frames(1);
+    world.pointerUp();
+    frames(1);
+    auto& effect = *obj(CashPickupEffect::kObjectName).getComponent<CashPickupEffect>();
+    EXPECT_EQ(effect.shows, 1);
+    engine::SceneObject* flight = obj(CashPickupEffect::kObjectName).child(0);
+    ASSERT_TRUE(flight->activeSelf());
+    EXPECT_EQ(flight->child(1)->getComponent<engine::Text>()->text(), "+30");
+    EXPECT_EQ(flight->child(2)->getComponent<engine::Text>()->text(), "+6 XP");
+    const float bar = obj("Coins").position().x;
+    const float start = std::abs(flight->child(0)->position().x - bar);
+    seconds(0.3f);
+    EXPECT_LT(std::abs(flight->child(0)->position().x - bar), start) << "the coin heads for the bar";
+    seconds(0.8f);
+    EXPECT_FALSE(flight->activeSelf());
+}
+
+}  // namespace

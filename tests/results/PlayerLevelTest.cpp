@@ -6,6 +6,7 @@
 
 #include "results/CheckMoney.h"
 #include "results/ExpCollected.h"
+#include "results/LevelUpNotice.h"
 #include "tests/results/ResultsFixture.h"
 
 using fktest::ResultsTest;
@@ -76,6 +77,15 @@ TEST_F(PlayerLevel, AFivePointPileAtFortyNineLevelsUpOnTheNextFrame) {
     EXPECT_TRUE(ExpCollected::LvlUpgraded);
     EXPECT_EQ(ExpCollected::moneyGift, 100);
     EXPECT_EQ(ExpCollected::diamondsGift, 3);
+    // It shows at once, in the level, with its cue; once.
+    frames(1);
+    auto& notice = *obj("LevelUpNotice").getComponent<LevelUpNotice>();
+    EXPECT_EQ(notice.shows, 1);
+    EXPECT_TRUE(obj("LevelUpNotice").child(0)->activeSelf());
+    EXPECT_EQ(plays("LevelUpSound"), 1);
+    seconds(LevelUpNotice::kSeconds + 0.1f);
+    EXPECT_FALSE(obj("LevelUpNotice").child(0)->activeSelf());
+    EXPECT_EQ(notice.shows, 1);
 }
 
 TEST_F(PlayerLevel, OneLevelAFrameAndTheExperienceBeyondItIsDropped) {

@@ -7,25 +7,20 @@
 #include "engine/MemoryPrefStore.h"
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "tests/support/FixedTextService.h"
 
 namespace fktest {
 
-// Lays text out as fixed-width characters (one size-unit a character), so wrapping is exact.
-class FixedTextService : public engine::TextService {
-public:
-    std::vector<engine::TextLine> layout(std::string_view, float size, std::string_view text,
-                                         float width) override;
-    bool hasGlyphs(std::string_view, std::string_view) override { return true; }
-};
-
-// The in-memory store, counting frame commits.
+// The in-memory store, counting frame commits; `saving` plays a store that cannot save.
 class TestPrefs : public engine::MemoryPrefStore {
 public:
     void commitFrame() override {
         ++commits;
         MemoryPrefStore::commitFrame();
     }
+    bool canSave() const override { return saving; }
     int commits = 0;
+    bool saving = true;
 };
 
 class WorldTest : public ::testing::Test {

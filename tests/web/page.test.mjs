@@ -389,11 +389,15 @@ test('the web page', { timeout: 900000 }, async (t) => {
       await touch.tap('FalafelRest');
       await touch.expect('obj FalafelWindow active == true');
       await touch.screenshot('phone-map.png');
-      // One touch is one press: the browser's mouse events made from it are not counted again.
-      await touch.console('load Demo');
-      await touch.tap('DemoButton');
-      await touch.tap('DemoButton');
-      await touch.expect('obj DemoButton DemoClickCounter.clicks == 2');
+      // One touch is one press: the page makes no mouse events of its own from a touch (they
+      // would reach the game as a second press).
+      await touchPage.evaluate(() => {
+        window.fkMousePresses = 0;
+        window.addEventListener('mousedown', () => ++window.fkMousePresses, true);
+      });
+      await touch.tap('FalafelRestClose');
+      await touch.expect('obj FalafelWindow active == false');
+      assert.equal(await touchPage.evaluate(() => window.fkMousePresses), 0);
       await phone.close();
     });
 

@@ -1,7 +1,9 @@
-// The window's own frame pacing, for displays whose vsync is missing or only claimed.
+// The window's own frame pacing, for displays whose vsync is missing or only claimed, and its
+// record of what real frames cost.
 #include <gtest/gtest.h>
 
 #include "engine/host/FramePacer.h"
+#include "engine/host/FrameTimes.h"
 
 TEST(FramePacer, PacesItselfUnlessPresentingReallyWaitsForTheDisplay) {
     constexpr double kFrame = 1.0 / 60;
@@ -44,4 +46,17 @@ TEST(FramePacer, AStallRestartsThePaceInsteadOfRushingToCatchUp) {
     now += 0.5;  // a scene load
     EXPECT_NEAR(pacer.afterPresent(now), kFrame, 1e-9) << "the next frame comes one interval later";
     EXPECT_NEAR(pacer.afterPresent(now + kFrame + 0.004), kFrame - 0.004, 1e-9);
+}
+
+TEST(FrameTimes, SummarisesTheMedianAndTheSlowFramesOfEachPhase) {
+    engine::FrameTimes times;
+    EXPECT_EQ(times.summary(), "");
+    // 100 frames: logic 1..100 us, drawing twice that, present 5 us; then the ring wraps and
+    // keeps only the latest frames.
+    for (int i = 1; i <= 100; ++i) times.add(i * 1e-6, 2 * i * 1e-6, 5e-6);
+    EXPECT_EQ(times.summary(),
+              "100 frames; logic p50 51 us, p95 96 us; drawing p50 102 us, p95 192 us; present p50 5 us, p95 5 us");
+    for (size_t i = 0; i < engine::FrameTimes::kFrames; ++i) times.add(7e-6, 7e-6, 7e-6);
+    EXPECT_EQ(times.frames(), 100 + engine::FrameTimes::kFrames);
+    EXPECT_NE(times.summary().find("logic p50 7 us, p95 7 us"), std::string::npos);
 }

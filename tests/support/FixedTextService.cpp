@@ -1,4 +1,6 @@
-#include "tests/support/TestWorld.h"
+#include "tests/support/FixedTextService.h"
+
+#include <algorithm>
 
 namespace fktest {
 
