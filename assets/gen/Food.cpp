@@ -209,7 +209,29 @@ void container(cairo_t* cr, const Toppings& t, double cx, double cy) {
     fillOutlined(cr, hex(0xe9ecef), 4);
     ellipse(cr, cx, cy - 25, 78, 20);
     fillOnly(cr, hex(0xd7dadf));
-    if (t.any()) drawToppings(cr, t, cx, cy - 25, 76, 19, true);
+    // The sides rise above the rim as a heap and a sprig, big enough to tell the four hummus
+    // containers apart at a glance: chick peas a round beige heap (on the left when mint is
+    // there too), mint tall green leaves (on the right when chick peas are there too).
+    Toppings spread = t;
+    spread.chickpea = spread.mint = false;
+    if (spread.any()) drawToppings(cr, spread, cx, cy - 25, 76, 19, true);
+    const bool both = t.chickpea && t.mint;
+    if (t.chickpea) {
+        const double hx = cx - (both ? 30 : 0);
+        const double heap[][2] = {{-26, -30}, {0, -32}, {26, -30}, {-13, -48}, {13, -48}, {0, -62}};
+        for (const auto& p : heap) {
+            ellipse(cr, hx + p[0], cy + p[1], 15, 14);
+            fillShaded(cr, pal::chickpea, cy + p[1] - 14, cy + p[1] + 14, 3);
+            ellipse(cr, hx + p[0] - 4, cy + p[1] - 5, 4, 3);
+            fillOnly(cr, pal::white, 0.5);
+        }
+    }
+    if (t.mint) {
+        const double mx = cx + (both ? 40 : 0);
+        leaf(cr, mx - 14, cy - 34, 50, -2.2, pal::mint);
+        leaf(cr, mx + 14, cy - 34, 50, -0.95, pal::mint);
+        leaf(cr, mx, cy - 40, 56, -1.57, darker(pal::mint, 0.12));
+    }
 }
 
 // Seeds the speckles from the ball's place; a place left of or above the origin goes through a

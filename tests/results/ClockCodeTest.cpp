@@ -67,7 +67,9 @@ TEST_F(Clock, TheDialShowsTheSecondsLeftAndWarnsOnceWhenTimeRunsLow) {
     engine::AudioSource* cue = nullptr;
     scene([&](engine::World& w) {
         engine::SceneObject& o = w.createObject("Image (1)");
+        gauge = o.addComponent<engine::Image>();
         clock = o.addComponent<ClockCode>();
+        clock->ClockTimer = gauge;  // a clock without its gauge is a wiring fault (asserted)
         clock->time = 12.0f;
         engine::SceneObject& n = w.createObject("ClockSeconds", &o);
         n.addComponent<engine::Text>("", 0.8f);
