@@ -50,9 +50,12 @@ TEST_F(GrillUpgradeMenuTest, ButtonsBecomeUsableAsGrillLevelsUnlockAndSayWhenThe
         const int opens = i < 13 ? 0 : i < 15 ? 4 : 18;
         EXPECT_EQ(selections[i].fromLevel, opens) << name;
         EXPECT_EQ(M::opensAt(name), opens) << name;
-        if (opens == 0) EXPECT_EQ(badge(name), nullptr) << name;
-        else EXPECT_EQ(badge(name)->child(1)->getComponent<engine::Text>()->text(),
-                       "Level " + std::to_string(opens)) << name;
+        if (opens == 0) {
+            EXPECT_EQ(badge(name), nullptr) << name;
+        } else {
+            EXPECT_EQ(badge(name)->child(1)->getComponent<engine::Text>()->text(),
+                      "Level " + std::to_string(opens)) << name;
+        }
     }
     std::set<std::string> want = always;
     for (const Step& s : steps) {
@@ -63,7 +66,9 @@ TEST_F(GrillUpgradeMenuTest, ButtonsBecomeUsableAsGrillLevelsUnlockAndSayWhenThe
         for (const auto& sel : selections) {
             const std::string name(sel.upgrade);
             EXPECT_EQ(usable(name), want.count(name) == 1) << name;
-            if (SceneObject* b = badge(name)) EXPECT_EQ(b->activeSelf(), want.count(name) == 0) << name;
+            if (SceneObject* b = badge(name)) {
+                EXPECT_EQ(b->activeSelf(), want.count(name) == 0) << name;
+            }
         }
     }
     // Never switched off again.

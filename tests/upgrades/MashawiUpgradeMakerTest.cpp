@@ -2,6 +2,7 @@
 // the refusals, the grill's own bonus keys (never the hummus restaurant's) and no starting values.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "tests/upgrades/UpgradeMakerHarness.h"
@@ -62,7 +63,9 @@ TEST_F(MashawiUpgradeMakerTest, RefusedSelections) {
         buy(c.upgrade, c.level, 1000000, 1000);
         EXPECT_EQ(prefs.getInt("TotalGameMoney"), 1000000);
         EXPECT_EQ(prefs.getInt("TotalDiamonds"), 1000);
-        if (*c.upgrade) EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
+        if (*c.upgrade) {
+            EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
+        }
     }
     EXPECT_FALSE(prefs.hasKey("RegPricePrice"));
     EXPECT_EQ(sound->playCount(), 0);
@@ -113,6 +116,14 @@ TEST_F(MashawiUpgradeMakerTest, OneStepPerClickAndTheWholeRestaurantAddsUp) {
     EXPECT_FLOAT_EQ(prefs.getFloat("MashawiLevTime"), 24.5f);
     for (const char* hummus : {"Humtips", "HumCusTime", "HumLevTime", "SelectedKUpgrade"})
         EXPECT_FALSE(prefs.hasKey(hummus)) << hummus;
+}
+
+TEST_F(MashawiUpgradeMakerTest, ATipBonusAtTheTopStopsThereInsteadOfWrapping) {
+    build();
+    prefs.setInt("MashawiTips", INT_MAX - 1);
+    buy("MashawiLights", 0, 1200, 10);
+    EXPECT_EQ(prefs.getInt("MashawiLights"), 1);
+    EXPECT_EQ(prefs.getInt("MashawiTips"), INT_MAX);
 }
 
 TEST_F(MashawiUpgradeMakerTest, NoStartingValuesAndNothingSoldBeforeTheFirstRefresh) {

@@ -76,8 +76,9 @@ protected:
             EXPECT_EQ(prefs.getInt("TotalGameMoney"), 0);
             EXPECT_EQ(prefs.getInt("TotalDiamonds"), 0);
             EXPECT_EQ(sound->playCount(), plays + 1);
-            if (!key.empty())
+            if (!key.empty()) {
                 EXPECT_FLOAT_EQ(effectValue(key), isBonus(key) ? before + c.effect : c.effect);
+            }
         }
     }
 
@@ -93,7 +94,9 @@ protected:
             buy(c.upgrade, c.level, c.gold, c.diamonds - 1);
             EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
             EXPECT_EQ(prefs.getInt("TotalDiamonds"), c.diamonds - 1);
-            if (c.effectKey[0] && !isBonus(c.effectKey)) EXPECT_FALSE(prefs.hasKey(c.effectKey));
+            if (c.effectKey[0] && !isBonus(c.effectKey)) {
+                EXPECT_FALSE(prefs.hasKey(c.effectKey));
+            }
         }
         EXPECT_EQ(sound->playCount(), 0);
     }
