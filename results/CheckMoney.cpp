@@ -3,14 +3,24 @@
 #include "core/ProgressKeys.h"
 #include "engine/Collider.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/World.h"
 #include "results/CashPickupEffect.h"
 #include "results/MoneyCollected.h"
 
 void CheckMoney::onCreate() { levelComplete = false; }
 
+std::string_view CheckMoney::pilePicture(int gold) {
+    if (gold < 15) return kSmallPilePicture;
+    return gold < 40 ? kMediumPilePicture : kPilePicture;
+}
+
 void CheckMoney::update() {
     overallExp = keys::read(world().prefs(), keys::XPPoints);
+    // The customer fills the pile after it is made, so its look follows here.
+    if (auto* r = object().getComponent<engine::SpriteRenderer>();
+        r && r->sprite.starts_with(kPilePicture) && r->sprite != pilePicture(totalMoney))
+        r->sprite = std::string(pilePicture(totalMoney));
     if (levelComplete) pickUp();
 }
 

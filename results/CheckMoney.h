@@ -1,7 +1,8 @@
 #pragma once
 // A cash pile on the counter, left by a paying customer. A tap picks it up: its gold goes to the
 // level's money (the goal bar) and its experience to the saved "XPPoints". Once the level has
-// ended every pile still on the counter picks itself up.
+// ended every pile still on the counter picks itself up. A pile drawn with the shared cash
+// pile picture looks like what it holds: a few coins, a stack and a note, or a heap of notes.
 #include "core/LevelCounters.h"
 #include "engine/Component.h"
 
@@ -18,6 +19,12 @@ public:
     inline static float passMoney = 0.0f;
     // The level has ended (core::LevelCounters, where its reset is noted).
     inline static bool& levelComplete = core::LevelCounters::levelComplete;
+
+    static constexpr std::string_view kPilePicture = "Common/CashPile";  // the heap
+    static constexpr std::string_view kSmallPilePicture = "Common/CashPileSmall";
+    static constexpr std::string_view kMediumPilePicture = "Common/CashPileMedium";
+    // The shared cash pile picture for a pile of `gold`.
+    static std::string_view pilePicture(int gold);
 
     void onCreate() override;
     void update() override;

@@ -328,10 +328,12 @@ void trash(cairo_t* cr) {
     shine(cr, cx - 40, 100, 8, 34, 0.3);
 }
 
-void cashPile(cairo_t* cr) {
-    softShadow(cr, 100, 124, 90, 14);
+// A cash pile by how much it holds: 0 a few coins, 1 a note and two stacks, 2 a heap of notes
+// and three stacks.
+void cashPile(cairo_t* cr, int size) {
+    softShadow(cr, 100, 124, 50 + 20 * size, 14);
     // Banknotes fanned behind the coins.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < (size == 2 ? 3 : size); ++i) {
         cairo_save(cr);
         cairo_translate(cr, 96 + i * 8, 70);
         cairo_rotate(cr, -0.35 + i * 0.3);
@@ -343,13 +345,17 @@ void cashPile(cairo_t* cr) {
         strokeOnly(cr, hex(0x4e8f4f), 3);
         cairo_restore(cr);
     }
-    const double stacks[][3] = {{54, 110, 4}, {146, 112, 3}, {100, 118, 5}};
-    for (const auto& s : stacks)
-        for (int k = 0; k < int(s[2]); ++k) {
-            ellipse(cr, s[0], s[1] - k * 9, 30, 11);
-            fillShaded(cr, pal::gold, s[1] - k * 9 - 11, s[1] - k * 9 + 11, 3.5);
+    // The middle stack is drawn last, in front.
+    const double stacks[3][3] = {{100, 118, 5}, {54, 110, 4}, {146, 112, 3}};
+    const int order[3][3] = {{0, -1, -1}, {1, 0, -1}, {1, 2, 0}};
+    for (const int i : order[size]) {
+        if (i < 0) continue;
+        for (int k = 0; k < int(stacks[i][2]) - (size == 0 ? 3 : 0); ++k) {
+            ellipse(cr, stacks[i][0], stacks[i][1] - k * 9, 30, 11);
+            fillShaded(cr, pal::gold, stacks[i][1] - k * 9 - 11, stacks[i][1] - k * 9 + 11, 3.5);
         }
-    coin(cr, 100, 70, 24);
+    }
+    coin(cr, size == 0 ? 128 : 100, size == 0 ? 112 : 70, 24);
 }
 
 }  // namespace
@@ -396,7 +402,9 @@ void addKitchen(Registry& reg) {
         cairo_set_dash(cr, nullptr, 0, 0);
     });
     reg.add("Hummus/Trash", 180, 210, trash);
-    reg.add("Common/CashPile", 200, 140, cashPile);
+    reg.add("Common/CashPile", 200, 140, [](cairo_t* cr) { cashPile(cr, 2); });
+    reg.add("Common/CashPileMedium", 200, 140, [](cairo_t* cr) { cashPile(cr, 1); });
+    reg.add("Common/CashPileSmall", 200, 140, [](cairo_t* cr) { cashPile(cr, 0); });
     reg.add("Common/Coin", 80, 80, [](cairo_t* cr) { coin(cr, 40, 40, 34); });
     reg.add("Common/Diamond", 80, 80, [](cairo_t* cr) { gem(cr, 40, 42, 34); });
 }

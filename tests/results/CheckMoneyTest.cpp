@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Collider.h"
+#include "engine/Sprite.h"
 #include "results/CheckMoney.h"
 #include "results/MoneyCollected.h"
 #include "tests/support/TestWorld.h"
@@ -48,6 +49,20 @@ TEST_F(Cash, TapPicksUpGoldAndExperience) {
     EXPECT_FLOAT_EQ(MoneyCollected::Money, 53);
     EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), 12);
     EXPECT_EQ(piles(), 0);
+}
+
+// The shared pile picture follows what the pile holds, once the customer has filled it.
+TEST_F(Cash, APileLooksLikeWhatItHolds) {
+    const std::pair<int, std::string_view> cases[] = {
+        {3, CheckMoney::kSmallPilePicture}, {14, CheckMoney::kSmallPilePicture},
+        {15, CheckMoney::kMediumPilePicture}, {39, CheckMoney::kMediumPilePicture},
+        {40, CheckMoney::kPilePicture}, {400, CheckMoney::kPilePicture}};
+    for (const auto& [gold, picture] : cases) EXPECT_EQ(CheckMoney::pilePicture(gold), picture) << gold;
+    engine::SceneObject& p = pile({3, 4.3f}, 0, 0);
+    auto* r = p.addComponent<engine::SpriteRenderer>(std::string(CheckMoney::kPilePicture));
+    p.getComponent<CheckMoney>()->totalMoney = 8;
+    frames(1);
+    EXPECT_EQ(r->sprite, CheckMoney::kSmallPilePicture);
 }
 
 TEST_F(Cash, ReleaseAwayFromThePileLeavesIt) {
