@@ -4,6 +4,7 @@
 // objects start to overlap, stay every physics step while they do, and end once when they part,
 // when either is disabled or deactivated, or when either object is destroyed.
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 
 namespace engine {
 
@@ -37,12 +38,15 @@ private:
     bool registered_ = false;
 };
 
-// A collider's world-space box, worked out once per physics step.
+// A collider's world-space box. `aligned`: its sides run along the axes (no rotation), so its
+// bounds are the box.
 struct ColliderShape {
     BoxCollider* collider = nullptr;
     Vec2 corners[4];
-    float minX, minY, maxX, maxY;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool aligned = false;
     void build(BoxCollider& c);
+    void build(BoxCollider& c, const SceneObject::WorldTransform& t);
 };
 bool overlaps(const ColliderShape& a, const ColliderShape& b);
 bool overlaps(const BoxCollider& a, const BoxCollider& b);
