@@ -18,11 +18,6 @@ void BoxCollider::onCreate() {
     registered_ = true;
 }
 
-bool BoxCollider::isLive() const {
-    const SceneObject& o = object();
-    return enabled && registered_ && o.activeInHierarchy() && !o.isTemplate();
-}
-
 void BoxCollider::corners(Vec2 out[4]) const {
     ColliderShape s;
     s.build(const_cast<BoxCollider&>(*this));

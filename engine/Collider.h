@@ -31,7 +31,10 @@ public:
     void corners(Vec2 out[4]) const;
     bool contains(Vec2 worldPoint) const;
     // Live: enabled and on an active object.
-    bool isLive() const;
+    bool isLive() const {
+        const SceneObject& o = object();
+        return enabled && registered_ && o.activeInHierarchy() && !o.isTemplate();
+    }
 
 private:
     uint32_t id_ = 0;

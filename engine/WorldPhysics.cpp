@@ -68,6 +68,15 @@ void World::updateContacts() {
     std::sort(touching_.begin(), touching_.end(),
               [](const Touch& x, const Touch& y) { return x.key < y.key; });
 
+    // The same pairs as last step (the usual case): every contact stays.
+    if (touching_.size() == contacts_.size() &&
+        std::equal(touching_.begin(), touching_.end(), contacts_.begin(),
+                   [](const Touch& t, const Contact& k) { return t.key == k.key; })) {
+        for (Contact& k : contacts_) k.fresh = false;
+        for (const Contact& k : contacts_) sendContact(k, ContactEvent::Stay);
+        return;
+    }
+
     // Merge the sorted old contacts with the sorted touching pairs.
     nextContacts_.clear();
     for (Contact& k : contacts_) k.seen = false;
