@@ -144,7 +144,8 @@ void Renderer::collect(World& world) {
         for (const SceneObject* p = &o; p; p = p->parent(), ++depth)
             sequence = std::max(sequence, p->creationSequence());
         const Drawables& d = o.drawables();
-        const bool ui = d.ui() || (d.particles && d.particles->drawWithUi);
+        const bool ui =
+            d.ui() || (d.particles && d.particles->drawWithUi) || (d.sprite && d.sprite->drawWithUi);
         items_.push_back({&o, ui ? 1 : 0, o.order, sequence, depth});
     });
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -1,7 +1,9 @@
 #pragma once
 // A world-space sprite. `sprite` is a sprite resource path ("GUI/PauseMenu"); the picture is
 // drawn centred on the object, `size` world units large (0,0: the picture's own size at 100
-// pixels per unit), tinted by `color`, in the object's drawing order.
+// pixels per unit), tinted by `color`, in the object's drawing order: among the world sprites,
+// beneath all UI, unless `drawWithUi` puts it among the UI by that same order (a sprite the
+// player holds can so pass over the screen's bars).
 #include <string>
 
 #include "engine/Component.h"
@@ -18,6 +20,7 @@ public:
     Vec2 size{};
     Color color = Color::white();
     bool flipX = false;
+    bool drawWithUi = false;
 
     void describe(FieldVisitor& v) override {
         v.field("sprite", sprite);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/LevelLayers.h"
 #include "core/OrderSlots.h"
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
@@ -19,8 +20,6 @@ constexpr float kCustomerReachX = 3.0f;
 constexpr float kCustomerReachY = 3.0f;
 constexpr float kCustomerDrop = 2.0f;
 constexpr float kHeldLift = 1.0f;
-constexpr int kDraggedOrder = 10;
-constexpr int kRestingOrder = 4;
 constexpr float kSwell = 0.1f;
 
 constexpr std::array<std::string_view, grill::kItemKinds> kItemTags{"Kabab",  "Koftah",  "Sheesh",
@@ -77,7 +76,7 @@ void MashawiPlates::onCollisionEnd(const engine::Collision& c) {
 void MashawiPlates::onPointerDown() {
     grow(kSwell);
     raised_ = true;
-    object().order = kDraggedOrder;
+    core::layers::setHeld(object(), true);
 }
 
 void MashawiPlates::onPointerDrag() {
@@ -88,7 +87,7 @@ void MashawiPlates::onPointerDrag() {
 void MashawiPlates::onPointerUp() {
     if (raised_) grow(-kSwell);
     raised_ = false;
-    object().order = kRestingOrder;
+    core::layers::setHeld(object(), false);
     if (handOver()) return;
     if (isPepsi) world().destroy(object());
     else object().setPosition(objectPosition);

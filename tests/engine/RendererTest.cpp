@@ -162,6 +162,16 @@ TEST_F(RendererTest, DrawsWhereAndInTheOrderItShould) {
              s.world.frame(0.001f);
          },
          {{{-4, 0}, kGreen}, {{4, 0}, kRed}}},
+        {"a sprite drawn with the UI goes among it by its order; without the flag beneath it",
+         [](Scene& s) {
+             s.rect({-4, 0}, {3, 3}, {0, 1, 0, 1}, 3);
+             s.sprite("test/red", {-4, 0}, 5).drawWithUi = true;
+             s.rect({4, 0}, {3, 3}, {0, 0, 1, 1}, 8);
+             s.sprite("test/red", {4, 0}, 5).drawWithUi = true;
+             s.rect({0, 0}, {3, 3}, {0, 1, 0, 1}, 0);
+             s.sprite("test/red", {0, 0}, 50);
+         },
+         {{{-4, 0}, kRed}, {{4, 0}, kBlue}, {{0, 0}, kGreen}}},
         {"inactive objects and templates are not drawn",
          [](Scene& s) {
              s.sprite("test/red", {0, 0}).object().setActive(false);
