@@ -164,7 +164,9 @@ void Renderer::drawObject(SceneObject& o) {
     if (sprite && sprite->enabled) {
         const SpriteTexture& tex = sprites_.get(sprite->sprite);
         const Vec2 size = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size : tex.naturalSize();
-        drawBox(boxOf(o, size, sprite->flipX), &tex, sprite->color * tint, 1.0f, FillMethod::Horizontal);
+        Box box = boxOf(o, size, sprite->flipX);
+        box.centre = box.centre + sprite->offset;
+        drawBox(box, &tex, sprite->color * tint, 1.0f, FillMethod::Horizontal);
     }
     const Image* image = d.image;
     if (image && image->enabled) {

@@ -116,6 +116,9 @@ TEST_F(RendererTest, DrawsWhereAndInTheOrderItShould) {
              r.object().setRotation(90);
          },
          {{{0, 1.8f}, kRed}, {{0.8f, 0}, kRed}, {{1.2f, 0}, kBlack}, {{0, 2.2f}, kBlack}}},
+        {"an offset moves the picture, not the object",
+         [](Scene& s) { s.sprite("test/red", {2, 3}).offset = {-4, -1}; },
+         {{{-2, 2}, kRed}, {{2, 3}, kBlack}}},
         {"a higher order draws on top, whatever the creation order",
          [](Scene& s) {
              s.sprite("test/white", {0, 0}, 1).color = {0, 0, 1, 1};
