@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/LevelLayers.h"
 #include "core/OrderSlots.h"
 #include "core/RefusedDrop.h"
 #include "core/Tags.h"
@@ -20,8 +21,6 @@ constexpr float kCustomerReachX = 3.0f;
 constexpr float kCustomerReachY = 3.0f;
 constexpr float kCustomerDrop = 2.0f;
 constexpr float kHeldLift = 1.0f;
-constexpr int kDraggedOrder = 10;
-constexpr int kRestingOrder = 4;
 constexpr float kSwell = 0.1f;
 // A refused plate's cross shows over the customer's face.
 constexpr float kRefusedCrossLift = 0.6f;
@@ -80,7 +79,7 @@ void MashawiPlates::onCollisionEnd(const engine::Collision& c) {
 void MashawiPlates::onPointerDown() {
     grow(kSwell);
     raised_ = true;
-    object().order = kDraggedOrder;
+    core::layers::setHeld(object(), true);
 }
 
 void MashawiPlates::onPointerDrag() {
@@ -91,7 +90,7 @@ void MashawiPlates::onPointerDrag() {
 void MashawiPlates::onPointerUp() {
     if (raised_) grow(-kSwell);
     raised_ = false;
-    object().order = kRestingOrder;
+    core::layers::setHeld(object(), false);
     if (handOver()) return;
     if (isPepsi) world().destroy(object());
     else object().setPosition(objectPosition);

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "core/LevelLayers.h"
+#include "engine/Sprite.h"
 #include "hummus/CusomerManager.h"
 #include "tests/grill/GrillFixture.h"
 
@@ -140,10 +142,14 @@ TEST_F(GrillServing, APlateSwellsWhilePressedOrTouched) {
     engine::SceneObject& plate = obj("Plate (1)");
     press(plate.position());
     EXPECT_NEAR(plate.localScale().x, 1.1f, 1e-5f);
-    EXPECT_EQ(plate.order, 10);
+    // Held, it rises over the HUD along the counter; let go, it lies among the kitchen's sprites.
+    const auto* picture = plate.getComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(plate.order, core::layers::kHeldProduct);
+    EXPECT_TRUE(picture->drawWithUi);
     release();
     EXPECT_NEAR(plate.localScale().x, 1.0f, 1e-5f);
-    EXPECT_EQ(plate.order, 4);
+    EXPECT_EQ(plate.order, core::layers::kRestingProduct);
+    EXPECT_FALSE(picture->drawWithUi);
     tap("Kebab");
     seconds(12.0f);
     press(at("Track1 (1)"));
