@@ -67,13 +67,27 @@ void MashawiPlates::onCollisionBegin(const engine::Collision& c) {
     if (const int kind = itemKindOfTag(c.otherTag)) {
         objectName = object().name;
         typeOfMover = kind;
+        const auto* item = c.other ? c.other->getComponent<destroyMet>() : nullptr;
+        if (item && item->objectInHand && grill::withItem(ProductID, kind)) {
+            offered_ = c.other->ref();
+            showGlow(true);
+        }
     }
     if (c.otherTag == tag::kTrash) world().destroy(object());
     if (c.otherTag != tag::kBackground) grow(kSwell);
 }
 
 void MashawiPlates::onCollisionEnd(const engine::Collision& c) {
+    // The offered item moved away, or went (onto this plate or elsewhere).
+    if (offered_.get() == nullptr || offered_.get() == c.other) {
+        offered_ = {};
+        showGlow(false);
+    }
     if (c.otherTag != tag::kBackground) grow(-kSwell);
+}
+
+void MashawiPlates::showGlow(bool on) {
+    if (engine::SceneObject* glow = targetGlow.get()) glow->setActive(on);
 }
 
 void MashawiPlates::onPointerDown() {
