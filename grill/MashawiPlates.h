@@ -52,8 +52,8 @@ public:
 
 private:
     bool raised_ = false;  // the press enlarged it; the release shrinks it back
-    engine::ObjectRef offered_;  // the held item the glow shows for
-    void showGlow(bool on);
+    engine::ObjectRef offered_;  // the grill item touching it last
+    void refreshGlow();
     void grow(float by);
     bool handOver();
 };
