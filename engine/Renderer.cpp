@@ -111,11 +111,13 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     if (world.sceneLoads() != sceneLoadsSeen_) {
         sceneLoadsSeen_ = world.sceneLoads();
         startScene();
+    } else if (view_.w != sizedFor_.w || view_.h != sizedFor_.h) {
+        // A resized view: every picture drawn larger now is decoded again together.
+        wantScenePictures();
+        sprites_.loadAll(scenePictures_);
     }
-    if (sprites_.wantsBigger()) {
-        prepared_.clear();  // before their source pictures go
-        sprites_.growBigger();
-    }
+    sizedFor_ = view_;
+    growPictures();
     for (const DrawItem& item : items_) drawObject(*item.object);
     SDL_RenderSetClipRect(target_, nullptr);
 }
@@ -124,6 +126,15 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
 // come (the two scenes' pictures are never held at once), and what the frame shows is decoded
 // together, on worker threads.
 void Renderer::startScene() {
+    wantScenePictures();
+    sprites_.clearUseMarks();
+    for (const SpriteCache::Wanted& w : scenePictures_) sprites_.markUsed(w.path);
+    prepared_.clear();  // before their source pictures go
+    sprites_.evictUnused();
+    sprites_.loadAll(scenePictures_);
+}
+
+void Renderer::wantScenePictures() {
     scenePictures_.clear();
     for (const DrawItem& item : items_) {
         const SceneObject& o = *item.object;
@@ -135,11 +146,21 @@ void Renderer::startScene() {
         if (d.particles && d.particles->enabled && !d.particles->sprite.empty())
             scenePictures_.push_back({d.particles->sprite, particleDrawnSize(o, *d.particles)});
     }
-    sprites_.clearUseMarks();
-    for (const SpriteCache::Wanted& w : scenePictures_) sprites_.markUsed(w.path);
+}
+
+void Renderer::growPictures() {
+    if (!sprites_.wantsBigger()) return;
     prepared_.clear();  // before their source pictures go
-    sprites_.evictUnused();
-    sprites_.loadAll(scenePictures_);
+    sprites_.growBigger();
+}
+
+// A picture drawn clearly larger than it is held is decoded again before it is drawn, so no
+// frame (a screenshot, the first frame of a pop-up) shows it blurred.
+const SpriteTexture& Renderer::picture(std::string_view path, PixelSize drawn) {
+    const SpriteTexture& tex = sprites_.get(path, drawn);
+    if (!sprites_.wantsBigger()) return tex;
+    growPictures();
+    return sprites_.get(path, drawn);
 }
 
 PixelSize Renderer::drawnSize(const Box& box) const {
@@ -204,13 +225,13 @@ void Renderer::drawObject(SceneObject& o) {
         const bool natural = sprite->size.x == 0 && sprite->size.y == 0;
         const Vec2 size = natural ? sprites_.get(sprite->sprite).naturalSize() : sprite->size;
         const Box box = spriteBox(o, *sprite, size);
-        const SpriteTexture& tex = sprites_.get(sprite->sprite, drawnSize(box));
+        const SpriteTexture& tex = picture(sprite->sprite, drawnSize(box));
         drawBox(box, &tex, sprite->color * tint, 1.0f, FillMethod::Horizontal);
     }
     const Image* image = d.image;
     if (image && image->enabled) {
         const Box box = boxOf(o, image->size, false);
-        const SpriteTexture* tex = image->sprite.empty() ? nullptr : &sprites_.get(image->sprite, drawnSize(box));
+        const SpriteTexture* tex = image->sprite.empty() ? nullptr : &picture(image->sprite, drawnSize(box));
         drawBox(box, tex, image->color * tint, image->fillAmount, image->fillMethod);
     } else if (button && button->enabled && !sprite) {
         drawBox(boxOf(o, button->size, false), nullptr, Color{0.9f, 0.9f, 0.9f, 1} * tint, 1.0f,
@@ -354,7 +375,7 @@ void Renderer::drawFan(const Box& box, const SpriteTexture* sprite, Color tint, 
 }
 
 void Renderer::drawParticles(const SceneObject& o, const ParticleSystem& ps) {
-    const SpriteTexture& tex = ps.sprite.empty() ? softDot_ : sprites_.get(ps.sprite, particleDrawnSize(o, ps));
+    const SpriteTexture& tex = ps.sprite.empty() ? softDot_ : picture(ps.sprite, particleDrawnSize(o, ps));
     if (!tex.texture) return;
     const float scale = std::abs(o.lossyScale().x);
     for (const auto& p : ps.particles()) {

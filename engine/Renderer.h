@@ -93,6 +93,12 @@ private:
     PixelSize drawnSize(const Box& box) const;
     PixelSize spriteDrawnSize(const SceneObject& o, const SpriteRenderer& sprite) const;
     PixelSize particleDrawnSize(const SceneObject& o, const ParticleSystem& ps) const;
+    // What the collected objects draw, at the sizes they draw it (into scenePictures_).
+    void wantScenePictures();
+    // Decodes again the pictures drawn larger than they are held.
+    void growPictures();
+    // The picture for `path`, held at least at `drawn` pixels (near enough).
+    const SpriteTexture& picture(std::string_view path, PixelSize drawn);
 
     float toPixelX(float x) const { return view_.x + (x + kViewWidth * 0.5f) * pixelsPerUnitX_; }
     float toPixelY(float y) const { return view_.y + (kViewHeight * 0.5f - y) * pixelsPerUnitY_; }
@@ -107,6 +113,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<SpriteCache::Wanted> scenePictures_;
     Viewport view_;
+    Viewport sizedFor_;  // the view the pictures were last sized for
     float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
 };
 

@@ -236,9 +236,12 @@ void SpriteCache::growBigger() {
     std::vector<Entry*> entries;
     for (auto& [path, e] : sprites_) {
         if (!e.bigger.known()) continue;
-        // A quarter more than asked, so that a picture still growing is not decoded every frame.
+        // A quarter more than asked and at least the default share of the file (the size the
+        // art is made to be seen at), so that a picture still growing (a pop-up) is decoded
+        // again once or twice, not every frame.
         const PixelSize roomy{e.bigger.width + e.bigger.width / 4, e.bigger.height + e.bigger.height / 4};
-        jobs.push_back({path, largest(roomy, {e.sprite.width, e.sprite.height})});
+        const PixelSize share = heldSize(e.sprite.fileWidth, e.sprite.fileHeight, {}, defaultScale_);
+        jobs.push_back({path, largest(largest(roomy, share), {e.sprite.width, e.sprite.height})});
         entries.push_back(&e);
         e.bigger = {};
     }

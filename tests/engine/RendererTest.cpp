@@ -409,15 +409,21 @@ TEST_F(RendererTest, PicturesAreHeldAtTheSizeDrawnAndDecodedAgainWhenDrawnLarger
     EXPECT_EQ(held.naturalSize().x, 4.0f);  // still the file's
     expectHalves(s, 1.0f);
 
-    sprite.size = {10, 10};
-    for (int frame = 0; frame < 3; ++frame) {  // the first frame at 10x10 draws what is held
-        SCOPED_TRACE(frame);
+    // Drawn larger (a pop-up growing, a screenshot): decoded again before that very frame is
+    // drawn, at least at the share of the file this view's height is of the art's 1080 (67).
+    struct Step {
+        float side;  // units
+        int minHeld, maxHeld;
+    };
+    for (const Step& step : {Step{2.5f, 67, 67}, Step{10.0f, 90, 399}}) {
+        SCOPED_TRACE(step.side);
+        sprite.size = {step.side, step.side};
         s.renderer.draw(s.world);
-        if (frame > 0) expectHalves(s, 5.0f);
+        const SpriteTexture& grown = s.renderer.sprites().get("test/halves");
+        EXPECT_GE(grown.width, step.minHeld);
+        EXPECT_LE(grown.width, step.maxHeld);
+        expectHalves(s, step.side / 2);
     }
-    const SpriteTexture& grown = s.renderer.sprites().get("test/halves");
-    EXPECT_GE(grown.width, 90);
-    EXPECT_LT(grown.width, 400);
 
     // At its own size (not known before it loads): the share of the file's pixels that this
     // 180-pixel view is of the 1080 the art is made for.
