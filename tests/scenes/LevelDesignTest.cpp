@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "engine/Resources.h"
+#include "grill/GrillOffers.h"
 #include "hummus/KitchenUnlocks.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/LevelDesign.h"
@@ -28,6 +30,31 @@ TEST(LevelDesigns, EveryBuiltInHummusLevelLoadsAndGrows) {
             for (int p : c.order)
                 if (p >= 0) income += menu::basePrice(p);
         EXPECT_LE(d.moneyGoal, income) << "level " << level << ": three stars must be reachable";
+    }
+}
+
+// The grill's designs load (which checks every order against what the grill offers at that
+// level), grow, and order every dish in the level it opens or the two after, so a player meets
+// each new plate while it is new.
+TEST(LevelDesigns, EveryBuiltInGrillLevelLoadsAndOrdersEachDishSoonAfterItOpens) {
+    size_t previousCustomers = 0;
+    std::map<int, int> firstOrdered;  // plate code -> first level ordering it
+    for (int level = 1; level <= levels::kMaxLevel; ++level) {
+        levels::LevelDesign d;
+        std::string error;
+        const std::string file = engine::assetFile(levels::builtInDesignFile("MashawiRestLevel", level));
+        ASSERT_TRUE(levels::loadLevelDesign(file, d, error)) << error;
+        EXPECT_EQ(d.level, level);
+        EXPECT_EQ(d.restaurant, "MashawiRestLevel");
+        EXPECT_GE(d.customers.size(), previousCustomers) << level;
+        previousCustomers = d.customers.size();
+        for (const auto& c : d.customers)
+            for (int code : c.order) firstOrdered.try_emplace(code, level);
+    }
+    for (const auto& plate : grill::kPlates) {
+        const int opens = grill::firstLevelOffering(plate.code);
+        ASSERT_TRUE(firstOrdered.contains(plate.code)) << "plate " << plate.code << " is never ordered";
+        EXPECT_LE(firstOrdered[plate.code], opens + 2) << "plate " << plate.code << " opens at " << opens;
     }
 }
 
