@@ -186,7 +186,9 @@ def goal_and_clock(row, level):
 def tune(build):
     gentle = {level: 1.0 for level in range(1, LEVELS + 1)}
     designs = {}
-    for attempt in range(10):
+    passes = 12
+    for attempt in range(passes):
+        last = attempt + 1 == passes
         for level in range(1, LEVELS + 1):
             designs[level] = generate(level, gentle[level])
             write(path_of(level), level, designs[level], 3600, 1)
@@ -194,10 +196,12 @@ def tune(build):
         harsh = [lv for lv in range(1, LEVELS + 1) if lv not in skilled or skilled[lv]["lost"] > 0]
         print(f"pass {attempt + 1}: the skilled player loses customers in levels {harsh or 'none'}",
               file=sys.stderr)
-        if harsh:
+        if harsh and not last:
             for lv in harsh:
                 gentle[lv] += 0.25
             continue
+        if any(lv not in skilled for lv in range(1, LEVELS + 1)):
+            sys.exit("the skilled player did not reach every level; the designs keep an open clock")
         for level in range(1, LEVELS + 1):
             write(path_of(level), level, designs[level], *goal_and_clock(skilled[level], level))
         slow = run_bot(build, "--grill", "--slow", "--past-walls")
@@ -206,10 +210,10 @@ def tune(build):
               file=sys.stderr)
         if not starless:
             break
+        if last:
+            print("the tuner gave up; the designs are the last pass's", file=sys.stderr)
         for lv in starless:
             gentle[lv] += 0.25
-    else:
-        print("the tuner gave up; the designs are the last pass's", file=sys.stderr)
     print("grill designs written; now run: build/tools/fk_bot report docs/balance.md",
           file=sys.stderr)
 
