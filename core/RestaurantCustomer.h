@@ -6,18 +6,30 @@
 // patience; a complete order pays with a tip and leaves a cash pile. A customer whose patience
 // runs out pays only for what it got and walks out.
 //
-// A restaurant's customer derives from it and supplies what is its own:
-//   using Bubble = ...;                           the speech bubbles' component (`ProductID`)
+// A restaurant's customer derives from RestaurantCustomer<Self, Bubble>, where Bubble is its
+// speech bubbles' component (`ProductID`), and supplies what is its own:
+//   void prepare();                               its part of creation (below)
 //   static std::array<bool*, 3> deliveryFlags();  its served products' `toDestroy1` to `3`
 //   static int& waitingCount(), servedCount(), lostCount();   its level driver's counters
 //   int GetPrice(int order) const;                the price of a product number
 //   void fillCashPile(engine::SceneObject& pile); the cash pile's gold and experience
-// and sets `tips`, `time`, `baseTime`, the mood pictures and `rend` in its own onCreate().
+// prepare() sets `tips`, `time`, `baseTime`, the mood pictures and `rend` as the customer is
+// created; the base then finds its collider, bubbles and patience bar once.
 // The class-wide values are the derived class's own (one set per restaurant).
+//
+// How a customer looks as it walks is presentation only: it keeps the position, the timings and
+// the drawing orders of the rules, and draws its figure (`rend`) with an offset and a size of
+// its own. Walking, it is drawn a little smaller, in the lane behind the seated customers; it
+// steps forward as it sits down and back as it gets up. Customers keep a few units apart in that
+// lane by their seat: one heading for a seat further right walks ahead of the others and slows
+// down as it nears its seat; one leaving a seat further left falls behind the others as it gets
+// up. So a group that comes in together, or leaves one after the other at the walking pace,
+// walks in file instead of on one spot, and everyone walks on off the screen.
 //
 // Runs before every other component of the level (kExecutionOrder): served products clear the
 // delivery flags at the start of their own update, so the customers must read them first.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -38,9 +50,10 @@
 
 namespace core {
 
-template <class Self>
+template <class Self, class BubbleT>
 class RestaurantCustomer : public engine::Behaviour<Self>, public SeatSet {
 public:
+    using Bubble = BubbleT;
     static constexpr int kExecutionOrder = -100;
 
     // Where customers stand and walk, in world units.
@@ -93,12 +106,17 @@ public:
     // The tip of a fully served customer; set by every customer on creation.
     inline static int tips = 0;
 
+    void onCreate() override {
+        self().prepare();
+        findParts();
+    }
     void update() override {
         move();
         readOrder();
         receiveProducts();
         settleWhenServed();
         showMoodOrGiveUp();
+        drawFigure();
     }
     void onCollisionBegin(const engine::Collision& c) override;
     void onCollisionEnd(const engine::Collision& c) override;
@@ -115,19 +133,25 @@ private:
     static constexpr float kOkayAbove = 10.0f;
     static constexpr float kSeatReachX = 0.5f;
     static constexpr float kSeatReachY = 5.0f;
+    // The walking lane: the figure's size there, how fast it steps in and out of it (lane depth
+    // a second), how far apart customers keep by seat in it, and how quickly the gap opens.
+    static constexpr float kLaneScale = 0.86f;
+    static constexpr float kStepRate = 3.0f;
+    static constexpr float kFileSpacing = 3.0f;
+    static constexpr float kLeadShare = 1.0f / 3.0f;
+    static constexpr float kFallBackRate = 2.0f;
+    static constexpr float kFigureFollowRate = 12.0f;
 
     void move();
     void readOrder();
     void receiveProducts();
     void settleWhenServed();
     void showMoodOrGiveUp();
+    void findParts();
+    void drawFigure();
+    float figureOffsetX(float dt);
 
-    // Self::Bubble is named only inside function bodies: Self is still incomplete here.
-    auto* bubble(int index) const {
-        using Bubble = typename Self::Bubble;
-        engine::SceneObject* b = this->object().child(index);
-        return b ? b->template getComponent<Bubble>() : static_cast<Bubble*>(nullptr);
-    }
+    Bubble* bubble(int index) const { return bubbles_[static_cast<size_t>(index)].get(); }
     static void setActive(engine::SceneObject* o, bool active) {
         if (o && o->activeSelf() != active) o->setActive(active);
     }
@@ -138,7 +162,7 @@ private:
         if (engine::AudioSource* s = sound.get()) s->play();
     }
     void setBubblesActive(bool active) {
-        for (int k = 0; k < kBubbles; ++k) setActive(this->object().child(k), active);
+        for (const engine::ObjectRef& b : bubbleObjects_) setActive(b.get(), active);
     }
     void freeSeat() {
         if (bool* flag = seatFlag(seatNumber)) *flag = true;
@@ -148,20 +172,35 @@ private:
     bool* deliveredFlag(int k) {
         return k == 1 ? &object1delivered : k == 2 ? &object2delivered : &object3delivered;
     }
+
+    // Found once on creation: the collider, the bubbles (children 0 to 2) and the patience bar.
+    engine::Ref<engine::BoxCollider> collider_;
+    std::array<engine::Ref<Bubble>, kBubbles> bubbles_;
+    std::array<engine::ObjectRef, kBubbles> bubbleObjects_;
+    engine::ObjectRef patienceBar_;
+    // The figure as drawn: its full size, how far into the walking lane it is (0 at the seat, 1
+    // in the lane), the height it is drawn at, the seat it walks to or from, and how far it has
+    // fallen behind since it got up.
+    engine::Vec2 figureSize_{};
+    float laneDepth_ = 1.0f;
+    float figureY_ = 0.0f;
+    bool figurePlaced_ = false;
+    int walkSeat_ = 0;
+    float fallenBehind_ = 0.0f;
 };
 
 // Walking in, sitting, walking out.
-template <class Self>
-void RestaurantCustomer<Self>::move() {
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::move() {
     engine::SceneObject& me = this->object();
     const float dt = this->world().deltaTime();
-    auto* collider = me.template getComponent<engine::BoxCollider>();
+    engine::BoxCollider* collider = collider_.get();
     if (isSeated) {
         if (collider) collider->enabled = true;
         me.setPosition({me.position().x, dining::kSeatY});
         time -= dt;
         me.order = -2;
-        setActive(me.child(kPatienceBarChild), true);
+        setActive(patienceBar_.get(), true);
         if (engine::Image* bar = serveBar.get()) {
             bar->fillAmount = baseTime > 0 ? std::clamp(time / baseTime, 0.0f, 1.0f) : 0.0f;
             bar->color = patienceColour(bar->fillAmount);
@@ -176,7 +215,7 @@ void RestaurantCustomer<Self>::move() {
         if (collider) collider->enabled = false;
         me.order = -3;
         setBubblesActive(false);
-        setActive(me.child(kPatienceBarChild), false);
+        setActive(patienceBar_.get(), false);
         if (waitTime <= 0) {
             engine::Vec2 p = me.position();
             if (p.y <= kBobLow) directionSwitcher = true;
@@ -197,15 +236,72 @@ void RestaurantCustomer<Self>::move() {
     }
 }
 
-template <class Self>
-void RestaurantCustomer<Self>::readOrder() {
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::findParts() {
+    engine::SceneObject& me = this->object();
+    collider_ = engine::Ref<engine::BoxCollider>(me.template getComponent<engine::BoxCollider>());
+    for (int k = 0; k < kBubbles; ++k) {
+        engine::SceneObject* b = me.child(k);
+        bubbleObjects_[static_cast<size_t>(k)] = b ? b->ref() : engine::ObjectRef{};
+        bubbles_[static_cast<size_t>(k)] = engine::Ref<Bubble>(b ? b->template getComponent<Bubble>() : nullptr);
+    }
+    engine::SceneObject* bar = me.child(kPatienceBarChild);
+    patienceBar_ = bar ? bar->ref() : engine::ObjectRef{};
+    if (engine::SpriteRenderer* r = rend.get()) figureSize_ = r->size;
+}
+
+// Draws the figure where the walk puts it (see the top of this file); the object itself stays
+// where the rules put it.
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::drawFigure() {
+    engine::SpriteRenderer* figure = rend.get();
+    if (!figure || !this->object().activeSelf()) return;
+    const float dt = this->world().deltaTime();
+    const engine::Vec2 p = this->object().position();
+    if (seatNumber >= 1) {
+        walkSeat_ = seatNumber;
+        fallenBehind_ = 0.0f;
+    }
+    const bool walking = seatNumber != 0 && !isSeated;
+    const float depthGoal = isSeated ? 0.0f : 1.0f;
+    laneDepth_ = depthGoal > laneDepth_ ? std::min(depthGoal, laneDepth_ + kStepRate * dt)
+                                        : std::max(depthGoal, laneDepth_ - kStepRate * dt);
+    // The drawn height follows the object's closely: the bob shows, the step from the walking
+    // line down to the seat does not jump.
+    figureY_ = figurePlaced_ ? figureY_ + (p.y - figureY_) * std::min(1.0f, kFigureFollowRate * dt) : p.y;
+    figurePlaced_ = true;
+    const float scale = 1.0f - (1.0f - kLaneScale) * laneDepth_;
+    const engine::Vec2 size{figureSize_.x * scale, figureSize_.y * scale};
+    // Smaller with its feet where they were: further back, behind the counter all the same.
+    const float standY = figureY_ - p.y - (figureSize_.y - size.y) * 0.5f;
+    figure->size = size;
+    figure->offset = {walking ? figureOffsetX(dt) : 0.0f, standY};
+}
+
+// Ahead of the object walking in (by the seat it heads for, less and less as it nears it),
+// behind it walking out (by the seat it left, more and more as it gets up).
+template <class Self, class B>
+float RestaurantCustomer<Self, B>::figureOffsetX(float dt) {
+    const float gap = kFileSpacing * static_cast<float>(walkSeat_ - 1);
+    if (seatNumber >= 1) {
+        const engine::SceneObject* seat = seatObject(seatNumber);
+        const float toGo = seat ? std::max(0.0f, seat->position().x - this->object().position().x) : 0.0f;
+        return std::min(gap, toGo * kLeadShare);
+    }
+    const float behind = kFileSpacing * 3.0f - gap;
+    fallenBehind_ = std::min(behind, fallenBehind_ + kFallBackRate * dt);
+    return -fallenBehind_;
+}
+
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::readOrder() {
     for (int k = 1; k <= kBubbles; ++k)
         if (auto* b = bubble(k - 1)) *orderSlot(k) = b->ProductID;
 }
 
 // Products handed over since the products' last update, through the class-wide flags.
-template <class Self>
-void RestaurantCustomer<Self>::receiveProducts() {
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::receiveProducts() {
     const std::array<bool*, 3> productFlags = Self::deliveryFlags();
     objectName2 = this->object().name;
     isDestroied1 = *productFlags[0];
@@ -228,8 +324,8 @@ void RestaurantCustomer<Self>::receiveProducts() {
 }
 
 // The whole order has arrived (as read this frame): pay, free the seat, leave the cash.
-template <class Self>
-void RestaurantCustomer<Self>::settleWhenServed() {
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::settleWhenServed() {
     if (OrderProductID1 != -1 || OrderProductID2 != -2 || OrderProductID3 != -3) return;
     isSeated = false;
     if (!isServed) {
@@ -255,8 +351,8 @@ void RestaurantCustomer<Self>::settleWhenServed() {
     }
 }
 
-template <class Self>
-void RestaurantCustomer<Self>::showMoodOrGiveUp() {
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::showMoodOrGiveUp() {
     engine::SpriteRenderer* r = rend.get();
     if (time > kHappyAbove) return show(r, Happy);
     if (time > kOkayAbove) return show(r, Okay);
@@ -281,8 +377,8 @@ void RestaurantCustomer<Self>::showMoodOrGiveUp() {
     }
 }
 
-template <class Self>
-void RestaurantCustomer<Self>::onCollisionBegin(const engine::Collision& c) {
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::onCollisionBegin(const engine::Collision& c) {
     if (c.otherTag != tag::kBackground) return;
     objectName = this->object().name;
     PassedID1 = OrderProductID1;
@@ -293,14 +389,14 @@ void RestaurantCustomer<Self>::onCollisionBegin(const engine::Collision& c) {
 }
 
 // The original tint is given as 255 in every channel; our colours run 0 to 1, where that is white.
-template <class Self>
-void RestaurantCustomer<Self>::onCollisionEnd(const engine::Collision&) {
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::onCollisionEnd(const engine::Collision&) {
     if (engine::SpriteRenderer* r = rend.get()) r->color = engine::Color::white();
     setActive(targetGlow.get(), false);
 }
 
-template <class Self>
-void RestaurantCustomer<Self>::dropCash() {
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::dropCash() {
     engine::SceneObject* coins = Coins.get();
     if (!coins) return;
     engine::SceneObject& pile = this->world().instantiate(*coins, CoinPlace);
@@ -308,8 +404,8 @@ void RestaurantCustomer<Self>::dropCash() {
     self().fillCashPile(pile);
 }
 
-template <class Self>
-void RestaurantCustomer<Self>::describe(engine::FieldVisitor& v) {
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::describe(engine::FieldVisitor& v) {
     v.field("OrderProductID1", OrderProductID1);
     v.field("OrderProductID2", OrderProductID2);
     v.field("OrderProductID3", OrderProductID3);

@@ -144,7 +144,8 @@ void Renderer::collect(World& world) {
         for (const SceneObject* p = &o; p; p = p->parent(), ++depth)
             sequence = std::max(sequence, p->creationSequence());
         const Drawables& d = o.drawables();
-        const bool ui = d.ui() || (d.particles && d.particles->drawWithUi);
+        const bool ui =
+            d.ui() || (d.particles && d.particles->drawWithUi) || (d.sprite && d.sprite->drawWithUi);
         items_.push_back({&o, ui ? 1 : 0, o.order, sequence, depth});
     });
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -163,7 +164,9 @@ void Renderer::drawObject(SceneObject& o) {
     if (sprite && sprite->enabled) {
         const SpriteTexture& tex = sprites_.get(sprite->sprite);
         const Vec2 size = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size : tex.naturalSize();
-        drawBox(boxOf(o, size, sprite->flipX), &tex, sprite->color * tint, 1.0f, FillMethod::Horizontal);
+        Box box = boxOf(o, size, sprite->flipX);
+        box.centre = box.centre + sprite->offset;
+        drawBox(box, &tex, sprite->color * tint, 1.0f, FillMethod::Horizontal);
     }
     const Image* image = d.image;
     if (image && image->enabled) {

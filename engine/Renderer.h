@@ -4,9 +4,9 @@
 // The camera is centred on (0, 0), kViewHeight world units tall and 16:9 wide, y up; draw() maps
 // that view onto the given output rectangle (letterboxing is the window host's business).
 // Active, non-template objects are drawn back to front: world sprites and particles first, UI
-// (objects with an Image, Text or Button) on top; within a layer by SceneObject::order, then by
-// creation (a child never under its parent). The per-frame path reuses its buffers: a steady
-// scene draws without heap allocations.
+// (objects with an Image, Text or Button, and sprites and particles flagged `drawWithUi`) on
+// top; within a layer by SceneObject::order, then by creation (a child never under its parent).
+// The per-frame path reuses its buffers: a steady scene draws without heap allocations.
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -1,7 +1,10 @@
 #pragma once
 // A world-space sprite. `sprite` is a sprite resource path ("GUI/PauseMenu"); the picture is
-// drawn centred on the object, `size` world units large (0,0: the picture's own size at 100
-// pixels per unit), tinted by `color`, in the object's drawing order.
+// drawn centred on the object, moved by `offset` (world units, neither rotated nor scaled),
+// `size` world units large (0,0: the picture's own size at 100 pixels per unit), tinted by
+// `color`, in the object's drawing order: among the world sprites, beneath all UI, unless
+// `drawWithUi` puts it among the UI by that same order (a sprite the player holds can so pass
+// over the screen's bars).
 #include <string>
 
 #include "engine/Component.h"
@@ -16,8 +19,10 @@ public:
 
     std::string sprite;
     Vec2 size{};
+    Vec2 offset{};
     Color color = Color::white();
     bool flipX = false;
+    bool drawWithUi = false;
 
     void describe(FieldVisitor& v) override {
         v.field("sprite", sprite);

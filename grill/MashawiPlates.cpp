@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "core/LevelLayers.h"
 #include "core/OrderSlots.h"
+#include "core/RefusedDrop.h"
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -19,9 +21,9 @@ constexpr float kCustomerReachX = 3.0f;
 constexpr float kCustomerReachY = 3.0f;
 constexpr float kCustomerDrop = 2.0f;
 constexpr float kHeldLift = 1.0f;
-constexpr int kDraggedOrder = 10;
-constexpr int kRestingOrder = 4;
 constexpr float kSwell = 0.1f;
+// A refused plate's cross shows over the customer's face.
+constexpr float kRefusedCrossLift = 0.6f;
 
 constexpr std::array<std::string_view, grill::kItemKinds> kItemTags{"Kabab",  "Koftah",  "Sheesh",
                                                                     "Onions", "Peppers", "Tomatoes"};
@@ -77,7 +79,7 @@ void MashawiPlates::onCollisionEnd(const engine::Collision& c) {
 void MashawiPlates::onPointerDown() {
     grow(kSwell);
     raised_ = true;
-    object().order = kDraggedOrder;
+    core::layers::setHeld(object(), true);
 }
 
 void MashawiPlates::onPointerDrag() {
@@ -88,7 +90,7 @@ void MashawiPlates::onPointerDrag() {
 void MashawiPlates::onPointerUp() {
     if (raised_) grow(-kSwell);
     raised_ = false;
-    object().order = kRestingOrder;
+    core::layers::setHeld(object(), false);
     if (handOver()) return;
     if (isPepsi) world().destroy(object());
     else object().setPosition(objectPosition);
@@ -100,8 +102,12 @@ bool MashawiPlates::handOver() {
     const Vec2 p = object().position(), c = customer->position();
     if (std::abs(p.x - c.x) > kCustomerReachX || std::abs(p.y + kCustomerDrop - c.y) > kCustomerReachY)
         return false;
-    if (!core::handOverToSlot(ProductID, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3}))
+    if (!core::handOverToSlot(ProductID, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3})) {
+        // Let go on a customer who ordered none of it: the plate goes back, the cup is thrown
+        // away, and either way the player sees that it was refused.
+        if (auto* refused = core::RefusedDrop::of(world())) refused->showAt({c.x, c.y + kRefusedCrossLift});
         return false;
+    }
     world().destroy(object());
     return true;
 }

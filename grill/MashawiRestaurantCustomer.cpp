@@ -14,7 +14,7 @@ int MashawiRestaurantCustomer::GetPrice(int order) const {
     return grill::productPrice(order, grill::currentPrices(world().prefs()));
 }
 
-void MashawiRestaurantCustomer::onCreate() {
+void MashawiRestaurantCustomer::prepare() {
     if (names.empty()) {
         engine::logLine("MashawiRestaurantCustomer: " + object().name + " has no looks to choose from");
     } else {

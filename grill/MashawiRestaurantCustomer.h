@@ -11,10 +11,9 @@
 #include "core/RestaurantCustomer.h"
 #include "grill/itemsProductID.h"
 
-class MashawiRestaurantCustomer : public core::RestaurantCustomer<MashawiRestaurantCustomer> {
+class MashawiRestaurantCustomer : public core::RestaurantCustomer<MashawiRestaurantCustomer, itemsProductID> {
 public:
     static constexpr std::string_view kTypeName = "MashawiRestaurantCustomer";
-    using Bubble = itemsProductID;
 
     // The looks to choose from (the male looks skip number 9).
     std::vector<std::string> names{"m1H",  "m2H", "m3H", "m4H", "m5H", "m6H", "m7H",
@@ -25,7 +24,8 @@ public:
     // The price of grill product number `order` with the current upgrades.
     int GetPrice(int order) const;
 
-    void onCreate() override;
+    // Its part of creation: the tip, the patience, the look and its mood pictures.
+    void prepare();
     void describe(engine::FieldVisitor& v) override;
 
     static std::array<bool*, 3> deliveryFlags();

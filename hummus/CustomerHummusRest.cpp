@@ -13,7 +13,7 @@ int CustomerHummusRest::GetPrice(int order) const {
     return menu::productPrice(order, menu::currentPrices(world().prefs()));
 }
 
-void CustomerHummusRest::onCreate() {
+void CustomerHummusRest::prepare() {
     const engine::PrefStore& store = world().prefs();
     tips = readAmount(store, keys::Humtips);
     time = time + keys::read(store, keys::HumCusTime);

@@ -9,15 +9,15 @@
 #include "core/RestaurantCustomer.h"
 #include "hummus/ProductIDs.h"
 
-class CustomerHummusRest : public core::RestaurantCustomer<CustomerHummusRest> {
+class CustomerHummusRest : public core::RestaurantCustomer<CustomerHummusRest, ProductIDs> {
 public:
     static constexpr std::string_view kTypeName = "CustomerHummusRest";
-    using Bubble = ProductIDs;
 
     // The price in gold of product number `order` with the current upgrades.
     int GetPrice(int order) const;
 
-    void onCreate() override;
+    // Its part of creation: the tip, the patience, the look and its mood pictures.
+    void prepare();
 
     static std::array<bool*, 3> deliveryFlags();
     static int& waitingCount();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/LevelLayers.h"
 #include "core/OrderSlots.h"
 #include "core/RefusedDrop.h"
 #include "core/Tags.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr float kCustomerReachX = 3.0f;
 constexpr float kCustomerReachY = 3.0f;
 constexpr float kCustomerLift = 0.7f;
-constexpr int kDraggedOrder = 10;
-constexpr int kRestingOrder = 4;
 constexpr float kRefusedCrossLift = 0.6f;
 }  // namespace
 
@@ -88,7 +87,7 @@ void detectCollHummusRest::onPointerDown() {
     if (isTea && locked) return;
     grow(0.1f);
     raised_ = true;
-    object().order = kDraggedOrder;
+    core::layers::setHeld(object(), true);
 }
 
 void detectCollHummusRest::onPointerDrag() {
@@ -96,14 +95,14 @@ void detectCollHummusRest::onPointerDrag() {
     mousePosition = world().pointerPosition();
     const float lift = isTea ? 1.5f : 1.0f;
     object().setPosition({mousePosition.x, mousePosition.y + lift});
-    if (isTea) object().order = kDraggedOrder;
+    if (isTea) core::layers::setHeld(object(), true);
 }
 
 void detectCollHummusRest::onPointerUp() {
     // A cup pressed while still locked was never enlarged, even if it unlocked in the meantime.
     if (!(isTea && locked)) {
         if (raised_) grow(-0.1f);
-        object().order = kRestingOrder;
+        core::layers::setHeld(object(), false);
     }
     raised_ = false;
     if (!handOver()) object().setPosition(objectPosition);

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
+#include "grill/GrillOffers.h"
 #include "grill/GrillProducts.h"
 #include "grill/MangalAva1.h"
 #include "grill/MangalAva2.h"
@@ -26,6 +27,9 @@ using layouts::StationLayout;
 
 namespace scenes {
 namespace {
+
+// How far under a dispenser's middle its "level N" / "new" badge sits.
+constexpr float kBadgeDrop = -0.7f;
 
 // A dispenser's picture while it is locked: its picture followed by this.
 std::string locked(const std::string& picture) { return picture + "Locked"; }
@@ -119,6 +123,11 @@ Dispenser* dispenser(LevelBuild& b, const StationLayout& s, size_t places) {
     d->OriginalSprite = s.picture;
     d->DoneAudio = b.sound(o, "DoneAudio", b.text(s, "doneSound"));
     d->InstanAudio = b.sound(o, "InstanAudio", b.text(s, "placeSound"));
+    // A dispenser that opens at a later level waits as a silhouette with its level on a badge;
+    // the grill places it shares with the others keep their own (upgrade) padlocks. The badge
+    // sits on the dispenser's front rim, so that on the level it opens "new" does not hide what
+    // it gives.
+    b.stationBadge(o, grill::dispenserFrom(s.name), {}).setLocalPosition({0.0f, kBadgeDrop});
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/LevelHud.h"
 
 #include "core/BackgroundMusic.h"
+#include "core/LevelLayers.h"
 
 #include <string>
 
@@ -87,11 +88,12 @@ constexpr const char* Failure = "Failure";
 
 // Drawing orders: the HUD over the restaurant, the results over the HUD, the level-up panel over
 // the results, the pause screen over everything.
-constexpr int kHudOrder = 100;
-constexpr int kBannerOrder = 150;
-constexpr int kResultsOrder = 200;
-constexpr int kLevelUpOrder = 300;
-constexpr int kPauseOrder = 400;
+// A held product draws between the HUD and the banners (core/LevelLayers.h).
+constexpr int kHudOrder = core::layers::kHud;
+constexpr int kBannerOrder = core::layers::kBanner;
+constexpr int kResultsOrder = core::layers::kResults;
+constexpr int kLevelUpOrder = core::layers::kLevelUp;
+constexpr int kPauseOrder = core::layers::kPause;
 
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 // Numbers stand on the dark slots and bars of the pictures.

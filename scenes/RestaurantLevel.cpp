@@ -35,8 +35,8 @@ SceneObject& LevelBuild::sprite(std::string name, Vec2 at, std::string_view pict
 
 void LevelBuild::remember(SceneObject& o) { built_.insert_or_assign(o.name, o.ref()); }
 
-void LevelBuild::stationBadge(SceneObject& station, int openFrom, std::vector<engine::ObjectRef> dimmed,
-                              std::vector<engine::ObjectRef> hidden) {
+SceneObject& LevelBuild::stationBadge(SceneObject& station, int openFrom, std::vector<engine::ObjectRef> dimmed,
+                                      std::vector<engine::ObjectRef> hidden) {
     constexpr Vec2 kBadge{1.7f, 0.57f};
     const std::string language = text::storedLanguage(world.prefs());
     SceneObject& o = world.createObject(station.name + "Badge", &station);
@@ -56,6 +56,7 @@ void LevelBuild::stationBadge(SceneObject& station, int openFrom, std::vector<en
     number.order = o.order + 1;
     auto* label = number.addComponent<engine::Text>("", 0.4f);
     label->color = {1.0f, 0.96f, 0.86f, 1.0f};
+    return o;
 }
 
 SceneObject& LevelBuild::sprite(const StationLayout& s, bool isTemplate) {

@@ -82,9 +82,10 @@ public:
                                bool loop = false);
     // The "level N" / "new" badge of a station offered from level `openFrom` of the layout's
     // restaurant (core::StationBadge), on the station; while it is closed `dimmed` fade and
-    // `hidden` do not show.
-    void stationBadge(engine::SceneObject& station, int openFrom, std::vector<engine::ObjectRef> dimmed,
-                      std::vector<engine::ObjectRef> hidden = {});
+    // `hidden` do not show. Returns the badge, which sits a little under the station's middle.
+    engine::SceneObject& stationBadge(engine::SceneObject& station, int openFrom,
+                                      std::vector<engine::ObjectRef> dimmed,
+                                      std::vector<engine::ObjectRef> hidden = {});
 
     // What an earlier station built, by name; nullptr (and a log line naming `by`) when nothing is.
     engine::SceneObject* built(std::string_view name, const layouts::StationLayout& by);

@@ -9,6 +9,7 @@
 #include "upgrades/UpgradeBuyInfo.h"
 #include "upgrades/UpgradeHighlight.h"
 #include "upgrades/UpgradeLockBadge.h"
+#include "upgrades/UpgradeSideStars.h"
 #include "upgrades/UpgradesSwitcher.h"
 
 namespace scenes {
@@ -26,6 +27,10 @@ constexpr Vec2 kUpgradeCell{3.0f, 3.5f};
 constexpr int kUpgradeColumns = 6;
 constexpr Vec2 kSideAt{-9.9f, -0.6f};
 constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
+// The side picture's stars, in the gap its art leaves under the illustration.
+constexpr float kSideStarsY = -0.77f;
+constexpr float kSideStarsGap = 1.31f;
+constexpr Vec2 kSideStarSize{1.0f, 1.0f};
 constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of upgrade buttons
 constexpr Vec2 kTabSize{4.0f, 1.6f};
 constexpr Vec2 kGlowSize{3.3f, 3.75f};  // 300 x 340 picture: its rim shows around a 2.6 x 3 button
@@ -33,8 +38,8 @@ constexpr Vec2 kBuyAt{-9.9f, -7.3f};
 constexpr Vec2 kBuySize{5.6f, 1.9f};  // the word above, the price under it
 constexpr Vec2 kPriceIconSize{0.6f, 0.6f};
 constexpr float kPriceSize = 0.52f;
-constexpr Vec2 kLockBadgeAt{0.0f, -1.05f};  // over the stars
-constexpr Vec2 kLockBadgeSize{2.4f, 0.62f};
+constexpr Vec2 kLockBadgeAt{0.0f, -1.2f};  // over the stars, clear of a two-line caption
+constexpr Vec2 kLockBadgeSize{2.4f, 0.56f};
 constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
 
 // The restaurant panel holds the upgrades that raise tips, patience and level time; the kitchen
@@ -68,6 +73,22 @@ SceneObject& buyButton(World& world, std::string name, SceneObject& page, const 
     info->DiamondPart = diamonds.ref();
     price.setActive(false);
     return b;
+}
+
+// The selected upgrade's stars under the side picture (its children, so they hide with it).
+void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config) {
+    auto* stars = side.addComponent<UpgradeSideStars>();
+    stars->Upgrades = config.book;
+    stars->unPopulated = std::string(menuart::kStarEmpty);
+    stars->Populated = std::string(menuart::kStarFull);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& star = image(world, "SideStar" + std::to_string(i + 1), &side,
+                                  {kSideStarsGap * static_cast<float>(i - 1), kSideStarsY}, kPageOrder + 3,
+                                  menuart::kStarEmpty, kSideStarSize);
+        star.addComponent<StarPop>();
+        star.setActive(false);
+        stars->Stars[static_cast<size_t>(i)] = star.ref();
+    }
 }
 
 // The badge of a locked upgrade: the level it opens at, in the chosen language.
@@ -106,6 +127,7 @@ UpgradePageParts buildUpgradePageFrame(World& world, SceneObject& page, const st
     parts.click = &sound(world, "UpgradeClick", menuart::kClick);
     parts.bought = &sound(world, "upgradeSound", menuart::kUpgradeSound);
     parts.sidePicture = &image(world, std::string(sidePanelName), &page, kSideAt, kPageOrder + 2, menuart::kSidePanel, kSideSize);
+    sideStars(world, *parts.sidePicture, config);
     parts.buyButtons[0] = &buyButton(world, "KitButton", page, config);
     parts.buyButtons[1] = &buyButton(world, "RestButton", page, config);
     parts.kitchen = &node(world, "KitchenPanel", &page, kPanelsAt, kPageOrder + 2);

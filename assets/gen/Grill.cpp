@@ -145,27 +145,30 @@ void colaMachine(cairo_t* cr) {
     softShadow(cr, 130, 308, 116, 12);
     roundRect(cr, 24, 20, 212, 284, 26);
     fillShaded(cr, pal::teal, 20, 304);
-    roundRect(cr, 40, 36, 180, 132, 18);
-    fillShaded(cr, pal::cream, 36, 168, 4);
+    roundRect(cr, 44, 30, 172, 70, 16);
+    fillShaded(cr, pal::cream, 30, 100, 4);
     unsigned seed = 3;
-    for (int i = 0; i < 12; ++i) {
-        ellipse(cr, 54 + 152 * rnd(seed), 48 + 108 * rnd(seed), 4 + 4 * rnd(seed), 4 + 4 * rnd(seed));
+    for (int i = 0; i < 8; ++i) {
+        ellipse(cr, 58 + 144 * rnd(seed), 40 + 50 * rnd(seed), 3 + 4 * rnd(seed), 3 + 4 * rnd(seed));
         strokeOnly(cr, lighter(pal::teal, 0.3), 3, 0.9);
     }
-    colaGlass(cr, true, 130, 102, 0.62);
-    // The lever, the nozzle and the drip tray.
-    roundRect(cr, 104, 178, 52, 24, 8);
-    fillShaded(cr, pal::metal, 178, 202, 4);
-    roundRect(cr, 118, 200, 24, 26, 6);
-    fillShaded(cr, pal::steel, 200, 226, 4);
-    roundRect(cr, 44, 262, 172, 28, 10);
-    fillShaded(cr, pal::steel, 262, 290, 4);
+    colaGlass(cr, true, 130, 62, 0.34);
+    // The alcove a poured cup stands in (its rim comes just under the nozzle), with the lever
+    // and the nozzle over it and the drip tray at its foot.
+    roundRect(cr, 40, 108, 180, 186, 16);
+    fillShaded(cr, darker(pal::teal, 0.45), 108, 294, 0);
+    roundRect(cr, 104, 104, 52, 14, 6);
+    fillShaded(cr, pal::metal, 104, 118, 4);
+    roundRect(cr, 120, 116, 20, 12, 5);
+    fillShaded(cr, pal::steel, 116, 128, 3);
+    roundRect(cr, 40, 268, 180, 26, 10);
+    fillShaded(cr, pal::steel, 268, 294, 4);
     for (int i = 0; i < 7; ++i) {
-        cairo_move_to(cr, 60 + i * 23, 268);
-        cairo_line_to(cr, 60 + i * 23, 284);
+        cairo_move_to(cr, 58 + i * 24, 274);
+        cairo_line_to(cr, 58 + i * 24, 288);
         strokeOnly(cr, darker(pal::steel, 0.35), 3);
     }
-    shine(cr, 50, 60, 8, 40, 0.3);
+    shine(cr, 50, 44, 8, 26, 0.3);
 }
 
 // A free plate place: a slate board with a dashed mark where the next plate lands.
@@ -250,7 +253,7 @@ void addGrill(Registry& reg) {
     for (const auto& t : trays) {
         const Meat m = t.meat;
         reg.add(t.path, 260, 200, [m](cairo_t* cr) { skewerTray(cr, m); });
-        reg.addLocked(std::string(t.path) + "Locked", 260, 200, [m](cairo_t* cr) { skewerTray(cr, m); });
+        reg.addSilhouette(std::string(t.path) + "Locked", 260, 200, [m](cairo_t* cr) { skewerTray(cr, m); });
     }
     const struct {
         const char* path;
@@ -263,7 +266,8 @@ void addGrill(Registry& reg) {
         const Veg v = b.veg;
         const Rgb glaze = b.glaze;
         reg.add(b.path, 260, 200, [v, glaze](cairo_t* cr) { vegBowl(cr, v, glaze); });
-        reg.addLocked(std::string(b.path) + "Locked", 260, 200, [v, glaze](cairo_t* cr) { vegBowl(cr, v, glaze); });
+        reg.addSilhouette(std::string(b.path) + "Locked", 260, 200,
+                          [v, glaze](cairo_t* cr) { vegBowl(cr, v, glaze); });
     }
     reg.add("Mashawi/PlatePile", 260, 200, platePile);
     reg.addLocked("Mashawi/PlatePileLocked", 260, 200, platePile);

@@ -136,16 +136,21 @@ void grillBackground(cairo_t* cr) {
             roundRect(cr, x + 3, row * 34 + 3, 74, 28, 5);
             strokeOnly(cr, hex(0xa5502f), 2.5, 0.35);
         }
-    for (int i = 0; i < 4; ++i) archWindow(cr, 190 + i * 430, 50, 200, 240);
-    for (int i = 0; i < 3; ++i) lantern(cr, 505 + i * 430, 96);
-    // Strings of dried red peppers at both ends of the wall.
+    // A window behind each seat (x -12, -4, 4, 12); the lanterns hang low in the gaps between
+    // the customers (x -8, 0, 8), under their speech bubbles, on chains that pass between them.
+    for (int i = 0; i < 4; ++i) archWindow(cr, 213 + i * 432, 50, 200, 240);
+    for (int i = 0; i < 3; ++i) lantern(cr, 528 + i * 432, 196);
+    // Strings of dried red peppers at both ends of the wall, on pegs under the clock and the
+    // pause button.
     for (int i = 0; i < 2; ++i) {
         const double x = 90 + i * 1740;
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, 210);
+        ellipse(cr, x, 150, 7, 7);
+        fillOutlined(cr, pal::woodDark, 2);
+        cairo_move_to(cr, x, 150);
+        cairo_line_to(cr, x, 268);
         strokeOnly(cr, pal::ink, 3);
-        for (int k = 0; k < 7; ++k) {
-            const double y = 40 + k * 24, side = k % 2 ? 1 : -1;
+        for (int k = 0; k < 5; ++k) {
+            const double y = 160 + k * 24, side = k % 2 ? 1 : -1;
             cairo_new_path(cr);
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + side * 22, y + 2, x + side * 30, y + 14, x + side * 34, y + 30);

@@ -2,16 +2,20 @@
 // picture of the selected upgrade for its current level (the path's last digit 1 to 4 is the
 // level 0 to 3), both in Arabic and English. The six restaurant upgrades live under "Shared/"
 // because both menus show the same pictures; the grill's own ones under "MashawiSprites/".
+// No picture carries the level's stars: the page draws them live under it, from the same level
+// the button's stars read (a place upgrade's picture serves two levels).
 #include <cmath>
 
 #include "Art.h"
 #include "Food.h"
 #include "GrillFood.h"
+#include "upgrades/UpgradeRules.h"
 
 namespace art {
 namespace {
 
-enum class Illus { RegBread, Falafel, Tea, Stove, Hummus, Hamam, Fool, Salad, Tahini, Hot, Container,
+enum class Illus { RegBread, Falafel, Fryer, Tea, Stove, Hummus, Hamam, Fool, Salad, Tahini, Hot, Container,
+                   BreadPlaces, HamamPlaces, ContainerPlaces,
                    ChickPea, Mint, Sour, Lights, Plants, Chairs, Speakers, TV, Tables,
                    MeatGrill, VegGrill, Plates, Plate, Cola, Kabab, Koftah, Sheesh, Onions, Peppers, Tomatoes };
 enum class Effect { Price, FryTime, BrewTime, Places, Tips, Patience, LevelTime, GrillTime };
@@ -30,10 +34,23 @@ struct Upgrade {
     Step steps[3];  // cost of 0->1, 1->2, 2->3
 };
 
+// The six restaurant upgrades cost and give what the game's own rules say (the same in both
+// restaurants): their bonus adds up, step by step, from 0.
+Upgrade restaurantRow(const char* icon, const char* side, Words title, Illus illus, Effect effect,
+                      const upgrades::UpgradeSteps& rules) {
+    Upgrade u{icon, side, title, illus, effect, {}, {}};
+    for (int k = 0; k < 3; ++k) {
+        const upgrades::UpgradeStep step = rules[static_cast<size_t>(k)].value_or(upgrades::UpgradeStep{});
+        u.steps[k] = {step.gold, step.diamonds};
+        u.values[k + 1] = u.values[k] + step.value;
+    }
+    return u;
+}
+
 const Upgrade kUpgrades[] = {
     {"HummusSprites/GUIRegSandPrice", "HummusSprites/PitaBreadPrice", {"سعر الخبز", "Bread price"}, Illus::RegBread, Effect::Price, {5, 6, 8, 9}, {{500, 0}, {700, 0}, {800, 5}}},
     {"HummusSprites/GUIFalafelPrice", "HummusSprites/FalafelPrice", {"سعر الفلافل", "Falafel price"}, Illus::Falafel, Effect::Price, {10, 11, 12, 13}, {{500, 0}, {700, 0}, {800, 5}}},
-    {"HummusSprites/GUIFalafelPlace", "HummusSprites/FalafelPortions", {"مقلاة الفلافل", "Falafel fryer"}, Illus::Falafel, Effect::FryTime, {10, 9, 7, 4}, {{400, 0}, {600, 0}, {800, 3}}},
+    {"HummusSprites/GUIFalafelPlace", "HummusSprites/FalafelPortions", {"مقلاة الفلافل", "Falafel fryer"}, Illus::Fryer, Effect::FryTime, {10, 9, 7, 4}, {{400, 0}, {600, 0}, {800, 3}}},
     {"HummusSprites/GUIStove", "HummusSprites/TeaStove", {"موقد الشاي", "Tea stove"}, Illus::Stove, Effect::BrewTime, {15, 9, 8, 4}, {{700, 0}, {1500, 5}, {1800, 9}}},
     {"HummusSprites/GUITeaPrice", "HummusSprites/TeaPrice", {"سعر الشاي", "Tea price"}, Illus::Tea, Effect::Price, {6, 7, 8, 10}, {{1300, 5}, {1800, 7}, {2500, 10}}},
     {"HummusSprites/GUIHamamBreadPrice", "HummusSprites/HamamBreadPrice", {"سعر خبز الحمام", "Hamam bread price"}, Illus::Hamam, Effect::Price, {5, 6, 8, 9}, {{600, 0}, {800, 2}, {900, 5}}},
@@ -58,12 +75,12 @@ const Upgrade kUpgrades[] = {
     {"MashawiSprites/SheeshPrice", "MashawiSprites/Sheesh", {"سعر الشيش", "Shish price"}, Illus::Sheesh, Effect::Price, {10, 11, 12, 13}, {{400, 0}, {600, 2}, {800, 5}}},
     {"MashawiSprites/PepperPrice", "MashawiSprites/Peppers", {"سعر الفلفل", "Pepper price"}, Illus::Peppers, Effect::Price, {8, 9, 10, 11}, {{400, 0}, {500, 2}, {600, 4}}},
     {"MashawiSprites/TomatoPrice", "MashawiSprites/Tomatoes", {"سعر الطماطم", "Tomato price"}, Illus::Tomatoes, Effect::Price, {8, 9, 10, 11}, {{400, 0}, {500, 2}, {600, 4}}},
-    {"Shared/Lights", "Shared/Lights", {"الإضاءة", "Lights"}, Illus::Lights, Effect::Tips, {}, {}},
-    {"Shared/Plants", "Shared/Plants", {"النباتات", "Plants"}, Illus::Plants, Effect::Tips, {}, {}},
-    {"Shared/Chairs", "Shared/Chair", {"الكراسي", "Chairs"}, Illus::Chairs, Effect::Patience, {}, {}},
-    {"Shared/Speakers", "Shared/Speakers", {"السماعات", "Speakers"}, Illus::Speakers, Effect::Patience, {}, {}},
-    {"Shared/TV", "Shared/TV", {"التلفاز", "TV"}, Illus::TV, Effect::LevelTime, {}, {}},
-    {"Shared/Tables", "Shared/Table", {"الطاولات", "Tables"}, Illus::Tables, Effect::LevelTime, {}, {}},
+    restaurantRow("Shared/Lights", "Shared/Lights", {"الإضاءة", "Lights"}, Illus::Lights, Effect::Tips, upgrades::kLightsSteps),
+    restaurantRow("Shared/Plants", "Shared/Plants", {"النباتات", "Plants"}, Illus::Plants, Effect::Tips, upgrades::kPlantsSteps),
+    restaurantRow("Shared/Chairs", "Shared/Chair", {"الكراسي", "Chairs"}, Illus::Chairs, Effect::Patience, upgrades::kChairsSteps),
+    restaurantRow("Shared/Speakers", "Shared/Speakers", {"السماعات", "Speakers"}, Illus::Speakers, Effect::Patience, upgrades::kSpeakersSteps),
+    restaurantRow("Shared/TV", "Shared/TV", {"التلفاز", "TV"}, Illus::TV, Effect::LevelTime, upgrades::kTVSteps),
+    restaurantRow("Shared/Tables", "Shared/Table", {"الطاولات", "Tables"}, Illus::Tables, Effect::LevelTime, upgrades::kTablesSteps),
 };
 
 // The three place upgrades show how many places there are now and after the next step.
@@ -75,24 +92,24 @@ struct PlacesPicture {
     Step cost;
 };
 const PlacesPicture kPlaces[] = {
-    {"HummusSprites/PitaBread1to2", {"أماكن الخبز", "Bread places"}, Illus::RegBread, 1, 2, {300, 0}},
-    {"HummusSprites/PitaBread2to3", {"أماكن الخبز", "Bread places"}, Illus::RegBread, 2, 3, {500, 0}},
-    {"HummusSprites/PitaBread3", {"أماكن الخبز", "Bread places"}, Illus::RegBread, 3, 3, {}},
-    {"HummusSprites/HamamBread1to2", {"أماكن خبز الحمام", "Hamam bread places"}, Illus::Hamam, 1, 2, {300, 0}},
-    {"HummusSprites/HamamBread2to3", {"أماكن خبز الحمام", "Hamam bread places"}, Illus::Hamam, 2, 3, {500, 5}},
-    {"HummusSprites/HamamBread3", {"أماكن خبز الحمام", "Hamam bread places"}, Illus::Hamam, 3, 3, {}},
-    {"HummusSprites/ContPortion1", {"أماكن العلب", "Container places"}, Illus::Container, 1, 2, {800, 0}},
-    {"HummusSprites/ContPortion2", {"أماكن العلب", "Container places"}, Illus::Container, 2, 3, {900, 5}},
-    {"HummusSprites/ContPortion3", {"أماكن العلب", "Container places"}, Illus::Container, 3, 3, {}},
+    {"HummusSprites/PitaBread1to2", {"أماكن الخبز", "Bread places"}, Illus::BreadPlaces, 1, 2, {300, 0}},
+    {"HummusSprites/PitaBread2to3", {"أماكن الخبز", "Bread places"}, Illus::BreadPlaces, 2, 3, {500, 0}},
+    {"HummusSprites/PitaBread3", {"أماكن الخبز", "Bread places"}, Illus::BreadPlaces, 3, 3, {}},
+    {"HummusSprites/HamamBread1to2", {"أماكن خبز الحمام", "Hamam bread places"}, Illus::HamamPlaces, 1, 2, {300, 0}},
+    {"HummusSprites/HamamBread2to3", {"أماكن خبز الحمام", "Hamam bread places"}, Illus::HamamPlaces, 2, 3, {500, 5}},
+    {"HummusSprites/HamamBread3", {"أماكن خبز الحمام", "Hamam bread places"}, Illus::HamamPlaces, 3, 3, {}},
+    {"HummusSprites/ContPortion1", {"أماكن العلب", "Container places"}, Illus::ContainerPlaces, 1, 2, {800, 0}},
+    {"HummusSprites/ContPortion2", {"أماكن العلب", "Container places"}, Illus::ContainerPlaces, 2, 3, {900, 5}},
+    {"HummusSprites/ContPortion3", {"أماكن العلب", "Container places"}, Illus::ContainerPlaces, 3, 3, {}},
 };
 const struct {
     const char* icon;
     Words title;
     Illus illus;
 } kPlaceIcons[] = {
-    {"HummusSprites/GUIRegSandNumber", {"أماكن الخبز", "Bread places"}, Illus::RegBread},
-    {"HummusSprites/GUIHamamBreadPortions", {"أماكن خبز الحمام", "Hamam places"}, Illus::Hamam},
-    {"HummusSprites/GUIContPortions", {"أماكن العلب", "Container places"}, Illus::Container},
+    {"HummusSprites/GUIRegSandNumber", {"أماكن الخبز", "Bread places"}, Illus::BreadPlaces},
+    {"HummusSprites/GUIHamamBreadPortions", {"أماكن خبز الحمام", "Hamam places"}, Illus::HamamPlaces},
+    {"HummusSprites/GUIContPortions", {"أماكن العلب", "Container places"}, Illus::ContainerPlaces},
 };
 
 TextStyle ink(double px) {
@@ -236,6 +253,76 @@ void breadStack(cairo_t* cr, Base base) {
     for (int k = 0; k < 3; ++k) drawProduct(cr, base, Toppings{}, 0, 44 - k * 34, 1.15);
 }
 
+// The counter's places: two mats that hold a product and a third, empty one marked "+", so a
+// place upgrade never looks like its product's price.
+void placesRow(cairo_t* cr, Base base) {
+    Toppings t;
+    t.hummus = base == Base::Container;
+    for (int k = 0; k < 3; ++k) {
+        const double x = -100 + k * 100, y = 10;
+        roundRect(cr, x - 46, y - 50, 92, 110, 16);
+        if (k < 2) {
+            fillOutlined(cr, hex(0xe9cfa4), 5);
+            drawProduct(cr, base, t, x, y + 4, 0.5);
+            continue;
+        }
+        fillOnly(cr, hex(0xe9cfa4), 0.55);
+        roundRect(cr, x - 46, y - 50, 92, 110, 16);
+        const double dash[] = {14, 9};
+        cairo_set_dash(cr, dash, 2, 0);
+        strokeOnly(cr, pal::outline, 5);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_move_to(cr, x - 22, y + 4);
+        cairo_line_to(cr, x + 22, y + 4);
+        cairo_move_to(cr, x, y - 18);
+        cairo_line_to(cr, x, y + 26);
+        strokeOnly(cr, pal::green, 12);
+    }
+}
+
+// The fryer: a deep pan of hot oil with falafel bobbing in it and a basket handle.
+void fryer(cairo_t* cr) {
+    cairo_move_to(cr, 60, -40);
+    cairo_line_to(cr, 150, -110);
+    strokeOnly(cr, pal::outline, 18);
+    cairo_move_to(cr, 60, -40);
+    cairo_line_to(cr, 150, -110);
+    strokeOnly(cr, pal::steel, 10);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -140, -30);
+    cairo_line_to(cr, 140, -30);
+    cairo_line_to(cr, 112, 110);
+    cairo_line_to(cr, -112, 110);
+    cairo_close_path(cr);
+    fillShaded(cr, pal::metal, -30, 110);
+    ellipse(cr, 0, -30, 140, 34);
+    fillOutlined(cr, pal::oil, 5);
+    for (int k = 0; k < 4; ++k) falafelBall(cr, -84 + k * 56, -34 + (k % 2) * 8, 30);
+    for (int k = 0; k < 5; ++k) {
+        ellipse(cr, -110 + k * 55, -50 - (k % 3) * 12, 7, 7);
+        fillOutlined(cr, lighter(pal::oil, 0.5), 2);
+    }
+    for (int k = -1; k <= 1; k += 2) {
+        roundRect(cr, k * 150 - 16, -10, 32, 22, 8);
+        fillOutlined(cr, pal::steel);
+    }
+}
+
+// Hummus as it is bought: a wide bowl of the spread, not a container to take away.
+void hummusBowl(cairo_t* cr) {
+    ellipse(cr, 0, 30, 150, 96);
+    fillShaded(cr, pal::tile, -66, 126);
+    ellipse(cr, 0, 0, 138, 52);
+    fillOutlined(cr, lighter(pal::tile, 0.35), 4);
+    Toppings t;
+    t.hummus = true;
+    drawToppings(cr, t, 0, 2, 118, 40, true);
+    for (int k = 0; k < 3; ++k) {
+        ellipse(cr, -40 + k * 40, -4 + (k % 2) * 10, 10, 9);
+        fillOutlined(cr, pal::chickpea, 2);
+    }
+}
+
 // Two cooked skewers crossed, as the grill's meat upgrades show them.
 void skewerPair(cairo_t* cr, Meat m) {
     skewer(cr, m, Cook::Cooked, -36, 0, 0.95, -0.45);
@@ -253,8 +340,12 @@ void illustrate(cairo_t* cr, Illus i, double cx, double cy, double s, int level 
         // (which reads as a falafel plate).
         case Illus::RegBread: breadStack(cr, Base::Regular); break;
         case Illus::Hamam: breadStack(cr, Base::Hamam); break;
+        case Illus::BreadPlaces: placesRow(cr, Base::Regular); break;
+        case Illus::HamamPlaces: placesRow(cr, Base::Hamam); break;
+        case Illus::ContainerPlaces: placesRow(cr, Base::Container); break;
+        case Illus::Fryer: fryer(cr); break;
         case Illus::Container: t.hummus = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
-        case Illus::Hummus: t.hummus = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
+        case Illus::Hummus: hummusBowl(cr); break;
         case Illus::Fool: t.fool = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
         case Illus::Sour: t.fool = t.sour = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
         case Illus::ChickPea: t.hummus = t.chickpea = true; drawProduct(cr, Base::Container, t, 0, 0, 1.2); break;
@@ -307,7 +398,16 @@ void illustrate(cairo_t* cr, Illus i, double cx, double cy, double s, int level 
             const double w = 40 + 260 * slots, k = 380 / w;
             cairo_scale(cr, k, k);
             cairo_translate(cr, -w / 2, -160);
-            grillWithPlaces(cr, slots, std::min(slots, level + 1), meat);
+            const int lit = std::min(slots, level + 1);
+            grillWithPlaces(cr, slots, lit, meat);
+            // What cooks on it tells the two grills apart.
+            for (int k = 0; k < lit; ++k) {
+                const double x = 150 + k * 260;
+                if (meat)
+                    skewer(cr, Meat::Kabab, Cook::Cooked, x, 140, 0.8, M_PI / 2);
+                else
+                    vegetable(cr, k % 2 ? Veg::Peppers : Veg::Tomatoes, Cook::Cooked, x, 140, 1.0);
+            }
             break;
         }
         case Illus::Plates: cairo_scale(cr, 1.15, 1.15); cairo_translate(cr, -130, -110); platePile(cr); break;
@@ -333,12 +433,41 @@ void halo(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     cairo_pattern_destroy(g);
 }
 
-void icon(cairo_t* cr, Illus il, const Words& caption, Lang l) {
+// The mark in an icon's corner that says what kind of upgrade it is: a coin for a price, a clock
+// for a shorter cooking time, a green "+" for more places.
+void kindMark(cairo_t* cr, Effect e, double x, double y) {
+    switch (e) {
+        case Effect::Price: coin(cr, x, y, 26); break;
+        case Effect::FryTime:
+        case Effect::BrewTime:
+        case Effect::GrillTime:
+            ellipse(cr, x, y, 26, 26);
+            fillOutlined(cr, pal::white, 4);
+            cairo_move_to(cr, x, y - 16);
+            cairo_line_to(cr, x, y);
+            cairo_line_to(cr, x + 12, y + 7);
+            strokeOnly(cr, pal::ink, 5);
+            break;
+        case Effect::Places:
+            ellipse(cr, x, y, 26, 26);
+            fillOutlined(cr, pal::green, 4);
+            cairo_move_to(cr, x - 13, y);
+            cairo_line_to(cr, x + 13, y);
+            cairo_move_to(cr, x, y - 13);
+            cairo_line_to(cr, x, y + 13);
+            strokeOnly(cr, pal::white, 7);
+            break;
+        default: break;
+    }
+}
+
+void icon(cairo_t* cr, Illus il, Effect e, const Words& caption, Lang l) {
     ellipse(cr, 110, 100, 94, 94);
     fillShaded(cr, pal::orange, 6, 194);
     ellipse(cr, 110, 100, 80, 80);
     fillOnly(cr, hex(0xfff3da));
     illustrate(cr, il, 110, 96, 0.42);
+    kindMark(cr, e, 178, 34);
     // A caption that stays readable on a small window: long ones wrap onto a second line
     // rather than shrink.
     roundRect(cr, 6, 152, 208, 66, 22);
@@ -397,10 +526,6 @@ void maxBadge(cairo_t* cr, Lang l, double cy) {
     ribbon(cr, 320, cy, 380, 90, pal::purple, pick({"الحد الأقصى", "Max level"}, l), 46);
 }
 
-void levelStars(cairo_t* cr, int level, double cy) {
-    for (int k = 0; k < 3; ++k) starShape(cr, 200 + k * 120, cy, 46, k < level);
-}
-
 void sideFrame(cairo_t* cr, const Words& title, Lang l, Illus il, int level = 3) {
     card(cr, 0, 20, 640, 880, hex(0xfff3da));
     ribbon(cr, 320, 70, 540, 100, pal::orange, pick(title, l), 48);
@@ -410,30 +535,32 @@ void sideFrame(cairo_t* cr, const Words& title, Lang l, Illus il, int level = 3)
 
 void sidePicture(cairo_t* cr, const Upgrade& u, int level, Lang l) {
     sideFrame(cr, u.title, l, u.illus, level);
-    levelStars(cr, level, 520);
     const Words kEffect[] = {{"السعر", "Price"},         {"وقت القلي", "Frying time"},
                              {"وقت التحضير", "Brewing time"}, {"الأماكن", "Places"},
                              {"بقشيش أكثر", "More tips"},   {"صبر أطول للزبائن", "Customers wait longer"},
                              {"وقت أطول لكل مرحلة", "More time in every level"},
                              {"أماكن أكثر وشوي أسرع", "More places, faster grilling"}};
     const Words& e = kEffect[static_cast<int>(u.effect)];
-    const bool shared = u.effect == Effect::Tips || u.effect == Effect::Patience || u.effect == Effect::LevelTime;
-    text(cr, pick(e, l), 320, shared ? 640 : 605, ink(shared ? 46 : 40), 560, 90);
+    text(cr, pick(e, l), 320, 605, ink(40), 560, 90);
     if (level >= 3) {
-        maxBadge(cr, l, shared ? 760 : 700);
+        maxBadge(cr, l, 700);
         return;
     }
-    if (shared) return;
-    const bool seconds = u.effect == Effect::FryTime || u.effect == Effect::BrewTime || u.effect == Effect::GrillTime;
+    // Cooking times, and the seconds of patience and of level time the restaurant gives, count
+    // in seconds; a tip bonus in gold.
+    const bool seconds = u.effect == Effect::FryTime || u.effect == Effect::BrewTime ||
+                         u.effect == Effect::GrillTime || u.effect == Effect::Patience ||
+                         u.effect == Effect::LevelTime;
+    const bool bonus = u.effect == Effect::Tips || u.effect == Effect::Patience || u.effect == Effect::LevelTime;
     const std::string suffix = seconds ? pick({" ث", " s"}, l) : "";
-    change(cr, l, 690, std::to_string(u.values[level]) + suffix, std::to_string(u.values[level + 1]) + suffix,
-           seconds ? clockUnit : u.effect == Effect::Price ? coinUnit : nullptr);
+    const auto shown = [&](int value) { return (bonus ? "+" : "") + std::to_string(value) + suffix; };
+    change(cr, l, 690, shown(u.values[level]), shown(u.values[level + 1]),
+           seconds ? clockUnit : u.effect == Effect::Price || u.effect == Effect::Tips ? coinUnit : nullptr);
     cost(cr, u.steps[level], 800);
 }
 
 void placesPicture(cairo_t* cr, const PlacesPicture& p, Lang l) {
     sideFrame(cr, p.title, l, p.illus);
-    levelStars(cr, p.to == p.from ? 3 : p.from - 1, 520);
     text(cr, pick({"أماكن التحضير", "Preparation places"}, l), 320, 605, ink(40), 560, 70);
     if (p.to == p.from) {
         maxBadge(cr, l, 700);
@@ -447,13 +574,14 @@ void placesPicture(cairo_t* cr, const PlacesPicture& p, Lang l) {
 
 void addUpgrades(Registry& reg) {
     for (const Upgrade& u : kUpgrades) {
-        reg.addLocalized(u.icon, 220, 220, [&u](cairo_t* cr, Lang l) { icon(cr, u.illus, u.title, l); });
+        reg.addLocalized(u.icon, 220, 220, [&u](cairo_t* cr, Lang l) { icon(cr, u.illus, u.effect, u.title, l); });
         for (int level = 0; level < 4; ++level)
             reg.addLocalized(u.side + std::to_string(level + 1), 640, 900,
                              [&u, level](cairo_t* cr, Lang l) { sidePicture(cr, u, level, l); });
     }
     for (const auto& p : kPlaceIcons)
-        reg.addLocalized(p.icon, 220, 220, [&p](cairo_t* cr, Lang l) { icon(cr, p.illus, p.title, l); });
+        reg.addLocalized(p.icon, 220, 220,
+                         [&p](cairo_t* cr, Lang l) { icon(cr, p.illus, Effect::Places, p.title, l); });
     for (const PlacesPicture& p : kPlaces)
         reg.addLocalized(p.path, 640, 900, [&p](cairo_t* cr, Lang l) { placesPicture(cr, p, l); });
 }

@@ -116,6 +116,9 @@ TEST_F(RendererTest, DrawsWhereAndInTheOrderItShould) {
              r.object().setRotation(90);
          },
          {{{0, 1.8f}, kRed}, {{0.8f, 0}, kRed}, {{1.2f, 0}, kBlack}, {{0, 2.2f}, kBlack}}},
+        {"an offset moves the picture, not the object",
+         [](Scene& s) { s.sprite("test/red", {2, 3}).offset = {-4, -1}; },
+         {{{-2, 2}, kRed}, {{2, 3}, kBlack}}},
         {"a higher order draws on top, whatever the creation order",
          [](Scene& s) {
              s.sprite("test/white", {0, 0}, 1).color = {0, 0, 1, 1};
@@ -162,6 +165,16 @@ TEST_F(RendererTest, DrawsWhereAndInTheOrderItShould) {
              s.world.frame(0.001f);
          },
          {{{-4, 0}, kGreen}, {{4, 0}, kRed}}},
+        {"a sprite drawn with the UI goes among it by its order; without the flag beneath it",
+         [](Scene& s) {
+             s.rect({-4, 0}, {3, 3}, {0, 1, 0, 1}, 3);
+             s.sprite("test/red", {-4, 0}, 5).drawWithUi = true;
+             s.rect({4, 0}, {3, 3}, {0, 0, 1, 1}, 8);
+             s.sprite("test/red", {4, 0}, 5).drawWithUi = true;
+             s.rect({0, 0}, {3, 3}, {0, 1, 0, 1}, 0);
+             s.sprite("test/red", {0, 0}, 50);
+         },
+         {{{-4, 0}, kRed}, {{4, 0}, kBlue}, {{0, 0}, kGreen}}},
         {"inactive objects and templates are not drawn",
          [](Scene& s) {
              s.sprite("test/red", {0, 0}).object().setActive(false);

@@ -1,12 +1,13 @@
 #pragma once
 // A small grill built in code: the seven grill places, the six dispensers with their item
 // templates, the plate places with the plate dispenser, the cola dispenser and the trash; and,
-// when a test asks, seats, a level driver and grill customers. Pointer gestures run frames the
+// when a test asks, seats, a level driver, grill customers and the refused-drop cross. Pointer gestures run frames the
 // way a finger does; every test starts from a clean slate of class-wide values.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/RefusedDrop.h"
 #include "core/placeAvailability.h"
 #include "core/placeAvailability2.h"
 #include "core/placeAvailability3.h"
@@ -216,6 +217,10 @@ protected:
         coins.addComponent<CheckMoney>();
         engine::SceneObject& finish = w.createObject("FinishScreen");
         finish.setActive(false);
+        engine::SceneObject& cross = w.createObject(std::string(core::RefusedDrop::kObjectName));
+        cross.addComponent<engine::SpriteRenderer>(std::string("GUI/WrongCross"), engine::Vec2{1.5f, 1.5f});
+        w.createObject("WrongDropSound", &cross).addComponent<engine::AudioSource>(std::string("WrongDrop"));
+        cross.addComponent<core::RefusedDrop>()->sound = cross.child(0)->getComponent<engine::AudioSource>();
 
         auto* driver = w.createObject("MashawiCustomerManager").addComponent<MashawiCustomerManager>();
         static_cast<SeatSet&>(*driver) = seats;

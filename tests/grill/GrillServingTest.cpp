@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "core/LevelLayers.h"
+#include "engine/Sprite.h"
 #include "hummus/CusomerManager.h"
 #include "tests/grill/GrillFixture.h"
 
@@ -70,6 +72,43 @@ TEST_F(GrillServing, APlateFillsTheFirstOpenSlotThatOrderedItAndOtherwiseGoesBac
     EXPECT_TRUE(comp<MashawiPlateAva>("Plate1Place").isAva) << "free at the next physics step";
 }
 
+TEST_F(GrillServing, ARefusedPlateOrCupShowsACrossOverTheCustomerAndAPutBackShowsNothing) {
+    struct Case {
+        const char* what;
+        int code;  // 10: a cola cup
+        bool onCustomer, served;
+        int crosses;
+    };
+    const Case cases[] = {
+        {"the plate ordered", 1, true, true, 0},
+        {"a plate nobody ordered", 11, true, false, 1},
+        {"a cup nobody ordered", grill::kCola, true, false, 1},
+        {"a plate put back on the counter", 11, false, false, 0},
+        {"a cup let go on the floor", grill::kCola, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        grill({{{1, -2, -3}}});
+        untilSeated();
+        const bool cup = c.code == grill::kCola;
+        std::string name = "Plate (1)";
+        if (cup) name = pour();
+        else plateOf(c.code, name);
+        const engine::Vec2 home = at(name);
+        if (c.onCustomer) serve(name, 1);
+        else carry(home, {0, -4}, 1.0f);
+        frames(1);
+        const auto& refused = comp<core::RefusedDrop>(core::RefusedDrop::kObjectName);
+        EXPECT_EQ(refused.shows, c.crosses);
+        EXPECT_EQ(refused.sound->playCount(), c.crosses);
+        EXPECT_EQ(bubble(1, 0), c.served ? -1 : 1);
+        if (c.served || cup) EXPECT_FALSE(exists(name));
+        else EXPECT_EQ(at(name), home) << "a plate goes back to its place";
+        if (c.crosses) EXPECT_NEAR(at(core::RefusedDrop::kObjectName).x, at("Customer1").x, 0.35f);
+    }
+}
+
 TEST_F(GrillServing, TwoPlatesOfTheSameContentFillTwoSlots) {
     grill({{{11, 11, -3}}});
     untilSeated();
@@ -103,10 +142,14 @@ TEST_F(GrillServing, APlateSwellsWhilePressedOrTouched) {
     engine::SceneObject& plate = obj("Plate (1)");
     press(plate.position());
     EXPECT_NEAR(plate.localScale().x, 1.1f, 1e-5f);
-    EXPECT_EQ(plate.order, 10);
+    // Held, it rises over the HUD along the counter; let go, it lies among the kitchen's sprites.
+    const auto* picture = plate.getComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(plate.order, core::layers::kHeldProduct);
+    EXPECT_TRUE(picture->drawWithUi);
     release();
     EXPECT_NEAR(plate.localScale().x, 1.0f, 1e-5f);
-    EXPECT_EQ(plate.order, 4);
+    EXPECT_EQ(plate.order, core::layers::kRestingProduct);
+    EXPECT_FALSE(picture->drawWithUi);
     tap("Kebab");
     seconds(12.0f);
     press(at("Track1 (1)"));

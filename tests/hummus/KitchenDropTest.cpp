@@ -1,6 +1,7 @@
 // Drops: products onto customers, spoons and falafel portions onto products, the trash.
 #include <gtest/gtest.h>
 
+#include "core/LevelLayers.h"
 #include "core/RefusedDrop.h"
 #include "engine/Sprite.h"
 #include "hummus/ProductIDs.h"
@@ -89,9 +90,15 @@ TEST_F(KitchenDrops, AProductLetGoAwayFromEveryCustomerFliesBack) {
     engine::SceneObject* glow = obj("Customer1").child(4);
     ASSERT_NE(glow, nullptr);
     EXPECT_TRUE(glow->activeInHierarchy());
+    // Carried, the bread passes over the HUD along the counter; let go, it is back beneath it.
+    const auto* bread = obj("Track1 (1)").getComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(bread->drawWithUi);
+    EXPECT_EQ(obj("Track1 (1)").order, core::layers::kHeldProduct);
     release();
     frames(1);
     EXPECT_EQ(at("Track1 (1)"), home);
+    EXPECT_FALSE(bread->drawWithUi);
+    EXPECT_EQ(obj("Track1 (1)").order, core::layers::kRestingProduct);
     EXPECT_EQ(bubble(1), 5);
     EXPECT_EQ(refused.shows, 1);
     ASSERT_TRUE(refused.sound.get());

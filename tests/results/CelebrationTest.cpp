@@ -142,3 +142,50 @@ TEST_F(Celebration, TheTitleFollowsTheStarsAndNextShowsOnlyWhenTheNextLevelIsOpe
 }
 
 }  // namespace
+
+#include "scenes/GrillLevelScene.h"
+
+namespace {
+
+// The last levels of each restaurant: winning level 39 opens level 40 and "Next" goes there;
+// winning level 40 opens nothing and shows no "Next". Scenes 2-41 and 43-82 are the levels.
+TEST_F(Celebration, NextLeadsFromLevel39ToLevel40AndNotPastTheLastLevel) {
+    struct Case {
+        const char* restaurant;
+        int firstScene;  // the scene number of level 1
+        void (*build)(engine::World&, const levels::LevelDesign&);
+        int level;
+        bool next;
+    };
+    const Case cases[] = {{"HummusRestLevel", 2, scenes::buildHummusLevel, 39, true},
+                          {"HummusRestLevel", 2, scenes::buildHummusLevel, 40, false},
+                          {"MashawiRestLevel", 43, scenes::buildGrillLevel, 39, true},
+                          {"MashawiRestLevel", 43, scenes::buildGrillLevel, 40, false}};
+    for (const Case& c : cases) {
+        const std::string name = c.restaurant + std::to_string(c.level);
+        SCOPED_TRACE(name);
+        prefs.deleteAll();
+        for (int level : {39, 40}) {
+            levels::LevelDesign d = design(100.0f);
+            d.restaurant = c.restaurant;
+            d.level = level;
+            world.registerScene(c.firstScene + level - 1, c.restaurant + std::to_string(level),
+                                [c, d](engine::World& w) { c.build(w, d); });
+        }
+        if (c.level == 40) prefs.setInt(c.restaurant + std::string("40"), 1);
+        world.loadScene(name);
+        MoneyCollected::Money = 100.0f;
+        seconds(5.1f);
+        ASSERT_TRUE(active("FinishMenuButton"));
+        EXPECT_EQ(prefs.getInt(c.restaurant + std::string("40")), 1);
+        EXPECT_FALSE(prefs.hasKey(c.restaurant + std::string("41")));
+        EXPECT_EQ(active("FinishNextButton"), c.next);
+        if (!c.next) continue;
+        world.setTimeScale(0.0f);
+        ASSERT_TRUE(world.click(obj("FinishNextButton")));
+        frames(1);
+        EXPECT_EQ(world.sceneName(), c.restaurant + std::string("40"));
+    }
+}
+
+}  // namespace

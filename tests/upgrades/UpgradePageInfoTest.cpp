@@ -12,6 +12,7 @@
 #include "tests/upgrades/UpgradePageFixture.h"
 #include "upgrades/UpgradeBalance.h"
 #include "upgrades/UpgradeBuyInfo.h"
+#include "upgrades/UpgradeSideStars.h"
 
 namespace {
 
@@ -104,6 +105,77 @@ TEST(UpgradeBalanceCount, CountsToTheNewValueWithoutOverflow) {
     for (const Case& c : cases)
         EXPECT_EQ(UpgradeBalance::countedValue(c.from, c.to, c.progress), c.shown)
             << c.from << " to " << c.to << " at " << c.progress;
+}
+
+}  // namespace
+
+namespace {
+
+// The stars under the side picture are the selected button's own: the place upgrades too, whose
+// picture serves two levels (levels 0 and 1 both show "1to2"). A choice of the other restaurant
+// or none hides them; a selection that moves to a lower level empties the stars above it.
+TEST_F(UpgradePageInfoTest, TheSidePictureShowsAsManyStarsAsTheSelectedButton) {
+    struct Case {
+        void (*build)(engine::World&);
+        const char* selectionKey;
+        const char* upgrade;
+        int level;
+        int stars;  // -1: hidden
+    };
+    const Case cases[] = {
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "RegSlots", 1, 1},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "RegSlots", 2, 2},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "RegSlots", 3, 3},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "HamamSlots", 1, 1},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "HamamSlots", 2, 2},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "ContPortions", 1, 1},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "ContPortions", 2, 2},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "RegPrice", 0, 0},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "HummusTV", 2, 2},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "MangalMLevel", 2, -1},
+        {scenes::buildHummusMenu, "SelectedKUpgrade", "", 0, -1},
+        {scenes::buildGrillMenu, "SelectedMashawiUpgrade", "PlateLevel", 1, 1},
+        {scenes::buildGrillMenu, "SelectedMashawiUpgrade", "MashawiChairs", 3, 3},
+        {scenes::buildGrillMenu, "SelectedMashawiUpgrade", "RegSlots", 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.upgrade) + " at " + std::to_string(c.level));
+        prefs.deleteAll();
+        prefs.setInt("HummusRestLevelLastUnlocked", 40);
+        prefs.setInt("MashawiRestLevelLastUnlocked", 40);
+        prefs.setString(c.selectionKey, c.upgrade);
+        if (*c.upgrade) prefs.setInt(c.upgrade, c.level);
+        open(c.build);
+        // The side picture shows with the selected upgrade's own tab.
+        if (SceneObject* b = world.findAny(c.upgrade); b && !b->activeInHierarchy()) {
+            ASSERT_TRUE(world.click(obj("RestTab")));
+            frames(1);
+        }
+        int filled = 0;
+        for (int k = 1; k <= 3; ++k) {
+            SceneObject& star = obj("SideStar" + std::to_string(k));
+            EXPECT_EQ(star.activeInHierarchy(), c.stars >= 0) << k;
+            filled += sprite("SideStar" + std::to_string(k)) == "GUI/StarFull";
+        }
+        if (c.stars < 0) continue;
+        EXPECT_EQ(filled, c.stars);
+        int buttonStars = 0;
+        for (int k = 0; k < 3; ++k) buttonStars += sprite(c.upgrade, k) == "GUI/StarFull";
+        EXPECT_EQ(buttonStars, c.stars) << "the button's own stars";
+    }
+    // From a full upgrade to one bought once: the two stars above empty again.
+    prefs.setInt("HummusLights", 3);
+    prefs.setInt("HummusPlants", 1);
+    prefs.setString("SelectedKUpgrade", "HummusLights");
+    open(scenes::buildHummusMenu);
+    ASSERT_TRUE(world.click(obj("RestTab")));
+    ASSERT_TRUE(world.click(obj("HummusPlants")));
+    frames(1);
+    EXPECT_EQ(prefs.getString("SelectedKUpgrade"), "HummusPlants");
+    EXPECT_EQ(obj("FKUpgradesLeftMenu").getComponent<UpgradeSideStars>()->filled, 1);
+    EXPECT_EQ(sprite("SideStar1"), "GUI/StarFull");
+    EXPECT_EQ(sprite("SideStar2"), "GUI/StarEmpty");
+    EXPECT_EQ(sprite("SideStar3"), "GUI/StarEmpty");
 }
 
 }  // namespace
