@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ProgressKeys.h"
+#include "core/RefusedDrop.h"
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -111,10 +112,14 @@ bool destroyMet::putOnPlate() {
     const auto* content = plate ? plate->getComponent<MashawiPlates>() : nullptr;
     if (!content) return false;
     ProductIDNumber = content->ProductID;
-    if (!grill::withItem(ProductIDNumber, ingType)) return false;
     const Vec2 p = object().position(), at = plate->position();
     if (std::abs(p.x - at.x) > kPlateReachX || std::abs(p.y - (at.y + kPlateLift)) > kPlateReachY)
         return false;
+    if (!grill::withItem(ProductIDNumber, ingType)) {
+        // Let go on a plate that holds one of its kind already (or on a cup): show the refusal.
+        if (auto* refused = core::RefusedDrop::of(world())) refused->showAt(at);
+        return false;
+    }
     toDestroy = true;
     world().destroy(object());
     freePlace();

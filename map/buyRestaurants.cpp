@@ -1,11 +1,18 @@
 #include "map/buyRestaurants.h"
 
 #include "core/ProgressKeys.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
 #include "engine/World.h"
 
 void buyRestaurants::update() {
     refresh();
     refreshed_ = true;
+    canBuy = mashawiRestAdsRemaining > 0 && totalMoney >= kGoldPrice && totalDiamonds >= kDiamondPrice;
+    // The button's own look for "disabled", though it stays clickable.
+    auto* image = object().getComponent<engine::Image>();
+    auto* button = object().getComponent<engine::Button>();
+    if (image && button) image->color = canBuy ? engine::Color::white() : button->disabledTint;
 }
 
 void buyRestaurants::refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 // Buys the grill restaurant for 30000 gold and 15 diamonds, paid together, while it is still
-// locked. Not enough of either does nothing.
+// locked. Not enough of either does nothing, and the button looks dimmed while it would (it
+// stays clickable, as the upgrade pages' buy buttons do).
 #include "engine/Component.h"
 
 class buyRestaurants : public engine::Behaviour<buyRestaurants> {
@@ -13,6 +14,7 @@ public:
     int totalMoney = 0;
     int totalDiamonds = 0;
     int mashawiRestAdsRemaining = 0;
+    bool canBuy = false;  // a click now would buy the restaurant
 
     void update() override;
     // Click handler of the buy button.
@@ -21,6 +23,7 @@ public:
         v.field("totalMoney", totalMoney);
         v.field("totalDiamonds", totalDiamonds);
         v.field("mashawiRestAdsRemaining", mashawiRestAdsRemaining);
+        v.field("canBuy", canBuy);
     }
 
 private:

@@ -41,7 +41,7 @@ constexpr engine::Color kStrip{0.18f, 0.1f, 0.05f, 0.6f};
 constexpr MenuLabel kMenuLabels[] = {
     {"ShowLevels", {"LevelsBtn", "المراحل", {0.0f, 0.05f}, 0.72f}, true},
     {"ShowUpgrades", {"Upgrades", "التطويرات", {0.0f, 0.05f}, 0.72f}, true},
-    {"GoToMap", {"BackToMap", "العودة إلى الخريطة", {1.4f, -1.2f}, 0.4f}, false},
+    {"GoToMap", {"BackToMap", "العودة إلى الخريطة", {1.6f, -1.25f}, 0.52f}, false},
     {"LevelsPage", {"ChooseLevel", "اختر المرحلة", {0.0f, 7.49f}, 1.35f}, true},
     {"KitTab", {"KitchenUpgrades", "المطبخ", {0.0f, 0.05f}, 0.54f}, true},
     {"RestTab", {"RestaurantUpgrades", "المطعم", {0.0f, 0.05f}, 0.54f}, true},

@@ -75,8 +75,9 @@ SceneObject& buyButton(World& world, std::string name, SceneObject& page, const 
     return b;
 }
 
-// The selected upgrade's stars under the side picture (its children, so they hide with it).
-void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config) {
+// The selected upgrade's stars under the side picture (its children, so they hide with it), and
+// the hint in its empty frame while nothing is selected.
+void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config, const std::string& language) {
     auto* stars = side.addComponent<UpgradeSideStars>();
     stars->Upgrades = config.book;
     stars->unPopulated = std::string(menuart::kStarEmpty);
@@ -89,6 +90,14 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config)
         star.setActive(false);
         stars->Stars[static_cast<size_t>(i)] = star.ref();
     }
+    engine::Text& hint = label(world, "PickUpgradeHint", &side, {0.0f, 0.6f}, kPageOrder + 3, 0.5f, kDarkInk);
+    if (language == "English") {
+        hint.setText("Choose an upgrade");
+    } else {
+        hint.font = "fonts/DejaVuSans-Bold.ttf";
+        hint.object().addComponent<TextFixer>()->EnterText = "اختر تطويرًا";
+    }
+    stars->Hint = hint.object().ref();
 }
 
 // The badge of a locked upgrade: the level it opens at, in the chosen language.
@@ -127,7 +136,7 @@ UpgradePageParts buildUpgradePageFrame(World& world, SceneObject& page, const st
     parts.click = &sound(world, "UpgradeClick", menuart::kClick);
     parts.bought = &sound(world, "upgradeSound", menuart::kUpgradeSound);
     parts.sidePicture = &image(world, std::string(sidePanelName), &page, kSideAt, kPageOrder + 2, menuart::kSidePanel, kSideSize);
-    sideStars(world, *parts.sidePicture, config);
+    sideStars(world, *parts.sidePicture, config, language);
     parts.buyButtons[0] = &buyButton(world, "KitButton", page, config);
     parts.buyButtons[1] = &buyButton(world, "RestButton", page, config);
     parts.kitchen = &node(world, "KitchenPanel", &page, kPanelsAt, kPageOrder + 2);

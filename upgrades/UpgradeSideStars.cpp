@@ -10,6 +10,7 @@ void UpgradeSideStars::lateUpdate() {
     const std::string selected = keys::read(prefs, Upgrades->selection);
     const bool known = Upgrades->find(selected) != nullptr;
     const int level = known ? keys::read(prefs, keys::IntKey{selected}) : -1;
+    if (engine::SceneObject* hint = Hint.get(); hint && hint->activeSelf() == known) hint->setActive(!known);
     if (known && (level < 0 || level > 3)) return;
     filled = level;
     for (int k = 0; k < static_cast<int>(Stars.size()); ++k) {

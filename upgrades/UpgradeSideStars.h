@@ -1,8 +1,9 @@
 #pragma once
 // The stars under the side picture of either restaurant's upgrade page: as many filled as the
 // selected upgrade's level, read each frame from the same key its button's stars read, so the
-// two always agree (a place upgrade's picture serves two levels and cannot carry them). Hidden
-// while nothing of this restaurant is selected; a level outside 0 to 3 keeps what is shown.
+// two always agree (a place upgrade's picture serves two levels and cannot carry them). While
+// nothing of this restaurant is selected the stars hide and `Hint` (an invitation to pick one)
+// shows in the empty frame; a level outside 0 to 3 keeps what is shown.
 #include <array>
 #include <string>
 
@@ -20,6 +21,7 @@ public:
     // Scene configuration.
     const upgrades::RestaurantUpgrades* Upgrades = nullptr;
     std::array<engine::ObjectRef, 3> Stars;  // their images take the two pictures below
+    engine::ObjectRef Hint;
     std::string unPopulated;
     std::string Populated;
 

@@ -56,10 +56,12 @@ void wordButton(cairo_t* cr, const WordButton& b, Lang l, double w, double h) {
     // The free-reward buttons play a video: its icon on the side the words start from.
     if (std::string_view(b.path).starts_with("IAP/Free")) {
         const bool en = l == Lang::En;
-        const double icon = h * 0.5;
-        st.px = h * 0.27;  // one size for all of them, whatever the length of their words
-        videoIcon(cr, en ? h * 0.55 : w - h * 0.55, h * 0.45, icon);
-        text(cr, pick(b.words, l), en ? w / 2 + h * 0.3 : w / 2 - h * 0.3, h * 0.45, st, w * 0.68, h * 0.6);
+        // One size for all of them, whatever the length of their words: as large as the longest
+        // ("Free diamonds") fits beside a smaller icon, since these buttons are small on a phone.
+        const double icon = h * 0.44;
+        st.px = h * 0.29;
+        videoIcon(cr, en ? h * 0.42 : w - h * 0.42, h * 0.45, icon);
+        text(cr, pick(b.words, l), en ? w / 2 + h * 0.3 : w / 2 - h * 0.3, h * 0.45, st, w * 0.74, h * 0.6);
         return;
     }
     text(cr, pick(b.words, l), w / 2, h * 0.45, st, w * 0.8, h * 0.7);

@@ -290,23 +290,10 @@ void vegetable(cairo_t* cr, Veg v, Cook k, double cx, double cy, double scale) {
     cairo_restore(cr);
 }
 
-void plate(cairo_t* cr, const PlateContent& c, double cx, double cy, double scale) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, scale, scale);
-    // A round white plate with a terracotta rim band.
-    softShadow(cr, 0, 50, 112, 20);
-    ellipse(cr, 0, 8, 114, 66);
-    fillShaded(cr, pal::white, -58, 74, 5);
-    ellipse(cr, 0, 8, 102, 56);
-    strokeOnly(cr, pal::terracotta, 7);
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * M_PI / 8;
-        ellipse(cr, std::cos(a) * 108, 8 + std::sin(a) * 61, 3, 3);
-        fillOnly(cr, pal::terracotta);
-    }
-    ellipse(cr, 0, 10, 84, 42);
-    fillOnly(cr, hex(0xf1ece4));
+namespace {
+
+// What lies on a plate, drawn about the plate's centre at the plate's own scale.
+void plateFood(cairo_t* cr, const PlateContent& c) {
     const bool veg[3] = {c.onions, c.peppers, c.tomatoes};
     const int vegCount = c.onions + c.peppers + c.tomatoes;
     if (c.meat != Meat::None) {
@@ -335,6 +322,41 @@ void plate(cairo_t* cr, const PlateContent& c, double cx, double cy, double scal
                 ++n;
             }
     }
+}
+
+}  // namespace
+
+void plate(cairo_t* cr, const PlateContent& c, double cx, double cy, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    // A round white plate with a terracotta rim band.
+    softShadow(cr, 0, 50, 112, 20);
+    ellipse(cr, 0, 8, 114, 66);
+    fillShaded(cr, pal::white, -58, 74, 5);
+    ellipse(cr, 0, 8, 102, 56);
+    strokeOnly(cr, pal::terracotta, 7);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * M_PI / 8;
+        ellipse(cr, std::cos(a) * 108, 8 + std::sin(a) * 61, 3, 3);
+        fillOnly(cr, pal::terracotta);
+    }
+    ellipse(cr, 0, 10, 84, 42);
+    fillOnly(cr, hex(0xf1ece4));
+    plateFood(cr, c);
+    cairo_restore(cr);
+}
+
+void orderedPlate(cairo_t* cr, const PlateContent& c, double cx, double cy, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    ellipse(cr, 0, 10, 110, 58);
+    fillOnly(cr, hex(0xf1ece4));
+    ellipse(cr, 0, 10, 110, 58);
+    strokeOnly(cr, pal::terracotta, 6, 0.8);
+    cairo_scale(cr, kOrderedFood, kOrderedFood);
+    plateFood(cr, c);
     cairo_restore(cr);
 }
 
@@ -441,7 +463,7 @@ void addGrillFood(Registry& reg) {
                 [content](cairo_t* cr) { plate(cr, content, 120, 80, 1.0); });
         reg.add("Mashawi/Bubble" + std::to_string(code), 200, 180, [content](cairo_t* cr) {
             speechBubble(cr, 200, 180);
-            plate(cr, content, 100, 70, 0.8);
+            orderedPlate(cr, content, 100, 70, 0.8);
         });
     };
     addPlate(0, {});

@@ -34,6 +34,10 @@ void skewer(cairo_t* cr, Meat m, Cook k, double cx, double cy, double scale, dou
 void vegetable(cairo_t* cr, Veg v, Cook k, double cx, double cy, double scale);
 // A plate with its content in a 240 x 170 box centred on (cx, cy).
 void plate(cairo_t* cr, const PlateContent& c, double cx, double cy, double scale);
+// The same content as a speech bubble shows it: on a plain dish, the food larger than on a
+// real plate, so that an order reads at a glance on a small screen.
+inline constexpr double kOrderedFood = 1.22;
+void orderedPlate(cairo_t* cr, const PlateContent& c, double cx, double cy, double scale);
 // A glass of cola (or the empty glass) in a 140 x 180 box centred on (cx, cy).
 void colaGlass(cairo_t* cr, bool full, double cx, double cy, double scale);
 

@@ -1,6 +1,6 @@
 // Grill cooking: the dispensers' places, names, tilts and unlocking, the items' cooking clock
 // (cooked, blinking, burned; held time and pick-ups), the steam signal, and putting items on
-// plates or in the trash.
+// plates (a plate that refuses one shows a cross) or in the trash.
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
@@ -206,6 +206,7 @@ TEST_F(GrillCooking, CookedItemsGoOnPlatesThatTakeThemAndBackOtherwise) {
 
     carry(at("Track1 (1)"), drop, 1.5f);
     EXPECT_FALSE(exists("Track1 (1)"));
+    EXPECT_EQ(crosses(), 0);
     EXPECT_TRUE(comp<MangalAva1>("M1").isAva) << "its grill place is free";
     EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 1);
     EXPECT_EQ(obj("Plate (1)").getComponent<engine::SpriteRenderer>()->sprite, "Look0");
@@ -216,6 +217,11 @@ TEST_F(GrillCooking, CookedItemsGoOnPlatesThatTakeThemAndBackOtherwise) {
     EXPECT_EQ(at("Track1 (2)"), koftah) << "a second meat flies back";
     EXPECT_EQ(destroyMet::ProductIDNumber, 1);
     EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 1);
+    EXPECT_EQ(crosses(), 1) << "with a cross over the plate that refused it";
+    EXPECT_NEAR(at(core::RefusedDrop::kObjectName).x, plate.x, 0.35f);
+    carry(koftah, drop + engine::Vec2{0, 2.5f}, 1.5f);
+    EXPECT_EQ(at("Track1 (2)"), koftah);
+    EXPECT_EQ(crosses(), 1) << "let go out of the plate's reach: just put back";
 
     carry(at("Veg1 (1)"), drop + engine::Vec2{1.5f, 0.8f}, 1.5f);  // at the edge of the reach
     EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 11);

@@ -1,7 +1,7 @@
 #pragma once
 // A small grill built in code: the seven grill places, the six dispensers with their item
-// templates, the plate places with the plate dispenser, the cola dispenser and the trash; and,
-// when a test asks, seats, a level driver, grill customers and the refused-drop cross. Pointer gestures run frames the
+// templates, the plate places with the plate dispenser, the cola dispenser, the refused-drop
+// cross and the trash; and, when a test asks, seats, a level driver and grill customers. Pointer gestures run frames the
 // way a finger does; every test starts from a clean slate of class-wide values.
 #include <array>
 #include <string>
@@ -145,6 +145,10 @@ protected:
             }
         }
         buildPlates(w);
+        engine::SceneObject& cross = w.createObject(std::string(core::RefusedDrop::kObjectName));
+        cross.addComponent<engine::SpriteRenderer>(std::string("GUI/WrongCross"), engine::Vec2{1.5f, 1.5f});
+        w.createObject("WrongDropSound", &cross).addComponent<engine::AudioSource>(std::string("WrongDrop"));
+        cross.addComponent<core::RefusedDrop>()->sound = cross.child(0)->getComponent<engine::AudioSource>();
         engine::SceneObject& trash = w.createObject("Trash");
         trash.tag = "Trash";
         trash.setPosition(kTrash);
@@ -217,10 +221,6 @@ protected:
         coins.addComponent<CheckMoney>();
         engine::SceneObject& finish = w.createObject("FinishScreen");
         finish.setActive(false);
-        engine::SceneObject& cross = w.createObject(std::string(core::RefusedDrop::kObjectName));
-        cross.addComponent<engine::SpriteRenderer>(std::string("GUI/WrongCross"), engine::Vec2{1.5f, 1.5f});
-        w.createObject("WrongDropSound", &cross).addComponent<engine::AudioSource>(std::string("WrongDrop"));
-        cross.addComponent<core::RefusedDrop>()->sound = cross.child(0)->getComponent<engine::AudioSource>();
 
         auto* driver = w.createObject("MashawiCustomerManager").addComponent<MashawiCustomerManager>();
         static_cast<SeatSet&>(*driver) = seats;
@@ -266,6 +266,7 @@ protected:
         if (!c) throw std::runtime_error("no component on " + std::string(name));
         return *c;
     }
+    int crosses() { return comp<core::RefusedDrop>(core::RefusedDrop::kObjectName).shows; }
     MashawiRestaurantCustomer& cust(int i) { return comp<MashawiRestaurantCustomer>("Customer" + std::to_string(i)); }
     int bubble(int i, int k) { return obj("Customer" + std::to_string(i)).child(k)->getComponent<itemsProductID>()->ProductID; }
 

@@ -100,7 +100,7 @@ TEST_F(GrillServing, ARefusedPlateOrCupShowsACrossOverTheCustomerAndAPutBackShow
         else carry(home, {0, -4}, 1.0f);
         frames(1);
         const auto& refused = comp<core::RefusedDrop>(core::RefusedDrop::kObjectName);
-        EXPECT_EQ(refused.shows, c.crosses);
+        EXPECT_EQ(crosses(), c.crosses);
         EXPECT_EQ(refused.sound->playCount(), c.crosses);
         EXPECT_EQ(bubble(1, 0), c.served ? -1 : 1);
         if (c.served || cup) EXPECT_FALSE(exists(name));

@@ -75,6 +75,9 @@ TEST_F(WorldMapTest, PurchaseEdges) {
         build();
         openGrill();
         money(c.gold, c.diamonds);
+        // The button looks dimmed exactly when a click would buy nothing.
+        EXPECT_EQ(obj("buyRestaurants").getComponent<buyRestaurants>()->canBuy, c.opens);
+        EXPECT_EQ(obj("buyRestaurants").getComponent<engine::Image>()->color.r, c.opens ? 1.0f : 0.55f);
         buy();
         EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), c.opens ? 0 : 5);
         EXPECT_EQ(prefs.getInt("TotalGameMoney"), c.opens ? c.gold - 30000 : c.gold);

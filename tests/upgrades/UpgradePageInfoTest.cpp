@@ -113,7 +113,8 @@ namespace {
 
 // The stars under the side picture are the selected button's own: the place upgrades too, whose
 // picture serves two levels (levels 0 and 1 both show "1to2"). A choice of the other restaurant
-// or none hides them; a selection that moves to a lower level empties the stars above it.
+// or none hides them and invites a choice; a selection that moves to a lower level empties the
+// stars above it.
 TEST_F(UpgradePageInfoTest, TheSidePictureShowsAsManyStarsAsTheSelectedButton) {
     struct Case {
         void (*build)(engine::World&);
@@ -157,6 +158,7 @@ TEST_F(UpgradePageInfoTest, TheSidePictureShowsAsManyStarsAsTheSelectedButton) {
             EXPECT_EQ(star.activeInHierarchy(), c.stars >= 0) << k;
             filled += sprite("SideStar" + std::to_string(k)) == "GUI/StarFull";
         }
+        EXPECT_EQ(obj("PickUpgradeHint").activeSelf(), c.stars < 0) << "the hint in the empty frame";
         if (c.stars < 0) continue;
         EXPECT_EQ(filled, c.stars);
         int buttonStars = 0;

@@ -21,6 +21,45 @@ const CampaignLevel* levelOf(const std::vector<CampaignLevel>& run, int level) {
     return nullptr;
 }
 
+// Gold picked up over the one-star mark, in percent of the goal.
+int margin(const LevelOutcome& o) { return o.goal > 0 ? percent((o.money - 0.7 * o.goal) / o.goal) : 0; }
+
+std::string clock(const LevelOutcome& o) { return std::to_string(percent(o.clockUsed)) + "%" + (o.clockRanOut ? " (out)" : ""); }
+
+void writeTable(std::ostream& out, const std::vector<CampaignLevel>& skilled,
+                const std::vector<CampaignLevel>& slow) {
+    out << "| level | skilled stars | skilled gold / goal | skilled clock | skilled lost | slow stars | slow margin | "
+           "slow clock | slow lost | slow tries | upgrades (skilled / slow) | skilled gold after |\n"
+           "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    int maxLevel = 0;
+    for (const auto* run : {&skilled, &slow})
+        for (const auto& r : *run) maxLevel = std::max(maxLevel, r.level);
+    for (int level = 1; level <= maxLevel; ++level) {
+        const CampaignLevel* a = levelOf(skilled, level);
+        const CampaignLevel* b = levelOf(slow, level);
+        out << "| " << level << " | ";
+        if (a) {
+            const auto& o = a->outcome;
+            out << o.stars << " | " << o.money << " / " << o.goal << " | " << clock(o) << " | " << o.lost << " | ";
+        } else {
+            out << "- | - | - | - | ";
+        }
+        if (b) {
+            const auto& o = b->outcome;
+            out << o.stars << (b->wall ? " (passed by)" : "") << " | " << margin(o) << "% | " << clock(o) << " | "
+                << o.lost << " | " << b->attempts << " | ";
+        } else {
+            out << "- | - | - | - | - | ";
+        }
+        out << (a ? std::to_string(a->upgradeSteps) : "-") << " / "
+            << (b ? std::to_string(b->upgradeSteps) : "-") << " | "
+            << (a ? std::to_string(a->goldAfter) : "-") << " |\n";
+    }
+    out << "\nUpgrades bought by the skilled player, after each level:\n\n";
+    for (const auto& r : skilled)
+        if (!r.bought.empty()) out << "- after level " << r.level << ": " << joined(r.bought) << '\n';
+}
+
 }  // namespace
 
 void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels) {
@@ -31,56 +70,42 @@ void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels) {
             << percent(o.clockUsed) << "%" << (o.clockRanOut ? " (ran out)" : "") << "  tries "
             << row.attempts << "  upgrades " << row.upgradeSteps << "  saved gold "
             << row.goldAfter << "  diamonds " << row.diamondsAfter << "  seconds "
-            << static_cast<int>(o.seconds) << (row.boughtGrill ? "  GRILL BOUGHT" : "") << "  bought " << joined(row.bought) << '\n';
+            << static_cast<int>(o.seconds) << (row.boughtGrill ? "  GRILL BOUGHT" : "")
+            << "  bought " << joined(row.bought) << '\n';
     }
 }
 
-void writeReport(std::ostream& out, const std::vector<CampaignLevel>& skilled,
-                 const std::vector<CampaignLevel>& slow) {
+void writeReport(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow) {
     out << "# Level balance\n\n"
            "Made by `build/tools/fk_bot report docs/balance.md` (`bash scripts/balance.sh`). Two free\n"
            "players start from a new save and play the hummus levels in order through the menus,\n"
-           "buying upgrades with what they earn (tools/bot/Campaign.cpp says what they buy first).\n"
-           "The skilled player waits 0.35 s before each action; the slow one waits about 1.5 s before each action,\n"
-           "now and then takes the wrong spoon and picks up cash late. A level without a star is\n"
-           "played again up to twice; \"margin\" is the gold picked up over the one-star mark, in\n"
-           "percent of the goal (negative: short of it).\n\n"
-           "| level | skilled stars | skilled clock | slow stars | slow margin | slow clock | slow lost | slow tries | upgrades (skilled / slow) | skilled gold after |\n"
-           "|---|---|---|---|---|---|---|---|---|---|\n";
-    int maxLevel = 0;
-    for (const auto& r : skilled) maxLevel = std::max(maxLevel, r.level);
-    for (const auto& r : slow) maxLevel = std::max(maxLevel, r.level);
-    for (int level = 1; level <= maxLevel; ++level) {
-        const CampaignLevel* a = levelOf(skilled, level);
-        const CampaignLevel* b = levelOf(slow, level);
-        out << "| " << level << " | ";
-        if (a) out << a->outcome.stars << " | " << percent(a->outcome.clockUsed) << "% | ";
-        else out << "- | - | ";
-        if (b) {
-            const auto& o = b->outcome;
-            const double margin = o.goal > 0 ? (o.money - 0.7 * o.goal) / o.goal : 0.0;
-            out << o.stars << " | " << percent(margin) << "% | " << percent(o.clockUsed) << "%"
-                << (o.clockRanOut ? " (out)" : "") << " | " << o.lost << " | " << b->attempts << " | ";
-        } else {
-            out << "- | - | - | - | - | ";
-        }
-        out << (a ? std::to_string(a->upgradeSteps) : "-") << " / "
-            << (b ? std::to_string(b->upgradeSteps) : "-") << " | "
-            << (a ? std::to_string(a->goldAfter) : "-") << " |\n";
-    }
+           "buying upgrades with what they earn (tools/bot/Campaign.cpp says what they buy first);\n"
+           "each buys the grill restaurant on the world map with its earned gold and diamonds and\n"
+           "then plays the grill's levels in order through the grill menu, buying the grill's\n"
+           "upgrades on its upgrade page. The skilled player waits 0.35 s before each action; the\n"
+           "slow one waits about 1.5 s before each action, now and then takes the wrong spoon (or\n"
+           "vegetable) and picks up cash late. A level without a star is played again up to twice;\n"
+           "the slow run goes on past a level lost three times (\"passed by\": the next level is\n"
+           "opened in its save, progress only). \"margin\" is the gold picked up over the one-star\n"
+           "mark, in percent of the goal (negative: short of it); \"clock\" the share of the level\n"
+           "clock used (\"out\": the clock ended the level); \"lost\" the customers who left unserved.\n\n"
+           "## Hummus restaurant\n\n";
+    writeTable(out, skilled.hummus, slow.hummus);
     out << '\n';
     for (const auto* run : {&skilled, &slow}) {
         const char* who = run == &skilled ? "skilled" : "slow";
-        auto grill = std::find_if(run->begin(), run->end(), [](const auto& r) { return r.boughtGrill; });
-        if (grill != run->end())
+        auto grill = std::find_if(run->hummus.begin(), run->hummus.end(), [](const auto& r) { return r.boughtGrill; });
+        if (grill != run->hummus.end())
             out << "The " << who << " player bought the grill restaurant (30000 gold, 15 diamonds) after level "
                 << grill->level << ".\n";
+        else if (run->grillOpen)
+            out << "The " << who << " player bought the grill restaurant after playing level 40 "
+                << run->grillReplays << " more times.\n";
         else
-            out << "The " << who << " player could not buy the grill restaurant by the last level.\n";
+            out << "The " << who << " player could not buy the grill restaurant.\n";
     }
-    out << "\nUpgrades bought by the skilled player, after each level:\n\n";
-    for (const auto& r : skilled)
-        if (!r.bought.empty()) out << "- after level " << r.level << ": " << joined(r.bought) << '\n';
+    out << "\n## Grill restaurant\n\n";
+    writeTable(out, skilled.grill, slow.grill);
 }
 
 bool allThreeStars(const std::vector<CampaignLevel>& levels, int count) {

@@ -1,5 +1,6 @@
 #pragma once
-// The balance report: per level, what the skilled and the slow free player got.
+// The balance report: per level of each restaurant, what the skilled and the slow free player
+// got.
 #include <iosfwd>
 #include <vector>
 
@@ -7,11 +8,11 @@
 
 namespace bot {
 
-// One line a level, for a terminal.
+// One line a level, for a terminal (and for the design tuners, which read these lines).
 void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels);
-// docs/balance.md: both runs side by side, with the figures a designer tunes by.
-void writeReport(std::ostream& out, const std::vector<CampaignLevel>& skilled,
-                 const std::vector<CampaignLevel>& slow);
+// docs/balance.md: both runs side by side, restaurant by restaurant, with the figures a
+// designer tunes by.
+void writeReport(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow);
 // Every one of `count` levels was played and won with three stars.
 bool allThreeStars(const std::vector<CampaignLevel>& levels, int count);
 

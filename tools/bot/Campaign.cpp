@@ -1,22 +1,29 @@
 #include "tools/bot/Campaign.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <memory>
+#include <span>
 #include <string_view>
 
 #include "core/ProgressKeys.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "map/UnlockRest.h"
+#include "tools/bot/GrillKitchenBot.h"
+#include "tools/bot/HummusKitchenBot.h"
+#include "upgrades/GrillUpgradeRules.h"
 #include "upgrades/HummusUpgradeRules.h"
 
 namespace bot {
 namespace {
 
-// What a sensible free player buys first: the fryer and more bread places (the kitchen's speed),
-// then the tea stove and patience, then the prices of what is ordered most, then the clock and
-// the tips. Each pass buys the first affordable step of this list.
-constexpr std::string_view kWishList[] = {
+// What a sensible free player buys first at the hummus restaurant: the fryer and more bread
+// places (the kitchen's speed), then the tea stove and patience, then the prices of what is
+// ordered most, then the clock and the tips. Each pass buys the first affordable step of a list.
+constexpr std::string_view kHummusWishList[] = {
     "FalafelPlace", "RegSlots", "TeaCups", "HamamSlots", "ContPortions",
     "HummusChairs", "HummusSpeakers", "FalafelPrice", "HummusPrice", "RegPrice", "HamamPrice",
     "FoolPrice", "HummusTV", "HummusTables", "SaladRegPrice", "SaladTahPrice", "HotSauce",
@@ -25,37 +32,44 @@ constexpr std::string_view kWishList[] = {
 };
 // Bought whenever affordable: they make the kitchen fast enough and the customers patient
 // enough. The rest of the wish list waits while the player saves for the grill restaurant.
-constexpr std::string_view kEssentials[] = {
+constexpr std::string_view kHummusEssentials[] = {
     "FalafelPlace", "RegSlots", "TeaCups", "HamamSlots", "ContPortions", "HummusChairs",
     "HummusSpeakers",
 };
-constexpr int kGrillGold = 30000;
-constexpr int kGrillDiamonds = 15;
-// From this level on the player puts gold aside for the grill: an extra is bought only if what
-// is left still covers the savings planned so far.
-constexpr int kSavingFrom = 12;
-constexpr int kSavingsPerLevel = 1250;
-constexpr int kCheapStep = 800;
-constexpr int kSavingHardFrom = 30;  // from here nothing breaks the savings
-
-bool essential(std::string_view name) {
-    for (auto n : kEssentials)
-        if (n == name) return true;
-    return false;
-}
-
-constexpr std::string_view kRestaurantPanel[] = {
+constexpr std::string_view kHummusRestaurantPanel[] = {
     "HummusLights", "HummusPlants", "HummusChairs", "HummusSpeakers", "HummusTV",
     "HummusTables",
 };
 
-bool onRestaurantPanel(std::string_view name) {
-    for (auto n : kRestaurantPanel)
-        if (n == name) return true;
-    return false;
+// At the grill: the grill and plate places first (each step also cooks faster), then patience,
+// the prices of the first dishes, the clock, the later dishes' prices and the tips.
+constexpr std::string_view kGrillWishList[] = {
+    "MangalMLevel", "MangalVLevel", "PlateLevel", "MashawiSpeakers", "MashawiChairs",
+    "KababPriceLevel", "OnionsPriceLevel", "PlatePriceLevel", "KoftahPriceLevel",
+    "PeppersPriceLevel", "MashawiTables", "MashawiTV", "SheeshPriceLevel", "TomatoPriceLevel",
+    "ColaPriceLevel", "MashawiLights", "MashawiPlants",
+};
+constexpr std::string_view kGrillRestaurantPanel[] = {
+    "MashawiLights", "MashawiPlants", "MashawiChairs", "MashawiSpeakers", "MashawiTV",
+    "MashawiTables",
+};
+
+constexpr int kGrillGold = 30000;
+constexpr int kGrillDiamonds = 15;
+// From this hummus level on the player puts gold aside for the grill: an extra is bought only
+// if what is left still covers the savings planned so far.
+constexpr int kSavingFrom = 12;
+constexpr int kSavingsPerLevel = 1250;
+constexpr int kCheapStep = 800;
+constexpr int kSavingHardFrom = 30;  // from here nothing breaks the savings
+// A player who cannot pay for the grill after the last hummus level plays it again for the gold.
+constexpr int kMaxGrillReplays = 20;
+
+bool listed(std::span<const std::string_view> list, std::string_view name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-bool isActive(engine::World& w, const char* name) {
+bool isActive(engine::World& w, std::string_view name) {
     const engine::SceneObject* o = w.find(name);
     return o && o->activeInHierarchy();
 }
@@ -66,24 +80,33 @@ bool interactable(engine::World& w, std::string_view name) {
     return b && b->interactable && o->activeInHierarchy();
 }
 
-int owned(const engine::PrefStore& prefs) {
-    int steps = 0;
-    for (const auto& u : upgrades::hummusUpgrades().rules) steps += prefs.getInt(u.name());
-    return steps;
-}
+// A restaurant as the campaign sees it: its levels, its menu's upgrade page and its bot.
+struct Restaurant {
+    std::string_view name;  // "HummusRestLevel", "MashawiRestLevel"
+    const char* menuScene;
+    const upgrades::RestaurantUpgrades& book;
+    std::span<const std::string_view> wishList;
+    std::span<const std::string_view> restaurantPanel;
 
-// From the world map into the hummus menu, as a player taps through it.
-void enterHummusMenu(BotDriver& d) {
-    engine::World& w = d.world();
-    if (isActive(w, "settingsPanel")) d.click("CloseLangWin");
-    if (const engine::SceneObject* rest = w.find("FalafelRest")) d.tap(rest->position());
-    d.frames(2);
-    d.click("GoToRest");
-    d.frames(2);
-}
+    int owned(const engine::PrefStore& prefs) const {
+        int steps = 0;
+        for (const auto& u : book.rules) steps += prefs.getInt(u.name());
+        return steps;
+    }
+};
 
-// Buys what the wish list says until nothing on it is affordable. Returns what was bought.
-std::vector<std::string> shop(BotDriver& d, int played, bool grillOpen) {
+const Restaurant kHummus{keys::HummusRestaurant, "1", upgrades::hummusUpgrades(), kHummusWishList,
+                         kHummusRestaurantPanel};
+const Restaurant kGrill{keys::MashawiRestaurant, "42", upgrades::grillUpgrades(), kGrillWishList,
+                        kGrillRestaurantPanel};
+
+// Whether the player buys `step` of `name` now, with these balances.
+using Purchase = std::function<bool(std::string_view name, const upgrades::UpgradeStep& step,
+                                    int gold, int diamonds)>;
+
+// On the menu's upgrade page, buys what the wish list says until nothing on it is affordable
+// (or wanted). Returns what was bought.
+std::vector<std::string> shop(BotDriver& d, const Restaurant& r, const Purchase& wanted, int played) {
     std::vector<std::string> bought;
     engine::World& w = d.world();
     d.click("ShowUpgrades");
@@ -91,28 +114,22 @@ std::vector<std::string> shop(BotDriver& d, int played, bool grillOpen) {
         again = false;
         const int gold = keys::read(w.prefs(), keys::TotalGameMoney);
         const int diamonds = keys::read(w.prefs(), keys::TotalDiamonds);
-        for (std::string_view name : kWishList) {
+        for (std::string_view name : r.wishList) {
             const int level = w.prefs().getInt(name);
-            const auto step = upgrades::hummusUpgrades().step(name, level);
-            if (!step || step->gold > gold || step->diamonds > diamonds) continue;
-            // While saving, only the cheap steps of the essentials are worth breaking the savings.
-            if (!grillOpen && played >= kSavingFrom &&
-                (!essential(name) || step->gold > kCheapStep || played >= kSavingHardFrom)) {
-                const int savings = std::min(kGrillGold, (played - kSavingFrom + 1) * kSavingsPerLevel);
-                if (gold - step->gold < savings) continue;
-            }
-            // Diamonds are scarce: once the kitchen has its first essentials they go to the grill.
-            if (!grillOpen && step->diamonds > 0 && played >= kSavingFrom &&
-                diamonds - step->diamonds < kGrillDiamonds)
+            const auto step = r.book.step(name, level);
+            if (!step || !upgrades::affordable(*step, gold, diamonds) || !wanted(name, *step, gold, diamonds))
                 continue;
-            const bool rest = onRestaurantPanel(name);
+            const bool rest = listed(r.restaurantPanel, name);
             d.click(rest ? "RestTab" : "KitTab");
             if (!interactable(w, name)) continue;
             d.click(std::string(name));
             d.click(rest ? "RestButton" : "KitButton");
             if (w.prefs().getInt(name) > level) {
                 bought.emplace_back(name);
-                if (std::getenv("FK_BOT_TRACE")) std::cerr << "bought " << name << " (level " << level << ") after level " << played << " for " << step->gold << "g " << step->diamonds << "d, had " << gold << "g " << diamonds << "d\n";
+                if (std::getenv("FK_BOT_TRACE"))
+                    std::cerr << "bought " << name << " (level " << level << ") after level " << played
+                              << " for " << step->gold << "g " << step->diamonds << "d, had " << gold
+                              << "g " << diamonds << "d\n";
                 again = true;
                 break;
             }
@@ -122,84 +139,169 @@ std::vector<std::string> shop(BotDriver& d, int played, bool grillOpen) {
     return bought;
 }
 
-// On the world map, buys the grill restaurant; back in the hummus menu either way.
+// The hummus player saves for the grill from level kSavingFrom on; only the cheap steps of the
+// essentials are worth breaking the savings, and diamonds go to the grill. Once the grill is
+// bought, what is left is kept for the grill's kitchen.
+Purchase hummusPurchase(int played, bool grillOpen) {
+    return [=](std::string_view name, const upgrades::UpgradeStep& step, int gold, int diamonds) {
+        if (grillOpen) return false;
+        if (played < kSavingFrom) return true;
+        if (!listed(kHummusEssentials, name) || step.gold > kCheapStep || played >= kSavingHardFrom) {
+            const int savings = std::min(kGrillGold, (played - kSavingFrom + 1) * kSavingsPerLevel);
+            if (gold - step.gold < savings) return false;
+        }
+        return step.diamonds == 0 || diamonds - step.diamonds >= kGrillDiamonds;
+    };
+}
+
+// With the grill bought nothing is saved for: the grill player buys down its wish list.
+bool grillPurchase(std::string_view, const upgrades::UpgradeStep&, int, int) { return true; }
+
+// The world map asks for a language each time it opens until one is picked; the player closes
+// the question (the game stays in Arabic).
+void closeLanguageQuestion(BotDriver& d) {
+    if (isActive(d.world(), "settingsPanel")) d.click("CloseLangWin");
+}
+
+// From the world map into a restaurant's menu, as a player taps through it.
+void enterMenu(BotDriver& d, const Restaurant& r) {
+    engine::World& w = d.world();
+    closeLanguageQuestion(d);
+    const bool grill = &r == &kGrill;
+    if (const engine::SceneObject* rest = w.find(grill ? "MashawiRest" : "FalafelRest")) d.tap(rest->position());
+    d.frames(2);
+    d.click(grill ? "GoToMashawiRest" : "GoToRest");
+    d.frames(2);
+}
+
+// From a restaurant's menu to the world map, where the grill is bought; back in the hummus menu
+// either way. True when the grill is open.
 bool buyGrill(BotDriver& d) {
     engine::World& w = d.world();
     d.click("GoToMap");
     d.frames(2);
+    closeLanguageQuestion(d);
     if (const engine::SceneObject* rest = w.find("MashawiRest")) d.tap(rest->position());
     d.frames(2);
     d.click("buyRestaurants");
     d.frames(2);
-    const bool open = keys::read(w.prefs(), keys::MashawiRestUnlocked) < 1;
+    // The map reads a lock never written as closed (UnlockRest writes it when the window is
+    // first seen).
+    const bool open = keys::read(w.prefs(), keys::MashawiRestUnlocked, UnlockRest::kVideosToUnlock) < 1;
     d.click("MashawiRestClose");
     d.frames(2);
-    enterHummusMenu(d);
+    enterMenu(d, kHummus);
     return open;
+}
+
+// Plays one level from its button in the menu (again while it gives no star, up to the
+// retries) and comes back to the menu. False when the level's button is not open.
+bool playLevel(BotDriver& d, KitchenBot& player, CampaignLevel& row, int retries) {
+    engine::World& w = d.world();
+    const std::string button = "Level" + std::to_string(row.level);
+    for (int attempt = 1;; ++attempt) {
+        if (!interactable(w, button)) return false;
+        d.click(button);
+        row.attempts = attempt;
+        row.outcome = player.play();
+        // Results: wait for the buttons, close the level-up panel, back to the menu.
+        for (int i = 0; i < 600 && !isActive(w, "FinishMenuButton"); ++i) d.frames(1);
+        if (isActive(w, "CloseLvlUp")) d.click("CloseLvlUp");
+        d.click("FinishMenuButton");
+        d.frames(2);
+        if (row.outcome.stars > 0 || attempt > retries) return true;
+    }
+}
+
+void say(const CampaignOptions& options, const Restaurant& r, const CampaignLevel& row) {
+    if (!options.verbose) return;
+    std::cerr << r.name << ' ' << row.level << ": " << row.outcome.stars << " stars, "
+              << row.outcome.money << "/" << row.outcome.goal << " gold, served " << row.outcome.served
+              << ", lost " << row.outcome.lost << ", clock " << static_cast<int>(row.outcome.clockUsed * 100)
+              << "%, gold " << row.goldAfter << ", bought " << row.bought.size() << '\n';
+}
+
+// The levels `first` to `last` of restaurant `r` in order, with shopping after each. A level
+// without a star ends the run, unless `pastWalls`: then the next level is opened in the save
+// (progress only: gold and diamonds stay what the player earned) so the later levels can be
+// measured. `afterLevel` runs after each level, before shopping.
+std::vector<CampaignLevel> playLevels(BotDriver& d, const Restaurant& r, KitchenBot& player,
+                                      const CampaignOptions& options, int first, int last,
+                                      const std::function<Purchase(CampaignLevel&)>& afterLevel) {
+    engine::World& w = d.world();
+    std::vector<CampaignLevel> levels;
+    for (int level = first; level <= last; ++level) {
+        CampaignLevel row;
+        row.level = level;
+        row.upgradeSteps = r.owned(w.prefs());
+        if (!playLevel(d, player, row, options.retries)) {
+            std::cerr << "fk_bot: " << r.name << ' ' << level << " is not open; the run stops here\n";
+            break;
+        }
+        row.goldAfter = keys::read(w.prefs(), keys::TotalGameMoney);
+        row.diamondsAfter = keys::read(w.prefs(), keys::TotalDiamonds);
+        const Purchase wanted = afterLevel(row);
+        if (options.buyUpgrades) row.bought = shop(d, r, wanted, level);
+        say(options, r, row);
+        if (row.outcome.stars == 0) row.wall = true;
+        levels.push_back(row);
+        if (!row.wall) continue;
+        if (!options.pastWalls) break;
+        w.prefs().setInt(std::string(r.name) + std::to_string(level + 1), 1);
+        w.prefs().setInt(keys::lastUnlocked(r.name).name, level + 1);
+        d.command(std::string("load ") + r.menuScene);
+    }
+    return levels;
 }
 
 }  // namespace
 
-std::vector<CampaignLevel> runCampaign(const CampaignOptions& options) {
+CampaignRun runCampaign(const CampaignOptions& options) {
     BotDriver d(options.dataDir, options.seed);
-    engine::World& w = d.world();
     d.command("pref clear");
     d.command("load 0");
-    enterHummusMenu(d);
-    HummusKitchenBot player(d, options.pace, options.seed);
+    enterMenu(d, kHummus);
 
-    std::vector<CampaignLevel> levels;
-    bool grillOpen = false;
-    for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
-        CampaignLevel row;
-        row.level = level;
-        row.upgradeSteps = owned(w.prefs());
-        const std::string button = "Level" + std::to_string(level);
-        for (int attempt = 1;; ++attempt) {
-            if (!interactable(w, button)) {
-                std::cerr << "fk_bot: " << button << " is not open; the run stops here\n";
-                return levels;
-            }
-            d.click(button);
-            row.attempts = attempt;
-            row.outcome = player.play();
-            // Results: wait for the buttons, close the level-up panel, back to the menu.
-            for (int i = 0; i < 600 && !isActive(w, "FinishMenuButton"); ++i) d.frames(1);
-            if (isActive(w, "CloseLvlUp")) d.click("CloseLvlUp");
-            d.click("FinishMenuButton");
-            d.frames(2);
-            if (row.outcome.stars > 0 || attempt > options.retries) break;
+    CampaignRun run;
+    auto buyGrillWhenAffordable = [&](CampaignLevel& row) {
+        if (!run.grillOpen && options.buyUpgrades && row.goldAfter >= kGrillGold &&
+            row.diamondsAfter >= kGrillDiamonds && buyGrill(d)) {
+            run.grillOpen = true;
+            row.boughtGrill = true;
         }
-        row.goldAfter = keys::read(w.prefs(), keys::TotalGameMoney);
-        row.diamondsAfter = keys::read(w.prefs(), keys::TotalDiamonds);
-        if (options.buyUpgrades) {
-            if (!grillOpen && row.goldAfter >= kGrillGold && row.diamondsAfter >= kGrillDiamonds &&
-                buyGrill(d)) {
-                grillOpen = true;
-                row.boughtGrill = true;
-            }
-            row.bought = shop(d, level, grillOpen);
-        }
-        if (options.verbose)
-            std::cerr << "level " << level << ": " << row.outcome.stars << " stars, "
-                      << row.outcome.money << "/" << row.outcome.goal << " gold, served "
-                      << row.outcome.served << ", lost " << row.outcome.lost << ", clock "
-                      << static_cast<int>(row.outcome.clockUsed * 100) << "%, gold "
-                      << row.goldAfter << ", bought " << row.bought.size() << '\n';
-        levels.push_back(row);
-        if (row.outcome.stars == 0) {
-            if (!options.pastWalls) break;  // the next level stays locked
-            // To measure the levels behind a wall, open the next one in the save (progress
-            // only: the gold and diamonds stay what the player earned).
-            const std::string next = std::string(keys::HummusRestaurant) + std::to_string(level + 1);
-            w.prefs().setInt(next, 1);
-            w.prefs().setInt(keys::lastUnlocked(keys::HummusRestaurant).name, level + 1);
-            row.wall = true;
-            levels.back().wall = true;
-            d.command("load 1");
+        return hummusPurchase(row.level, run.grillOpen);
+    };
+    {
+        HummusKitchenBot cook(d, options.pace, options.seed);
+        const int first = options.grill ? 1 : options.firstLevel;
+        const int last = options.grill ? 40 : options.lastLevel;
+        run.hummus = playLevels(d, kHummus, cook, options, first, last, buyGrillWhenAffordable);
+        if (!options.grill) return run;
+        // Short of the grill's price after the last level: play it again for the gold.
+        const int top = run.hummus.empty() ? 0 : run.hummus.back().level;
+        CampaignOptions again = options;
+        again.pastWalls = false;
+        again.retries = 0;
+        while (!run.grillOpen && top > 0 && run.grillReplays < kMaxGrillReplays) {
+            ++run.grillReplays;
+            playLevels(d, kHummus, cook, again, top, top, buyGrillWhenAffordable);
         }
     }
-    return levels;
+    if (!run.grillOpen) {
+        std::cerr << "fk_bot: the grill restaurant could not be bought; no grill levels played\n";
+        return run;
+    }
+
+    d.click("GoToMap");
+    d.frames(2);
+    enterMenu(d, kGrill);
+    GrillKitchenBot cook(d, options.pace, options.seed);
+    // The grill's levels open one by one: the run plays from its first level and keeps the rows
+    // asked for.
+    run.grill = playLevels(d, kGrill, cook, options, 1, options.lastLevel,
+                           [](CampaignLevel&) { return Purchase(grillPurchase); });
+    std::erase_if(run.grill, [&](const CampaignLevel& r) { return r.level < options.firstLevel; });
+    return run;
 }
 
 }  // namespace bot

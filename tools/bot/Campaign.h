@@ -1,11 +1,13 @@
 #pragma once
-// A free player's run through the hummus restaurant: a new save, the levels in order through the
-// menus, and between levels the upgrades a sensible player buys with what the levels paid. The
-// bot never writes gold, diamonds or progress itself; everything it owns it earned.
+// A free player's run: a new save, the hummus levels in order through the menus, between levels
+// the upgrades a sensible player buys with what the levels paid; then, once the player has bought
+// the grill restaurant with what it earned, the grill's levels in order through the grill menu,
+// with the grill's upgrades. The bot never writes gold, diamonds or progress itself (save the
+// marked way past a wall, which opens a level and nothing else); everything it owns it earned.
 #include <string>
 #include <vector>
 
-#include "tools/bot/HummusKitchenBot.h"
+#include "tools/bot/KitchenBot.h"
 
 namespace bot {
 
@@ -14,17 +16,26 @@ struct CampaignLevel {
     LevelOutcome outcome;
     int goldAfter = 0;       // the saved gold after the level (and before shopping)
     int diamondsAfter = 0;
-    int upgradeSteps = 0;    // upgrade levels owned when the level was played
+    int upgradeSteps = 0;    // upgrade levels of the restaurant owned when the level was played
     std::vector<std::string> bought;  // bought after the level
     int attempts = 1;
-    bool boughtGrill = false;
-    bool wall = false;         // lost every try; the run went on past it  // bought the grill restaurant after this level
+    bool boughtGrill = false;  // bought the grill restaurant after this level
+    bool wall = false;         // lost every try; the run went on past it
+};
+
+struct CampaignRun {
+    std::vector<CampaignLevel> hummus;
+    std::vector<CampaignLevel> grill;
+    // Extra plays of the last hummus level that the player needed to afford the grill.
+    int grillReplays = 0;
+    bool grillOpen = false;
 };
 
 struct CampaignOptions {
     Pace pace = Pace::Skilled;
-    int firstLevel = 1;
+    int firstLevel = 1;      // of the restaurant measured: hummus, or the grill with `grill`
     int lastLevel = 40;
+    bool grill = false;      // after the hummus levels, buy the grill and play its levels
     bool buyUpgrades = true;
     int retries = 2;         // a level without a star is played again (as a player would)
     uint32_t seed = 1;
@@ -33,6 +44,6 @@ struct CampaignOptions {
     bool pastWalls = false;  // a level lost three times does not end the run (see Campaign.cpp)
 };
 
-std::vector<CampaignLevel> runCampaign(const CampaignOptions& options);
+CampaignRun runCampaign(const CampaignOptions& options);
 
 }  // namespace bot

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "core/LevelCounters.h"
@@ -28,7 +26,6 @@
 #include "grill/itemsProductID.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
-#include "results/MoneyCollected.h"
 
 namespace bot {
 namespace {
@@ -109,16 +106,21 @@ struct GrillKitchenBot::Snapshot {
     std::vector<Item> items;
     std::vector<SceneObject*> cash;
     SceneObject* trash = nullptr;
-    bool finished = false;
 };
 
 GrillKitchenBot::GrillKitchenBot(BotDriver& driver, Pace pace, uint32_t seed)
-    : driver_(driver), pace_(pace), rng_(seed) {}
+    : KitchenBot(driver, pace, seed,
+                 {&MashawiCustomerManager::servedCustomers, &MashawiCustomerManager::lostCustomers,
+                  ClockCode::kGrillClockName}) {}
+
+bool GrillKitchenBot::step() {
+    Snapshot s;
+    look(s);
+    return act(s);
+}
 
 void GrillKitchenBot::look(Snapshot& s) const {
     engine::World& w = driver_.world();
-    const SceneObject* finish = w.find("FinishScreen");
-    s.finished = finish && finish->activeInHierarchy();
     s.trash = w.find("Trash");
     w.forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy()) return;
@@ -140,27 +142,11 @@ void GrillKitchenBot::look(Snapshot& s) const {
     });
     std::stable_sort(s.orders.begin(), s.orders.end(),
                      [](const auto& a, const auto& b) { return a.patience < b.patience; });
-}
-
-void GrillKitchenBot::think() {
-    if (pace_ == Pace::Skilled) {
-        driver_.wait(0.35);
-        return;
-    }
-    std::uniform_real_distribution<double> reaction(1.1, 1.9);
-    driver_.wait(reaction(rng_));
-}
-
-void GrillKitchenBot::tap(Vec2 at) {
-    think();
-    driver_.tap(at);
-    ++actions_;
-}
-
-void GrillKitchenBot::drag(Vec2 from, Vec2 to) {
-    think();
-    driver_.drag(from, to);
-    ++actions_;
+    // A customer about to leave is not worth starting a plate for: the ones who can still be
+    // served come first (a plate that is ready still goes to whoever it is for).
+    const float hopeless = pace_ == Pace::Skilled ? 2.0f : 5.0f;
+    std::stable_partition(s.orders.begin(), s.orders.end(),
+                          [&](const auto& o) { return o.patience >= hopeless; });
 }
 
 bool GrillKitchenBot::act(const Snapshot& s) {
@@ -168,6 +154,7 @@ bool GrillKitchenBot::act(const Snapshot& s) {
     // Burnt items are worth nothing and hold a grill place.
     for (const auto& item : s.items)
         if (item.burnt && s.trash) {
+            trace("throw away", item.object);
             drag(item.object->position(), s.trash->position());
             return true;
         }
@@ -199,23 +186,34 @@ bool GrillKitchenBot::act(const Snapshot& s) {
     for (size_t o = 0; o < s.orders.size(); ++o) {
         const Vec2 at = s.orders[o].customer->position() + kPlateOnCustomer;
         if (s.orders[o].product == grill::kCola && cupsLeft > 0) {
+            trace("cola to", s.orders[o].customer);
             drag(s.cups.front()->position(), at);
             return true;
         }
         if (claim[o] < 0) continue;
         const auto& plate = s.plates[static_cast<size_t>(claim[o])];
         if (plate.code == s.orders[o].product) {
+            trace("serve", s.orders[o].customer);
             drag(plate.object->position(), at);
             return true;
         }
     }
 
-    // Put cooked items on the plates that wait for them; count what is still missing.
+    // Put cooked items on the plates that wait for them; count what is still missing for the
+    // customers the player works ahead for (a slow player plans for fewer at a time, or what
+    // it starts burns before it gets there).
     std::array<int, grill::kItemKinds + 1> missing{};
     std::vector<bool> itemUsed(s.items.size(), false);
     int colaWanted = 0;
     int platesWanted = 0;
+    bool cookedWaits = false;  // a cooked item waits for a plate that is not there yet
+    const size_t focus = pace_ == Pace::Skilled ? 4 : 2;
+    std::vector<const SceneObject*> planned;
     for (size_t o = 0; o < s.orders.size(); ++o) {
+        if (std::find(planned.begin(), planned.end(), s.orders[o].customer) == planned.end()) {
+            if (planned.size() == focus) break;
+            planned.push_back(s.orders[o].customer);
+        }
         if (s.orders[o].product == grill::kCola) {
             ++colaWanted;
             continue;
@@ -232,11 +230,16 @@ bool GrillKitchenBot::act(const Snapshot& s) {
             });
             if (ready != s.items.end() && claim[o] >= 0) {
                 const auto& plate = s.plates[static_cast<size_t>(claim[o])];
+                trace("onto its plate", ready->object);
                 drag(ready->object->position(), plate.object->position() + kItemOnPlate);
                 return true;
             }
-            if (ready != s.items.end()) itemUsed[static_cast<size_t>(ready - s.items.begin())] = true;
-            else ++missing[static_cast<size_t>(kind)];
+            if (ready != s.items.end()) {
+                itemUsed[static_cast<size_t>(ready - s.items.begin())] = true;
+                cookedWaits = true;
+            } else {
+                ++missing[static_cast<size_t>(kind)];
+            }
         }
     }
 
@@ -244,6 +247,20 @@ bool GrillKitchenBot::act(const Snapshot& s) {
     for (size_t i = 0; i < s.items.size(); ++i)
         if (!s.items[i].cooked && !s.items[i].burnt && missing[static_cast<size_t>(s.items[i].kind)] > 0)
             --missing[static_cast<size_t>(s.items[i].kind)];
+
+    const int spare = static_cast<int>(std::count(used.begin(), used.end(), false));
+    auto takePlate = [&] {
+        if (platesWanted <= spare) return false;
+        SceneObject* plates = w.find("Plates");
+        bool room = false;
+        for (int k = 1; k <= 4; ++k) room = room || platePlaceFree(w.find("Plate" + std::to_string(k) + "Place"));
+        if (!room || !unlocked(plates)) return false;
+        trace("plate", plates);
+        tap(plates->position());
+        return true;
+    };
+    // A cooked item burns if it waits long: its plate comes first.
+    if (cookedWaits && takePlate()) return true;
 
     // Start what takes longest first: the meat and vegetables, then plates and cola.
     for (int kind = 1; kind <= grill::kItemKinds; ++kind) {
@@ -255,62 +272,30 @@ bool GrillKitchenBot::act(const Snapshot& s) {
         bool room = false;
         for (int k = 1; k <= places; ++k) room = room || grillPlaceFree(w.find(prefix + std::to_string(k)));
         if (!room) continue;
+        if (!grill::isMeat(kind) && slips(6)) {
+            // A slip of the hand: the vegetable beside the right one.
+            SceneObject* beside = w.find(dispenserOf(kind == grill::Onions ? grill::Peppers : grill::Onions));
+            if (unlocked(beside)) dispenser = beside;
+        }
+        trace("grill", dispenser);
         tap(dispenser->position());
         return true;
     }
-    const int spare = static_cast<int>(std::count(used.begin(), used.end(), false));
-    if (platesWanted > spare) {
-        SceneObject* plates = w.find("Plates");
-        bool room = false;
-        for (int k = 1; k <= 4; ++k) room = room || platePlaceFree(w.find("Plate" + std::to_string(k) + "Place"));
-        if (room && unlocked(plates)) {
-            tap(plates->position());
-            return true;
-        }
-    }
+    if (takePlate()) return true;
     if (colaWanted > static_cast<int>(s.cups.size()) && s.cups.empty()) {
         SceneObject* pepsi = w.find(PepsiIns::kDispenserName);
         if (unlocked(pepsi)) {
+            trace("cola", pepsi);
             tap(pepsi->position());
             return true;
         }
     }
-    if (!s.cash.empty()) {
+    if (!s.cash.empty() && cashPickupDue()) {
+        trace("cash", s.cash.front());
         tap(s.cash.front()->position());
         return true;
     }
     return false;
-}
-
-LevelOutcome GrillKitchenBot::play(double maxSeconds) {
-    LevelOutcome out;
-    const double start = driver_.seconds();
-    auto clockUsed = [&] {
-        const SceneObject* clock = driver_.world().find(ClockCode::kGrillClockName);
-        const auto* c = clock ? clock->getComponent<ClockCode>() : nullptr;
-        if (!c || c->baseTime <= 0) return 0.0;
-        return std::clamp(1.0 - static_cast<double>(c->time) / c->baseTime, 0.0, 1.0);
-    };
-    while (driver_.seconds() - start < maxSeconds) {
-        Snapshot s;
-        look(s);
-        if (s.finished) {
-            out.finished = true;
-            out.clockUsed = clockUsed();
-            break;
-        }
-        if (!act(s)) driver_.wait(0.1);
-    }
-    driver_.wait(3.0);
-    out.stars = MoneyCollected::score;
-    out.money = static_cast<int>(MoneyCollected::Money);
-    out.goal = static_cast<int>(MoneyCollected::LevelGoal);
-    out.served = MashawiCustomerManager::servedCustomers;
-    out.lost = MashawiCustomerManager::lostCustomers;
-    out.clockRanOut = ClockCode::clockTimeOut;
-    out.seconds = driver_.seconds() - start;
-    out.actions = actions_;
-    return out;
 }
 
 }  // namespace bot

@@ -3,32 +3,20 @@
 // (plate contents and cola), keeps the skewers and vegetables each order still needs on the
 // grill, moves cooked items onto the plate it builds for the most urgent order, throws burnt
 // ones away, pours cola, serves, and picks up the cash. The slow pace waits about 1.5 s before
-// each action and picks cooked items up late now and then (they may burn).
-#include <random>
-
-#include "tools/bot/HummusKitchenBot.h"
+// each action, now and then puts the wrong vegetable on the grill and picks cash up late.
+#include "tools/bot/KitchenBot.h"
 
 namespace bot {
 
-class GrillKitchenBot {
+class GrillKitchenBot : public KitchenBot {
 public:
     GrillKitchenBot(BotDriver& driver, Pace pace, uint32_t seed);
 
-    // The current scene must be a grill level, just loaded.
-    LevelOutcome play(double maxSeconds = 900.0);
-
 private:
     struct Snapshot;
+    bool step() override;
     void look(Snapshot& s) const;
     bool act(const Snapshot& s);
-    void think();
-    void tap(engine::Vec2 at);
-    void drag(engine::Vec2 from, engine::Vec2 to);
-
-    BotDriver& driver_;
-    Pace pace_;
-    std::mt19937 rng_;
-    int actions_ = 0;
 };
 
 }  // namespace bot

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <queue>
 
 #include "core/placeAvailability.h"
@@ -25,7 +23,6 @@
 #include "hummus/instantiateIng.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
-#include "results/MoneyCollected.h"
 
 namespace bot {
 namespace {
@@ -148,16 +145,21 @@ struct HummusKitchenBot::Snapshot {
     bool fryerBusy = false;
     int freeFalafelPlaces = 0;
     SceneObject* trash = nullptr;
-    bool finished = false;
 };
 
 HummusKitchenBot::HummusKitchenBot(BotDriver& driver, Pace pace, uint32_t seed)
-    : driver_(driver), pace_(pace), rng_(seed) {}
+    : KitchenBot(driver, pace, seed,
+                 {&CusomerManager::servedCustomers, &CusomerManager::lostCustomers,
+                  ClockCode::kHummusClockName}) {}
+
+bool HummusKitchenBot::step() {
+    Snapshot s;
+    look(s);
+    return act(s);
+}
 
 void HummusKitchenBot::look(Snapshot& s) const {
     engine::World& w = driver_.world();
-    const SceneObject* finish = w.find("FinishScreen");
-    s.finished = finish && finish->activeInHierarchy();
     s.fryer = w.find("FalafelFryer");
     if (s.fryer)
         if (auto* f = s.fryer->getComponent<FalafelProcessor>()) s.fryerBusy = f->isAva;
@@ -193,34 +195,10 @@ void HummusKitchenBot::look(Snapshot& s) const {
                      [](const auto& a, const auto& b) { return a.patience < b.patience; });
 }
 
-void HummusKitchenBot::trace(const char* what, const SceneObject* on) const {
-    if (std::getenv("FK_BOT_TRACE"))
-        std::fprintf(stderr, "%7.2f %s %s\n", driver_.seconds(), what, on ? on->name.c_str() : "");
-}
-
-void HummusKitchenBot::tap(Vec2 at) {
-    think();
-    if (clearHint(at)) driver_.tap(at);
-}
-
-void HummusKitchenBot::drag(Vec2 from, Vec2 to) {
-    think();
-    if (clearHint(from)) driver_.drag(from, to);
-}
-
-void HummusKitchenBot::think() {
-    if (pace_ == Pace::Skilled) {
-        driver_.wait(0.35);
-        return;
-    }
-    std::uniform_real_distribution<double> reaction(1.1, 1.9);
-    driver_.wait(reaction(rng_));
-}
-
 // A tutorial hint that stands over the place the bot is about to press is tapped first, as a
 // player taps a hint out of the way (the tutorials' hint objects carry their tutorial's name and
 // take taps only while they can be seen). True when the press at `at` is free to go.
-bool HummusKitchenBot::clearHint(Vec2 at) {
+bool HummusKitchenBot::readyToPress(Vec2 at) {
     SceneObject* hint = nullptr;
     driver_.world().forEachObject([&](SceneObject& o) {
         if (hint || !o.activeInHierarchy() || o.name.rfind("HumTut", 0) != 0) return;
@@ -314,7 +292,7 @@ bool HummusKitchenBot::act(const Snapshot& s) {
                 drag(s.portions[static_cast<size_t>(free - portionUsed.begin())]->position(), onIt);
                 return true;
             }
-            if (pace_ == Pace::Slow && std::uniform_int_distribution<int>(0, 99)(rng_) < 6) {
+            if (slips(6)) {
                 // A slip of the hand: the spoon next to the right one.
                 kind = kind == hummus::kHummus ? hummus::kFool : hummus::kHummus;
             }
@@ -350,50 +328,11 @@ bool HummusKitchenBot::act(const Snapshot& s) {
     }
 
     if (!s.cash.empty()) {
-        if (pace_ == Pace::Slow) {
-            if (cashDueAt_ < 0) cashDueAt_ = driver_.seconds() + 4.0;
-            if (driver_.seconds() < cashDueAt_) return false;
-            cashDueAt_ = -1.0;
-        }
+        if (!cashPickupDue()) return false;
         tap(s.cash.front()->position());
         return true;
     }
     return false;
-}
-
-double HummusKitchenBot::clockUsed() const {
-    const SceneObject* clock = driver_.world().find(ClockCode::kHummusClockName);
-    const auto* c = clock ? clock->getComponent<ClockCode>() : nullptr;
-    if (!c || c->baseTime <= 0) return 0.0;
-    return std::clamp(1.0 - static_cast<double>(c->time) / c->baseTime, 0.0, 1.0);
-}
-
-LevelOutcome HummusKitchenBot::play(double maxSeconds) {
-    LevelOutcome out;
-    const double start = driver_.seconds();
-    fryAhead_ = false;
-    while (driver_.seconds() - start < maxSeconds) {
-        Snapshot s;
-        look(s);
-        if (s.finished) {
-            out.finished = true;
-            out.clockUsed = clockUsed();
-            break;
-        }
-        if (act(s)) ++actions_;
-        else driver_.wait(0.1);
-    }
-    // Let the remaining cash piles collect themselves and the stars settle.
-    driver_.wait(3.0);
-    out.stars = MoneyCollected::score;
-    out.money = static_cast<int>(MoneyCollected::Money);
-    out.goal = static_cast<int>(MoneyCollected::LevelGoal);
-    out.served = CusomerManager::servedCustomers;
-    out.lost = CusomerManager::lostCustomers;
-    out.clockRanOut = ClockCode::clockTimeOut;
-    out.seconds = driver_.seconds() - start;
-    out.actions = actions_;
-    return out;
 }
 
 }  // namespace bot

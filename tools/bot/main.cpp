@@ -1,17 +1,15 @@
-// fk_bot: plays the hummus levels headless as a player would, for balance reports and checks.
+// fk_bot: plays the levels headless as a free player would, for balance reports and checks.
 //
-//   fk_bot campaign [--slow] [--from N] [--to N] [--no-upgrades] [-v]
-//       a free player's run from a new save; prints a line per level
+//   fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--past-walls] [-v]
+//       a free player's run from a new save; prints a line per hummus level (with --grill: it
+//       plays the hummus levels, buys the grill and prints a line per grill level)
 //   fk_bot report FILE
-//       the skilled and the slow player's runs side by side, as markdown (docs/balance.md)
-//   fk_bot check
-//       the skilled run; exit code 1 when a level is not won with three stars
-//   fk_bot grill-level --from N [--slow]
-//       one grill level on a save that has just reached it (FK_BOT_GRILL_UPGRADED=1: with the
-//       grill's place upgrades)
+//       the skilled and the slow player's runs through both restaurants, as markdown
+//       (docs/balance.md)
+//   fk_bot check [--grill]
+//       the skilled run; exit code 1 when a hummus (with --grill: a grill) level is not won
+//       with three stars
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,64 +19,29 @@
 
 #include "tools/bot/BalanceReport.h"
 #include "tools/bot/Campaign.h"
-#include "tools/bot/GrillKitchenBot.h"
 
 namespace {
 
-std::string freshDataDir(const std::string& name) {
+// A run in its own empty data folder, removed afterwards.
+bot::CampaignRun runInFreshSave(bot::CampaignOptions options, const std::string& name) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("fk_bot-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
-// One grill level on a save that has come just that far (progress keys only, never gold or
-// diamonds); `upgraded` also owns the grill's place upgrades.
-bot::LevelOutcome playGrillLevel(int level, bot::Pace pace, bool upgraded, uint32_t seed) {
-    const std::string dir = freshDataDir("grill");
-    bot::LevelOutcome o;
-    {
-        bot::BotDriver d(dir, seed);
-        d.command("pref clear");
-        d.command("pref set int MashawiRestUnlocked 0");
-        d.command("pref set int MashawiRestLevelLastUnlocked " + std::to_string(level));
-        if (upgraded)
-            for (const char* k : {"MangalMLevel", "MangalVLevel", "PlateLevel"})
-                d.command(std::string("pref set int ") + k + " 3");
-        d.command("load MashawiRestLevel" + std::to_string(level));
-        bot::GrillKitchenBot player(d, pace, seed);
-        o = player.play();
-    }
+    options.dataDir = dir.string();
+    auto run = bot::runCampaign(options);
     std::filesystem::remove_all(dir);
-    return o;
+    return run;
 }
 
-void writeGrillReport(std::ostream& out) {
-    out << "\n## Grill levels (measured, not yet tuned)\n\n"
-           "The grill's levels played one by one by the same bot (tools/bot/GrillKitchenBot.cpp) on a\n"
-           "save that has just reached the level: once with a new grill (one meat, one vegetable and\n"
-           "one plate place) and once with the place upgrades bought (four, three and four). The\n"
-           "grill's free-player run through its menu and upgrade page is not in this report yet.\n\n"
-           "| level | skilled, new grill | slow, new grill | skilled, places bought | slow, places bought |\n"
-           "|---|---|---|---|---|\n";
-    auto cell = [](const bot::LevelOutcome& o) {
-        return std::to_string(o.stars) + " stars, " + std::to_string(o.money) + "/" + std::to_string(o.goal) +
-               ", lost " + std::to_string(o.lost) + (o.clockRanOut ? ", clock out" : "");
-    };
-    for (int level = 1; level <= 40; ++level) {
-        out << "| " << level;
-        for (bool upgraded : {false, true})
-            for (bot::Pace pace : {bot::Pace::Skilled, bot::Pace::Slow})
-                out << " | " << cell(playGrillLevel(level, pace, upgraded, 1));
-        out << " |\n";
-    }
+const std::vector<bot::CampaignLevel>& measured(const bot::CampaignRun& run, const bot::CampaignOptions& o) {
+    return o.grill ? run.grill : run.hummus;
 }
 
 int usage() {
-    std::cerr << "usage: fk_bot campaign [--slow] [--from N] [--to N] [--no-upgrades] [-v]\n"
+    std::cerr << "usage: fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--past-walls] [-v]\n"
                  "       fk_bot report FILE\n"
-                 "       fk_bot check\n";
+                 "       fk_bot check [--grill]\n";
     return 2;
 }
 
@@ -97,6 +60,7 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--slow") options.pace = bot::Pace::Slow;
+        else if (a == "--grill") options.grill = true;
         else if (a == "--no-upgrades") options.buyUpgrades = false;
         else if (a == "-v") options.verbose = true;
         else if (a == "--past-walls") options.pastWalls = true;
@@ -106,40 +70,25 @@ int main(int argc, char** argv) {
         else return usage();
     }
 
-    if (mode == "grill-level") {
-        const auto o = playGrillLevel(options.firstLevel, options.pace, options.buyUpgrades && std::getenv("FK_BOT_GRILL_UPGRADED"), options.seed);
-        std::cout << "grill level " << options.firstLevel << ": stars " << o.stars << "  gold " << o.money << "/"
-                  << o.goal << "  served " << o.served << "  lost " << o.lost << "  clock "
-                  << static_cast<int>(o.clockUsed * 100) << "%  seconds " << static_cast<int>(o.seconds) << '\n';
-        return 0;
-    }
     if (mode == "campaign") {
-        options.dataDir = freshDataDir("campaign");
-        const auto levels = bot::runCampaign(options);
-        bot::printLevels(std::cout, levels);
-        std::filesystem::remove_all(options.dataDir);
+        bot::printLevels(std::cout, measured(runInFreshSave(options, "campaign"), options));
         return 0;
     }
     if (mode == "check") {
-        options.dataDir = freshDataDir("check");
         options.retries = 0;
-        const auto levels = bot::runCampaign(options);
-        std::filesystem::remove_all(options.dataDir);
+        const auto run = runInFreshSave(options, "check");
+        const auto& levels = measured(run, options);
         bot::printLevels(std::cout, levels);
         return bot::allThreeStars(levels, options.lastLevel - options.firstLevel + 1) ? 0 : 1;
     }
     if (mode == "report" && !reportFile.empty()) {
-        options.dataDir = freshDataDir("skilled");
-        const auto skilled = bot::runCampaign(options);
-        std::filesystem::remove_all(options.dataDir);
+        options.grill = true;
+        const auto skilled = runInFreshSave(options, "skilled");
         options.pace = bot::Pace::Slow;
         options.pastWalls = true;
-        options.dataDir = freshDataDir("slow");
-        const auto slow = bot::runCampaign(options);
-        std::filesystem::remove_all(options.dataDir);
+        const auto slow = runInFreshSave(options, "slow");
         std::ofstream out(reportFile);
         bot::writeReport(out, skilled, slow);
-        writeGrillReport(out);
         return out ? 0 : 1;
     }
     return usage();
