@@ -204,14 +204,21 @@ def round5(x):
 
 
 # The slow player's planned margin over the one-star mark, in shares of the goal: wide in the
-# first levels, falling level by level, through zero in the thirties, so that a slow player
-# wins every level up to 20 and then a shrinking share of them. Straight lines between these.
-MARGIN_PLAN = [(2, 0.70), (20, 0.14), (30, 0.03), (40, -0.05)]
+# first levels, then falling level by level to a little below zero at the last one. Straight
+# lines between these points.
+MARGIN_PLAN = [(2, 0.70), (20, 0.14), (26, 0.05), (40, -0.03)]
+# From this level on the slow player loses some levels (all its tries), a share that grows from
+# one in eighteen to most of them at level 40; it wins the others.
+FAILS_FROM = 25
+# How far from the one-star mark a level is set that the slow player is meant to win or to lose:
+# near enough that it is a close call, far enough that it is the same call on every try.
+CLOSE_CALL = 0.02
 ONE_STAR = 0.70
 # The goal stays within these shares of the skilled player's income: three stars for it, and
 # never a goal that a player earns without trying.
 GOAL_SHARES = (0.45, 0.90)
 SKILLED_CLOCK = 0.70  # the largest share of the clock the skilled player may need
+SLOW_ROUNDS = 12
 
 
 def planned_margin(level):
@@ -222,10 +229,36 @@ def planned_margin(level):
     return MARGIN_PLAN[-1][1]
 
 
-def goal_for(level, slow_money, skilled_money):
-    goal = slow_money / (ONE_STAR + planned_margin(level))
+def slow_fails(level):
+    """Whether the slow player is meant to lose this level: the lost levels thicken steadily
+    (their count is the running sum of a share that grows by one in eighteen a level)."""
+    if level < FAILS_FROM:
+        return False
+
+    def lost_up_to(lv):
+        return int(sum((k - FAILS_FROM + 1) / 18.0 for k in range(FAILS_FROM, lv + 1)) + 1e-9)
+    return lost_up_to(level) > lost_up_to(level - 1)
+
+
+def target_margin(level):
+    m = planned_margin(level)
+    return min(m, -CLOSE_CALL) if slow_fails(level) else max(m, CLOSE_CALL)
+
+
+def goal_for(level, slow_money, skilled_money, target):
+    goal = slow_money / (ONE_STAR + target)
     lo, hi = GOAL_SHARES
     return round5(min(hi * skilled_money, max(lo * skilled_money, goal)))
+
+
+def miss(level, row, goal):
+    """How far a slow run of this level is from the plan: a win where a loss is planned (or the
+    other way round) counts as a whole level, the margin's distance from its target a share."""
+    if row is None:
+        return 1.0
+    won = row["stars"] > 0
+    wrong = 1.0 if won == slow_fails(level) else 0.0
+    return wrong + abs(row["money"] / goal - ONE_STAR - target_margin(level))
 
 
 def main():
@@ -257,18 +290,32 @@ def main():
         goals[level] = round5(rows[level]["money"] * 0.8)
     # The goal: the slow free player's run (levels it loses are opened for it so that all 40
     # are measured) sets each goal so that its margin follows the plan. A goal changes what the
-    # slow player retries and so what it earns and buys later: a few rounds settle it.
-    for attempt in range(6):
+    # slow player retries and so what it earns and buys later: a few rounds settle it, and the
+    # round closest to the plan is kept.
+    nudge = {level: 0.0 for level in range(1, 41)}
+    best = None
+    for attempt in range(SLOW_ROUNDS):
         for level in range(1, 41):
             write(level, designs[level], clocks[level], goals[level])
         slow = run_bot(args.build, "--slow", "--past-walls")
-        off = []
+        score = sum(miss(lv, slow.get(lv), goals[lv]) for lv in range(2, 41))
+        wrong = [lv for lv in range(2, 41)
+                 if lv not in slow or (slow[lv]["stars"] > 0) == slow_fails(lv)]
+        print(f"slow round {attempt + 1}: off the plan by {score:.2f}, wrong outcome in levels "
+              f"{wrong or 'none'}", file=sys.stderr)
+        if best is None or score < best[0]:
+            best = (score, dict(clocks), dict(goals))
+        if score < 0.3 and not wrong:
+            break
         for level in range(2, 41):
-            money = slow[level]["money"] if level in slow else 0
-            margin = money / goals[level] - ONE_STAR
-            if abs(margin - planned_margin(level)) > 0.02:
-                off.append(level)
-            wanted = money / (ONE_STAR + planned_margin(level))
+            row = slow.get(level)
+            money = row["money"] if row else 0
+            if level in wrong:
+                # Won where it should lose (or lost where it should win) on some try: set the
+                # next round's goal a little further from the mark.
+                nudge[level] += -CLOSE_CALL if slow_fails(level) else CLOSE_CALL
+            target = target_margin(level) + nudge[level]
+            wanted = money / (ONE_STAR + target)
             ceiling = GOAL_SHARES[1] * rows[level]["money"]
             if wanted > ceiling:
                 # The slow player earns nearly what the skilled one does: no goal can make
@@ -276,10 +323,8 @@ def main():
                 # needs at most SKILLED_CLOCK of it).
                 shortest = rows[level]["seconds"] / SKILLED_CLOCK
                 clocks[level] = int(max(shortest, clocks[level] * ceiling / wanted) / 5) * 5 + 5
-            goals[level] = goal_for(level, money, rows[level]["money"])
-        print(f"slow round {attempt + 1}: off the plan in levels {off or 'none'}", file=sys.stderr)
-        if not off:
-            break
+            goals[level] = goal_for(level, money, rows[level]["money"], target)
+    _, clocks, goals = best
     for level in range(1, 41):
         write(level, designs[level], clocks[level], goals[level])
     print("designs written; now run: build/tools/fk_bot report docs/balance.md", file=sys.stderr)
