@@ -18,18 +18,10 @@ void BoxCollider::onCreate() {
     registered_ = true;
 }
 
-bool BoxCollider::isLive() const {
-    const SceneObject& o = object();
-    return enabled && registered_ && o.activeInHierarchy() && !o.isTemplate();
-}
-
 void BoxCollider::corners(Vec2 out[4]) const {
-    const float hx = size.x * 0.5f, hy = size.y * 0.5f;
-    const SceneObject::WorldTransform t = object().worldTransform();
-    out[0] = t.apply({offset.x - hx, offset.y - hy});
-    out[1] = t.apply({offset.x + hx, offset.y - hy});
-    out[2] = t.apply({offset.x + hx, offset.y + hy});
-    out[3] = t.apply({offset.x - hx, offset.y + hy});
+    ColliderShape s;
+    s.build(const_cast<BoxCollider&>(*this));
+    std::copy(s.corners, s.corners + 4, out);
 }
 
 bool BoxCollider::contains(Vec2 p) const {
@@ -57,9 +49,17 @@ void project(const Vec2 c[4], Vec2 axis, float& lo, float& hi) {
 }
 }  // namespace
 
-void ColliderShape::build(BoxCollider& c) {
+void ColliderShape::build(BoxCollider& c) { build(c, c.object().worldTransform()); }
+
+void ColliderShape::build(BoxCollider& c, const SceneObject::WorldTransform& t) {
     collider = &c;
-    c.corners(corners);
+    const float hx = c.size.x * 0.5f, hy = c.size.y * 0.5f;
+    const Vec2 o = c.offset;
+    corners[0] = t.apply({o.x - hx, o.y - hy});
+    corners[1] = t.apply({o.x + hx, o.y - hy});
+    corners[2] = t.apply({o.x + hx, o.y + hy});
+    corners[3] = t.apply({o.x - hx, o.y + hy});
+    aligned = t.rotation == 0.0f;
     minX = maxX = corners[0].x;
     minY = maxY = corners[0].y;
     for (int i = 1; i < 4; ++i) {
@@ -70,6 +70,8 @@ void ColliderShape::build(BoxCollider& c) {
 
 bool overlaps(const ColliderShape& a, const ColliderShape& b) {
     if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
+    // Two boxes along the axes are their bounds: the edge normals below would say the same.
+    if (a.aligned && b.aligned) return true;
     // Separating axes: the edge normals of both boxes.
     for (const Vec2* c : {a.corners, b.corners})
         for (int i = 0; i < 2; ++i) {

@@ -4,6 +4,7 @@
 // objects start to overlap, stay every physics step while they do, and end once when they part,
 // when either is disabled or deactivated, or when either object is destroyed.
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 
 namespace engine {
 
@@ -30,19 +31,25 @@ public:
     void corners(Vec2 out[4]) const;
     bool contains(Vec2 worldPoint) const;
     // Live: enabled and on an active object.
-    bool isLive() const;
+    bool isLive() const {
+        const SceneObject& o = object();
+        return enabled && registered_ && o.activeInHierarchy() && !o.isTemplate();
+    }
 
 private:
     uint32_t id_ = 0;
     bool registered_ = false;
 };
 
-// A collider's world-space box, worked out once per physics step.
+// A collider's world-space box. `aligned`: its sides run along the axes (no rotation), so its
+// bounds are the box.
 struct ColliderShape {
     BoxCollider* collider = nullptr;
     Vec2 corners[4];
-    float minX, minY, maxX, maxY;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool aligned = false;
     void build(BoxCollider& c);
+    void build(BoxCollider& c, const SceneObject::WorldTransform& t);
 };
 bool overlaps(const ColliderShape& a, const ColliderShape& b);
 bool overlaps(const BoxCollider& a, const BoxCollider& b);

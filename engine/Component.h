@@ -33,18 +33,22 @@ struct Collision {
 };
 
 // The per-frame hooks a component class has (World runs each hook only over the components
-// that have it).
+// that have it), and its collision hooks (a contact is handed only to objects with one).
 enum FrameHook : unsigned {
     kFixedUpdateHook = 1u << 0,
     kUpdateHook = 1u << 1,
     kLateUpdateHook = 1u << 2,
     kEveryFrameHook = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
+    kCollisionBeginHook = 1u << 3,
+    kCollisionStayHook = 1u << 4,
+    kCollisionEndHook = 1u << 5,
+    kEveryHook = kEveryFrameHook | kCollisionBeginHook | kCollisionStayHook | kCollisionEndHook,
 };
 
 class Component {
 public:
     Component() = default;
-    Component(const Component& o) : enabled(o.enabled) {}
+    Component(const Component& o) : enabled(o.enabled), classKey_(o.classKey_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -66,8 +70,9 @@ public:
     // The data-model fields, one line each: v.field("time", time);
     virtual void describe(FieldVisitor&) {}
 
-    // Which of fixedUpdate, update and lateUpdate this class overrides (FrameHook bits).
-    virtual unsigned frameHooks() const { return kEveryFrameHook; }
+    // Which of fixedUpdate, update, lateUpdate and the collision hooks this class overrides
+    // (FrameHook bits).
+    virtual unsigned frameHooks() const { return kEveryHook; }
 
     bool enabled = true;
 
@@ -78,7 +83,12 @@ public:
     // Cancels every pending delayed call of this component.
     void cancelInvokes();
 
+    // Names the concrete class (set by Behaviour<T>): getComponent<T> compares it instead of a
+    // dynamic_cast.
+    const void* classKey() const { return classKey_; }
+
 protected:
+    const void* classKey_ = nullptr;
     using Thunk = void (*)(Component*, const std::array<std::byte, 16>&);
     void scheduleCall(float seconds, Thunk thunk, const std::array<std::byte, 16>& fn);
     bool hasPendingCall(const std::array<std::byte, 16>& fn) const;
@@ -98,6 +108,14 @@ class Behaviour : public Component {
 public:
     static constexpr int kExecutionOrder = 0;
 
+    Behaviour() { classKey_ = key(); }
+    Behaviour(const Behaviour& o) : Component(o) { classKey_ = key(); }
+    // One address per component class.
+    static const void* key() {
+        static constexpr char k = 0;
+        return &k;
+    }
+
     std::string_view typeName() const override { return T::kTypeName; }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
@@ -108,6 +126,10 @@ public:
         if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
         if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= kUpdateHook;
         if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+        using CollisionHook = void (Component::*)(const Collision&);
+        if constexpr (!std::is_same_v<decltype(&T::onCollisionBegin), CollisionHook>) hooks |= kCollisionBeginHook;
+        if constexpr (!std::is_same_v<decltype(&T::onCollisionStay), CollisionHook>) hooks |= kCollisionStayHook;
+        if constexpr (!std::is_same_v<decltype(&T::onCollisionEnd), CollisionHook>) hooks |= kCollisionEndHook;
         return hooks;
     }
 

@@ -109,6 +109,7 @@ void SceneObject::attach(std::unique_ptr<Component> c, int defaultOrder) {
     noteFirst(drawables_.text, c.get());
     noteFirst(drawables_.button, c.get());
     noteFirst(drawables_.particles, c.get());
+    hooks_ |= c->frameHooks();
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_->componentAttached(ref, defaultOrder);

@@ -6,6 +6,7 @@
 // frames. destroy() takes effect at the end of the frame.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.h"
@@ -95,10 +96,18 @@ public:
         attach(std::move(c), T::kExecutionOrder);
         return raw;
     }
+    // A component class T (one deriving from Behaviour<T>) is found by its class key, which its
+    // subclasses share; other types (bases of several classes) by a dynamic_cast.
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (std::is_base_of_v<Behaviour<T>, T>) {
+            const void* key = Behaviour<T>::key();
+            for (const auto& c : components_)
+                if (c->classKey() == key) return static_cast<T*>(c.get());
+        } else {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     // Searches this object, then its children depth-first (inactive ones too).
@@ -112,6 +121,8 @@ public:
     Component* componentByType(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     const Drawables& drawables() const { return drawables_; }
+    // The hooks (FrameHook bits) any of its components has.
+    unsigned hooks() const { return hooks_; }
 
 private:
     friend class World;
@@ -125,6 +136,7 @@ private:
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Drawables drawables_;
+    unsigned hooks_ = 0;
     Vec2 localPosition_{};
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};

@@ -135,12 +135,6 @@ void World::destroy(SceneObject& object) {
     pendingDestroy_.push_back(object.ref());
 }
 
-SceneObject* World::get(const ObjectRef& ref) const {
-    if (ref.index() >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[ref.index()];
-    return slot.generation == ref.generation() ? slot.object.get() : nullptr;
-}
-
 SceneObject* World::find(std::string_view name) const {
     for (const auto& slot : slots_) {
         const SceneObject* o = slot.object.get();

@@ -262,7 +262,18 @@ private:
     };
     std::vector<Touch> touching_;        // scratch: this step's overlapping pairs, by key
     std::vector<Contact> nextContacts_;  // scratch: the contacts after this step
-    std::vector<ColliderShape> live_;    // scratch: this step's live colliders, by min x
+    // Every registered collider with its last world box and what the box was made from, kept in
+    // the order of the boxes' min x: a box is remade only when its collider or object moved, and
+    // a step's reordering is a few swaps.
+    struct SweepEntry {
+        BoxCollider* collider;
+        ColliderShape shape;
+        SceneObject::WorldTransform madeFrom;
+        Vec2 size, offset;
+        bool made;
+        bool live;
+    };
+    std::vector<SweepEntry> sweep_;
     std::vector<DelayedCall> calls_;
     std::vector<DelayedCall> dueCalls_;  // scratch: the calls run this frame
     uint64_t callSequence_ = 0;
@@ -306,6 +317,13 @@ void World::guarded(Component& c, const char* hook, F&& f) {
     } catch (...) {
         reportThrow(c, hook, "an unknown exception");
     }
+}
+
+// Every handle's get() comes here: kept inline, it is a bounds check and a generation compare.
+inline SceneObject* World::get(const ObjectRef& ref) const {
+    if (ref.index() >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[ref.index()];
+    return slot.generation == ref.generation() ? slot.object.get() : nullptr;
 }
 
 inline SceneObject* ObjectRef::get() const { return world_ ? world_->get(*this) : nullptr; }

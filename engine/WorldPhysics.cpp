@@ -11,30 +11,71 @@ uint64_t pairKey(const BoxCollider* a, const BoxCollider* b) {
     const uint64_t lo = std::min(a->id(), b->id()), hi = std::max(a->id(), b->id());
     return (lo << 32) | hi;
 }
+
+
+bool sameTransform(const SceneObject::WorldTransform& a, const SceneObject::WorldTransform& b) {
+    return a.position == b.position && a.rotation == b.rotation && a.scale == b.scale;
+}
 }  // namespace
 
-void World::registerCollider(BoxCollider* c) { colliders_.push_back(c); }
-void World::unregisterCollider(BoxCollider* c) { std::erase(colliders_, c); }
+void World::registerCollider(BoxCollider* c) {
+    colliders_.push_back(c);
+    sweep_.push_back({c, {}, {}, {}, {}, false, false});
+}
+void World::unregisterCollider(BoxCollider* c) {
+    std::erase(colliders_, c);
+    std::erase_if(sweep_, [c](const SweepEntry& e) { return e.collider == c; });
+}
 
 void World::updateContacts() {
-    live_.clear();
-    for (BoxCollider* c : colliders_)
-        if (c->isLive()) live_.emplace_back().build(*c);
+    for (SweepEntry& e : sweep_) {
+        e.live = e.collider->isLive();
+        if (!e.live) continue;
+        const SceneObject::WorldTransform t = e.collider->object().worldTransform();
+        if (e.made && sameTransform(t, e.madeFrom) && e.size == e.collider->size && e.offset == e.collider->offset)
+            continue;
+        e.shape.build(*e.collider, t);
+        e.madeFrom = t;
+        e.size = e.collider->size;
+        e.offset = e.collider->offset;
+        e.made = true;
+    }
+    // Insertion sort by min x: last step's order is nearly this step's. A collider that is not
+    // live keeps its last place; the sweep passes over it.
+    for (size_t i = 1; i < sweep_.size(); ++i) {
+        if (!(sweep_[i].shape.minX < sweep_[i - 1].shape.minX)) continue;
+        SweepEntry moving = sweep_[i];
+        size_t j = i;
+        for (; j > 0 && moving.shape.minX < sweep_[j - 1].shape.minX; --j) sweep_[j] = sweep_[j - 1];
+        sweep_[j] = moving;
+    }
 
     // Sweep along x: only boxes whose x ranges meet are tested further.
-    std::sort(live_.begin(), live_.end(),
-              [](const ColliderShape& a, const ColliderShape& b) { return a.minX < b.minX; });
     touching_.clear();
-    for (size_t i = 0; i < live_.size(); ++i)
-        for (size_t j = i + 1; j < live_.size() && live_[j].minX <= live_[i].maxX; ++j) {
-            BoxCollider* a = live_[i].collider;
-            BoxCollider* b = live_[j].collider;
-            if (&a->object() == &b->object() || !overlaps(live_[i], live_[j])) continue;
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        if (!sweep_[i].live) continue;
+        const ColliderShape& si = sweep_[i].shape;
+        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].shape.minX <= si.maxX; ++j) {
+            if (!sweep_[j].live) continue;
+            const ColliderShape& sj = sweep_[j].shape;
+            BoxCollider* a = si.collider;
+            BoxCollider* b = sj.collider;
+            if (&a->object() == &b->object() || !overlaps(si, sj)) continue;
             if (a->id() > b->id()) std::swap(a, b);
             touching_.push_back({pairKey(a, b), a, b});
         }
+    }
     std::sort(touching_.begin(), touching_.end(),
               [](const Touch& x, const Touch& y) { return x.key < y.key; });
+
+    // The same pairs as last step (the usual case): every contact stays.
+    if (touching_.size() == contacts_.size() &&
+        std::equal(touching_.begin(), touching_.end(), contacts_.begin(),
+                   [](const Touch& t, const Contact& k) { return t.key == k.key; })) {
+        for (Contact& k : contacts_) k.fresh = false;
+        for (const Contact& k : contacts_) sendContact(k, ContactEvent::Stay);
+        return;
+    }
 
     // Merge the sorted old contacts with the sorted touching pairs.
     nextContacts_.clear();
@@ -69,16 +110,21 @@ void World::sendContact(const Contact& k, ContactEvent event) {
         event == ContactEvent::Begin ? &Component::onCollisionBegin
         : event == ContactEvent::Stay ? &Component::onCollisionStay
                                       : &Component::onCollisionEnd;
+    const unsigned bit = event == ContactEvent::Begin ? kCollisionBeginHook
+                         : event == ContactEvent::Stay ? kCollisionStayHook
+                                                       : kCollisionEndHook;
+    // Most objects in a contact (places, the background) have no hook for it.
+    if (!(a && (a->hooks() & bit)) && !(b && (b->hooks() & bit))) return;
     auto send = [this, hook](SceneObject& self, const Collision& col) {
         dispatch(self, [&](Component& c) { (c.*hook)(col); });
     };
     // Names and tags are those of the moment the contact began when the other is gone.
-    if (a) send(*a, Collision{b, b ? std::string_view(b->name) : std::string_view(k.bName),
+    if (a && (a->hooks() & bit)) send(*a, Collision{b, b ? std::string_view(b->name) : std::string_view(k.bName),
                               b ? std::string_view(b->tag) : std::string_view(k.bTag)});
     // The first handler may have destroyed or deactivated either object; re-read b.
     b = k.b.get();
     a = k.a.get();
-    if (b) send(*b, Collision{a, a ? std::string_view(a->name) : std::string_view(k.aName),
+    if (b && (b->hooks() & bit)) send(*b, Collision{a, a ? std::string_view(a->name) : std::string_view(k.aName),
                               a ? std::string_view(a->tag) : std::string_view(k.aTag)});
 }
 

@@ -32,8 +32,8 @@ constexpr Vec2 kLevelStarSize{0.8f, 0.8f};
 constexpr Vec2 kLevelPadlockAt{0.68f, -0.6f};  // the lower corner, clear of the number
 constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 
-// The level button template: number, caption, three stars shown by the list, and last the
-// padlock the button shows while its level is locked.
+// The level button template: number, caption, three stars shown by the list, the padlock the
+// button shows while its level is locked, and the empty star places it shows while open.
 SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click,
                                  std::string_view picture) {
     SceneObject& t = world.createTemplate("LevelButton", &page);
@@ -56,6 +56,13 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     }
     button->Lock = image(world, "Padlock", &t, kLevelPadlockAt, kPageOrder + 5, menuart::kLevelPadlock,
                          kLevelPadlockSize).ref();
+    // Under the stars, the places of the three to win.
+    SceneObject& slots = node(world, "StarSlots", &t, {0.0f, -1.02f}, kPageOrder + 3);
+    for (int i = 0; i < 3; ++i)
+        image(world, "Slot" + std::to_string(i + 1), &slots, {0.72f * static_cast<float>(i - 1), 0.0f},
+              kPageOrder + 3, menuart::kStarEmpty, kLevelStarSize);
+    slots.setActive(false);
+    button->StarSlots = slots.ref();
     return t;
 }
 

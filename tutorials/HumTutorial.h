@@ -42,11 +42,17 @@ public:
 
 protected:
     // The recipe of the level's first product this frame; none while it is not made yet or has
-    // been served.
+    // been served. The product found is kept; while there is none, the scene is searched again
+    // only once the piles have made another product (they number them in order).
     std::optional<int> firstProduct() {
-        engine::SceneObject* product = this->world().find(instantiateIng::productName(1));
-        Sandwich = product ? product->ref() : engine::ObjectRef{};
-        other = product ? product->getComponent<detectCollHummusRest>() : nullptr;
+        engine::SceneObject* product = Sandwich.get();
+        if (!(product && product->name == firstProductName()) && productsSeen_ != instantiateIng::number) {
+            productsSeen_ = instantiateIng::number;
+            product = this->world().find(firstProductName());
+            Sandwich = product ? product->ref() : engine::ObjectRef{};
+            other = product ? product->getComponent<detectCollHummusRest>() : nullptr;
+        }
+        if (!product || !product->activeInHierarchy() || product->name != firstProductName()) return std::nullopt;
         if (detectCollHummusRest* p = other.get()) return p->ProductID;
         return std::nullopt;
     }
@@ -59,6 +65,11 @@ protected:
     // Ends the tutorial: its object goes, and the hint image with it.
     void end() { this->world().destroy(this->object()); }
 
+    static const std::string& firstProductName() {
+        static const std::string name = instantiateIng::productName(1);
+        return name;
+    }
+
     void describeCommon(engine::FieldVisitor& v) {
         v.field("step", step);
         v.field("TutImage", TutImage);
@@ -69,6 +80,9 @@ protected:
         v.field("check2", check2);
         v.field("language", language);
     }
+
+private:
+    int productsSeen_ = -1;  // instantiateIng::number when the scene was last searched
 };
 
 }  // namespace tutorials

@@ -141,7 +141,7 @@ TEST_F(WorldBehaviour, EachFrameHookRunsOnTheComponentsThatHaveItInheritedOrNot)
     const Ticker ticker;
     const Still still;
     const Early early;
-    for (const Case& c : {Case{recorder, kEveryFrameHook}, Case{ticker, kUpdateHook | kLateUpdateHook},
+    for (const Case& c : {Case{recorder, kEveryHook}, Case{ticker, kUpdateHook | kLateUpdateHook},
                           Case{still, 0u}, Case{early, kUpdateHook}}) {
         SCOPED_TRACE(c.component.typeName());
         EXPECT_EQ(c.component.frameHooks(), c.hooks);
@@ -315,6 +315,77 @@ TEST_F(WorldBehaviour, ContactsBeginAndEndOncePerContactWhateverEndsThem) {
     stepUntilPhysics();
     EXPECT_TRUE(contactEvents().empty());
     (void)a;
+}
+
+// The world boxes are remade only when something they depend on changes: each change below
+// must still begin a contact, and undoing it end it. Boxes unrotated (their bounds are the test)
+// and turned.
+TEST_F(WorldBehaviour, ContactsFollowEveryChangeOfTheBoxOrItsParents) {
+    SceneObject* holder = nullptr;
+    SceneObject* b = nullptr;
+    scene([&](World& w) {
+        w.createObject("A").addComponent<BoxCollider>(Vec2{1, 1});
+        w.find("A")->addComponent<Recorder>("A");
+        holder = &w.createObject("Holder");
+        holder->setPosition({1, 0});
+        b = &w.createObject("B", holder);
+        b->setLocalPosition({2, 0});
+        b->addComponent<BoxCollider>(Vec2{1, 1});
+    });
+    BoxCollider* box = b->getComponent<BoxCollider>();
+    struct Case {
+        const char* name;
+        std::function<void()> change, undo;
+    };
+    const std::vector<Case> cases = {
+        {"own position", [&] { b->setLocalPosition({-0.2f, 0}); }, [&] { b->setLocalPosition({2, 0}); }},
+        {"parent position", [&] { holder->setPosition({-1.2f, 0}); }, [&] { holder->setPosition({1, 0}); }},
+        {"parent scale", [&] { holder->setLocalScale({-0.8f, 1}); }, [&] { holder->setLocalScale({1, 1}); }},
+        {"parent rotation", [&] { holder->setRotation(170); }, [&] { holder->setRotation(0); }},
+        {"collider size", [&] { box->size = {5.2f, 1}; }, [&] { box->size = {1, 1}; }},
+        {"collider offset", [&] { box->offset = {-2.2f, 0}; }, [&] { box->offset = {0, 0}; }},
+        {"edges meeting", [&] { b->setLocalPosition({-1, 1}); }, [&] { b->setLocalPosition({2, 0}); }},
+    };
+    for (float turn : {0.0f, 10.0f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (turn != 0 ? ", turned" : ""));
+            b->setLocalRotation(turn);
+            frames(3);
+            take();
+            c.change();
+            frames(3);
+            EXPECT_EQ(count(take(), "A:begin B"), 1);
+            c.undo();
+            frames(3);
+            EXPECT_FALSE(has(take(), "A:begin B"));
+            frames(3);
+            EXPECT_FALSE(has(take(), "A:stay B")) << "apart again";
+        }
+    }
+}
+
+// getComponent finds a component class by its key and anything else by its type, first match
+// first, on originals and copies alike.
+TEST_F(WorldBehaviour, GetComponentFindsClassesBasesAndCopies) {
+    SceneObject* tmpl = nullptr;
+    scene([&](World& w) {
+        tmpl = &w.createTemplate("T");
+        tmpl->addComponent<Still>();
+        tmpl->addComponent<Ticker>();
+        tmpl->addComponent<Recorder>("first");
+        tmpl->addComponent<Recorder>("second");
+    });
+    SceneObject& copy = world.instantiate(*tmpl, {0, 0});
+    for (SceneObject* o : {tmpl, &copy}) {
+        SCOPED_TRACE(o->name);
+        ASSERT_NE(o->getComponent<Recorder>(), nullptr);
+        EXPECT_EQ(o->getComponent<Recorder>()->label, "first");
+        EXPECT_EQ(o->getComponent<Ticker>(), o->components()[1].get());
+        EXPECT_EQ(o->getComponent<Ticking<Ticker>>(), o->components()[1].get());
+        EXPECT_EQ(o->getComponent<Component>(), o->components()[0].get());
+        EXPECT_EQ(o->getComponent<Early>(), nullptr);
+        EXPECT_EQ(o->getComponent<BoxCollider>(), nullptr);
+    }
 }
 
 TEST_F(WorldBehaviour, ThePressedObjectKeepsThePointerUntilRelease) {

@@ -123,7 +123,9 @@ TEST_F(LevelListTest, AGrillLevelWithoutItsSceneLogsAndStays) {
 TEST_F(LevelListTest, APadlockCoversEveryLockedButtonAndFollowsItsState) {
     prefs.setInt("HummusRestLevel3", 1);
     build();
-    auto padlock = [&](int level) { return button(level).children().back(); };
+    auto padlock = [&](int level) { return button(level).child(5); };
+    // An open button shows the places of its three stars, a locked one does not.
+    auto slots = [&](int level) { return button(level).child(6); };
     // A locked button is also muted, so open and locked levels differ at a glance.
     auto muted = [&](int level) { return button(level).getComponent<engine::Image>()->color != engine::Color::white(); };
     EXPECT_EQ(padlock(1)->name, "Padlock");
@@ -131,6 +133,7 @@ TEST_F(LevelListTest, APadlockCoversEveryLockedButtonAndFollowsItsState) {
     for (auto [level, locked] : cases) {
         EXPECT_EQ(padlock(level)->activeSelf(), locked) << level;
         EXPECT_EQ(muted(level), locked) << level;
+        EXPECT_EQ(slots(level)->activeSelf(), !locked) << level;
     }
 
     button(2).getComponent<LevelButtonNew>()->unlocked = 1;
@@ -140,4 +143,6 @@ TEST_F(LevelListTest, APadlockCoversEveryLockedButtonAndFollowsItsState) {
     EXPECT_TRUE(padlock(3)->activeSelf());
     EXPECT_FALSE(muted(2));
     EXPECT_TRUE(muted(3));
+    EXPECT_TRUE(slots(2)->activeSelf());
+    EXPECT_FALSE(slots(3)->activeSelf());
 }

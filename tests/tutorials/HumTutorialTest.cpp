@@ -12,6 +12,7 @@
 #include "hummus/CustomerHummusRest.h"
 #include "hummus/ProductIDs.h"
 #include "hummus/detectCollHummusRest.h"
+#include "hummus/instantiateIng.h"
 #include "tests/support/TestWorld.h"
 #include "tutorials/HumTut1.h"
 #include "tutorials/HumTut2.h"
@@ -62,7 +63,8 @@ protected:
 
     void recipe(int id) {
         engine::SceneObject* p = world.find("Track1 (1)");
-        if (!p) {
+        if (!p) {  // made as a pile makes it, counted
+            ++instantiateIng::number;
             p = &world.createObject("Track1 (1)");
             p->addComponent<detectCollHummusRest>()->enabled = false;
         }
