@@ -20,6 +20,7 @@
 #include "grill/MashawiPlates.h"
 #include "grill/PepsiIns.h"
 #include "grill/destroyMet.h"
+#include "scenes/CustomerBuild.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -30,6 +31,9 @@ namespace {
 
 // How far under a dispenser's middle its "level N" / "new" badge sits.
 constexpr float kBadgeDrop = -0.7f;
+// A plate's glow, in plate sizes.
+constexpr float kPlateGlowWidth = 1.6f;
+constexpr float kPlateGlowHeight = 2.0f;
 
 // A dispenser's picture while it is locked: its picture followed by this.
 std::string locked(const std::string& picture) { return picture + "Locked"; }
@@ -166,10 +170,13 @@ void vegDispenser(LevelBuild& b, const StationLayout& s) {
 }
 
 // The plate template: the empty plate's picture; a plate's look is `looks` followed by its code.
+// Its glow, wider than the plate so that its rim shows all round (and short of the next place),
+// draws just under it.
 void plate(LevelBuild& b, const StationLayout& s) {
     SceneObject& t = b.sprite(s, true);
     t.tag = std::string(tag::kBackground);
     auto* p = t.addComponent<MashawiPlates>();
+    p->targetGlow = buildTargetGlow(b.world, t, {}, {s.size.x * kPlateGlowWidth, s.size.y * kPlateGlowHeight}, t.order - 1);
     p->ProductID = grill::kEmptyPlate;
     p->Products1.assign(grill::kPlateLooks, std::string());
     const std::string stem = b.text(s, "looks");

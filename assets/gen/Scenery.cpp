@@ -136,10 +136,11 @@ void grillBackground(cairo_t* cr) {
             roundRect(cr, x + 3, row * 34 + 3, 74, 28, 5);
             strokeOnly(cr, hex(0xa5502f), 2.5, 0.35);
         }
-    // A window behind each seat (x -12, -4, 4, 12); the lanterns hang low in the gaps between
-    // the customers (x -8, 0, 8), under their speech bubbles, on chains that pass between them.
+    // A window behind each seat (x -12, -4, 4, 12); the lanterns hang low halfway between the
+    // seated customers (who sit half a unit short of their seats: x -8.5, -0.5, 7.5), between
+    // their side bubbles, on chains that pass between the bubbles above their heads.
     for (int i = 0; i < 4; ++i) archWindow(cr, 213 + i * 432, 50, 200, 240);
-    for (int i = 0; i < 3; ++i) lantern(cr, 528 + i * 432, 196);
+    for (int i = 0; i < 3; ++i) lantern(cr, 501 + i * 432, 196);
     // Strings of dried red peppers at both ends of the wall, on pegs under the clock and the
     // pause button.
     for (int i = 0; i < 2; ++i) {

@@ -230,6 +230,59 @@ TEST_F(GrillCooking, CookedItemsGoOnPlatesThatTakeThemAndBackOtherwise) {
     EXPECT_EQ(plate, at("Plate (1)")) << "the plate stays on its place";
 }
 
+// The glow behind a plate says what letting go would do: only the plate the held item would
+// land on, within reach, and only while that plate would take it.
+TEST_F(GrillCooking, APlateGlowsExactlyWhileLettingGoWouldPutTheHeldItemOnIt) {
+    prefs.setInt("MashawiRestLevelLastUnlocked", 4);
+    prefs.setInt("MangalMLevel", 1);
+    prefs.setInt("PlateLevel", 1);
+    grill();
+    tap("Kebab");
+    tap("Koftah");
+    seconds(12.0f);
+    tap("Plates");
+    tap("Plates");
+    const engine::Vec2 lift{0, 1.5f};
+    const engine::Vec2 onFirst = at("Plate (1)") + engine::Vec2{0, 0.7f} - lift;
+    const engine::Vec2 onSecond = at("Plate (2)") + engine::Vec2{0, 0.7f} - lift;
+    const engine::Vec2 kebab = at("Track1 (1)");
+
+    press(kebab);
+    struct Step {
+        const char* where;
+        engine::Vec2 pointer;
+        bool first, second;
+    } steps[] = {
+        {"over plate 1", onFirst, true, false},
+        {"touching plate 1 below its reach", onFirst - engine::Vec2{0, 1.2f}, false, false},
+        {"over plate 2, still touching plate 1", onSecond - engine::Vec2{1.4f, 0}, false, true},
+        {"back over plate 1, never left: plate 2 was touched last", onFirst, false, false},
+        {"away from both", kebab, false, false},
+        {"over plate 1 again", onFirst, true, false},
+    };
+    for (const Step& s : steps) {
+        moveTo(s.pointer);
+        frames(2);
+        EXPECT_EQ(glows("Plate (1)"), s.first) << s.where;
+        EXPECT_EQ(glows("Plate (2)"), s.second) << s.where;
+    }
+    release();
+    EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 1) << "the glowing plate took it";
+    EXPECT_FALSE(glows("Plate (1)"));
+
+    press(at("Track1 (2)"));
+    moveTo(onFirst);
+    frames(2);
+    EXPECT_FALSE(glows("Plate (1)")) << "a plate with meat already refuses the koftah";
+    moveTo(onSecond);
+    frames(2);
+    EXPECT_TRUE(glows("Plate (2)"));
+    moveTo(kebab);
+    frames(2);
+    EXPECT_FALSE(glows("Plate (2)")) << "carried away";
+    release();
+}
+
 TEST_F(GrillCooking, ABurnedItemOnlyGoesToTheTrash) {
     grill();
     tap("Kebab");

@@ -170,6 +170,10 @@ protected:
         plate.addComponent<engine::BoxCollider>(engine::Vec2{2.4f, 1.7f});
         auto* p = plate.addComponent<MashawiPlates>();
         for (int i = 0; i < grill::kPlateLooks; ++i) p->Products1.push_back("Look" + std::to_string(i));
+        engine::SceneObject& glow = w.createObject("TargetGlow", &plate);
+        glow.addComponent<engine::SpriteRenderer>(std::string("GUI/TargetGlow"), engine::Vec2{4, 3});
+        glow.setActive(false);
+        p->targetGlow = glow.ref();
 
         engine::SceneObject& d = w.createObject("Plates");
         d.setPosition({-8, -7.5f});
@@ -266,6 +270,7 @@ protected:
         if (!c) throw std::runtime_error("no component on " + std::string(name));
         return *c;
     }
+    bool glows(std::string_view plate) { return obj(plate).child(0)->activeSelf(); }
     int crosses() { return comp<core::RefusedDrop>(core::RefusedDrop::kObjectName).shows; }
     MashawiRestaurantCustomer& cust(int i) { return comp<MashawiRestaurantCustomer>("Customer" + std::to_string(i)); }
     int bubble(int i, int k) { return obj("Customer" + std::to_string(i)).child(k)->getComponent<itemsProductID>()->ProductID; }
