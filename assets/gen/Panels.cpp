@@ -154,15 +154,15 @@ void restaurantWindow(cairo_t* cr, Lang l, bool grill) {
     ribbon(cr, 500, 70, 700, 120, grill ? pal::red : pal::green,
            pick(grill ? kGrillRestName : kHummusRestName, l), 62);
     if (grill) {
-        cairo_move_to(cr, 320, 250);
-        cairo_line_to(cr, 680, 250);
+        cairo_move_to(cr, 320, 220);
+        cairo_line_to(cr, 680, 220);
         strokeOnly(cr, pal::steel, 10);
         for (int i = 0; i < 5; ++i) {
-            roundRect(cr, 350 + i * 62, 212, 54, 76, 20);
-            fillShaded(cr, i % 2 ? hex(0xe2472c) : hex(0x8a3f1e), 212, 288);
+            roundRect(cr, 350 + i * 62, 182, 54, 76, 20);
+            fillShaded(cr, i % 2 ? hex(0xe2472c) : hex(0x8a3f1e), 182, 258);
         }
-        // The words (owner, price, videos) are live labels of the scene.
-        slot(cr, 830, 520, 150, 64);
+        // The words (owner, price, videos) are live labels of the scene, and the videos' count
+        // stands on a slot of its own that hides with it once the grill is open.
     } else {
         Toppings t;
         t.falafel = t.hummus = t.salad = true;
@@ -241,6 +241,12 @@ void addPanels(Registry& reg) {
     reg.add("GUI/LanguagePanel", 900, 680, languagePanel);
     reg.addLocalized("Map/FalafelWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, false); });
     reg.addLocalized("Map/MashawiWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, true); });
+    reg.add("Map/CountSlot", 150, 64, [](cairo_t* cr) { slot(cr, 75, 32, 150, 64); });
+    // The dark pill under a caption that stands on the page, not on a button.
+    reg.add("Menu/LabelStrip", 560, 84, [](cairo_t* cr) {
+        roundRect(cr, 2, 2, 556, 80, 40);
+        fillOnly(cr, hex(0x2a1a10), 0.62);
+    });
     // The level page's title is a live label of the scene.
     reg.add("Menu/LevelsPanel", 1600, 1000, [](cairo_t* cr) { pagePanel(cr, Lang::Ar, {"", ""}, pal::green); });
     reg.addLocalized("Menu/UpgradesPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"التطويرات", "Upgrades"}, pal::orange); });
