@@ -9,26 +9,25 @@
 2. The skilled free player (build/tools/fk_bot campaign --grill: it plays the hummus levels, buys
    the grill with what it earned and plays the grill levels in order, buying the grill's
    upgrades) plays with an open clock and a token goal. A level where it loses a customer is
-   made gentler (more patience, longer waits at the door) and the run repeats.
-3. Each level's goal and clock are then set from that run: the goal is a share of the skilled
-   player's income that rises with the level, the clock a share of its time that rises too.
-4. The slow free player plays the tuned designs; a level up to 20 where it wins no star is made
-   gentler and everything from step 2 repeats.
+   made gentler (more patience, longer waits at the door) and the run repeats (tuning.py).
+3. Each clock is the skilled player's time over a share that rises with the level, so from the
+   middle on the clock ends levels for a slow player.
+4. The slow free player plays all 40 levels; each goal is set so that its margin over the
+   one-star mark follows SLOW_PLAN, within a band of the skilled player's income (three stars
+   for it), repeated until it settles (tuning.py).
 The result is deterministic: the same rule, bot and rules give the same files.
 """
 import argparse
-import json
 import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hummus_levels import round5, run_bot  # noqa: E402  (the tuning run is the same for both)
+from tuning import (LEVELS, ROOT, SlowPlan, fit_goals, round5, settle_skilled,  # noqa: E402
+                    write_design)
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LEVELS_DIR = os.path.join(ROOT, "scenes", "levels", "grill")
-LEVELS = 40
 
 # Plate content codes by what they hold: (code, meat, vegetables). Meats: K(abab), F (koftah),
 # S(heesh); vegetables: o(nions), p(eppers), t(omatoes). The codes are fixed numbers.
@@ -155,65 +154,35 @@ def generate(level, gentle=1.0):
     return customers
 
 
-def write(path, level, customers, clock, goal):
-    lines = ["{",
-             '  "restaurant": "MashawiRestLevel",',
-             f'  "level": {level},',
-             f'  "clockSeconds": {clock},',
-             f'  "moneyGoal": {goal},',
-             '  "tutorial": "",',
-             '  "customers": [']
-    rows = [json.dumps(c, separators=(", ", ": ")) for c in customers]
-    lines.append(",\n".join("    " + r for r in rows))
-    lines += ["  ]", "}", ""]
-    with open(path, "w") as f:
-        f.write("\n".join(lines))
+def write(level, customers, clock, goal):
+    write_design(path_of(level), "MashawiRestLevel", level, clock, goal, "", customers)
 
 
 def path_of(level):
     return os.path.join(LEVELS_DIR, f"level{level:02d}.json")
 
 
-def goal_and_clock(row, level):
-    """The goal: a share of the skilled player's income rising from 72 % to 86 %; the clock: its
-    time over a share rising from 0.45 to 0.75 (from the middle on the slow player runs out)."""
-    t = (level - 1) / (LEVELS - 1)
-    goal = round5(row["money"] * (0.72 + 0.14 * t))
-    clock = int(round(row["seconds"] / (0.45 + 0.30 * t) / 5.0)) * 5
-    return clock, goal
+# The slow player's run: a wide margin in the first levels falling level by level to a little
+# below the one-star mark at the last one, and from level 25 on a few lost levels, thickening.
+SLOW_PLAN = SlowPlan(margins=((1, 0.60), (20, 0.14), (26, 0.05), (40, -0.03)), fails_from=25)
 
 
 def tune(build):
-    gentle = {level: 1.0 for level in range(1, LEVELS + 1)}
-    designs = {}
-    passes = 12
-    for attempt in range(passes):
-        last = attempt + 1 == passes
+    designs, skilled = settle_skilled(build, generate, write, passes=12, step=0.25,
+                                      bot_args=("--grill",))
+    # The clock: the skilled player's time over a share rising from 0.45 to 0.75, so from the
+    # middle on the clock ends levels for a slow player and the clock upgrades matter.
+    clocks, goals = {}, {}
+    for level in range(1, LEVELS + 1):
+        t = (level - 1) / (LEVELS - 1)
+        clocks[level] = int(round(skilled[level]["seconds"] / (0.45 + 0.30 * t) / 5.0)) * 5
+        goals[level] = round5(skilled[level]["money"] * 0.8)
+
+    def write_all(clocks, goals):
         for level in range(1, LEVELS + 1):
-            designs[level] = generate(level, gentle[level])
-            write(path_of(level), level, designs[level], 3600, 1)
-        skilled = run_bot(build, "--grill")
-        harsh = [lv for lv in range(1, LEVELS + 1) if lv not in skilled or skilled[lv]["lost"] > 0]
-        print(f"pass {attempt + 1}: the skilled player loses customers in levels {harsh or 'none'}",
-              file=sys.stderr)
-        if harsh and not last:
-            for lv in harsh:
-                gentle[lv] += 0.25
-            continue
-        if any(lv not in skilled for lv in range(1, LEVELS + 1)):
-            sys.exit("the skilled player did not reach every level; the designs keep an open clock")
-        for level in range(1, LEVELS + 1):
-            write(path_of(level), level, designs[level], *goal_and_clock(skilled[level], level))
-        slow = run_bot(build, "--grill", "--slow", "--past-walls")
-        starless = [lv for lv in range(1, 21) if lv not in slow or slow[lv]["stars"] == 0]
-        print(f"pass {attempt + 1}: the slow player wins no star in levels {starless or 'none'}",
-              file=sys.stderr)
-        if not starless:
-            break
-        if last:
-            print("the tuner gave up; the designs are the last pass's", file=sys.stderr)
-        for lv in starless:
-            gentle[lv] += 0.25
+            write(level, designs[level], clocks[level], goals[level])
+
+    fit_goals(build, SLOW_PLAN, skilled, clocks, goals, write_all, bot_args=("--grill",))
     print("grill designs written; now run: build/tools/fk_bot report docs/balance.md",
           file=sys.stderr)
 
