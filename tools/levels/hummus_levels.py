@@ -52,10 +52,13 @@ def offered(level):
 
 
 def customers_of(level):
-    # A gentle first half (a slow player must win a star there), then a rush of bigger orders.
+    # A gentle first half (a slow player must win a star there), then a rush of bigger orders
+    # that levels off near 52 customers: the last levels stay a few minutes long, the middle
+    # ones carry more customers, and the whole run still pays for the grill restaurant.
     if level <= 20:
         return 6 + round(level * 0.5)
-    return 16 + round((level - 20) * 2.3)
+    k = level - 20
+    return 16 + round(3.9 * k - 0.105 * k * k)
 
 
 def weight(product, level):
