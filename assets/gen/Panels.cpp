@@ -1,6 +1,7 @@
 // Windows and panels: pause, results, level-up, goal banner, language choice, currency shop,
 // the world map's restaurant windows, the restaurant menu's pages and the level buttons.
 // Live numbers are drawn by the scenes on the slots left free here (docs/assets.md lists them).
+#include <algorithm>
 #include <cmath>
 
 #include "Art.h"
@@ -123,11 +124,21 @@ void shopPanel(cairo_t* cr, Lang l, bool gold) {
 void pack(cairo_t* cr, bool gold, int count, const char* amount) {
     roundRect(cr, 10, 10, 280, 300, 36);
     fillShaded(cr, gold ? hex(0xfff0c4) : hex(0xd8f3fb), 10, 310);
-    unsigned seed = unsigned(count) * 13;
-    for (int i = 0; i < count; ++i) {
-        const double x = 150 + (rnd(seed) - 0.5) * (60 + count * 14), y = 150 - i * 5 + (rnd(seed) - 0.5) * 40;
-        if (gold) coin(cr, x, y, 36);
-        else gem(cr, x, y, 34);
+    // A pile centred on the card above the amount: the bottom row as wide as a full pyramid of
+    // `count` needs, each row above one shorter, the top row holding what is left.
+    int width = 1;
+    while (width * (width + 1) / 2 < count) ++width;
+    int rows = 0;
+    for (int w = width, left = count; left > 0; left -= std::min(w, left), --w) ++rows;
+    const double bottom = 130 + (rows - 1) * 18;
+    for (int row = 0, left = count; left > 0; ++row, --width) {
+        const int n = std::min(width, left);
+        left -= n;
+        for (int k = 0; k < n; ++k) {
+            const double x = 150 + (k - (n - 1) / 2.0) * 60, y = bottom - row * 36;
+            if (gold) coin(cr, x, y, 36);
+            else gem(cr, x, y, 34);
+        }
     }
     TextStyle st = titleStyle(54);
     st.stroke = gold ? pal::goldDark : hex(0x2f6f9f);
@@ -253,7 +264,7 @@ void addPanels(Registry& reg) {
     // The grill restaurant's menu pages: charcoal frames with ember-coloured ribbons.
     const Rgb grillFill = hex(0xfbe6d2), grillEdge = hex(0x5a3a30);
     reg.addLocalized("Menu/MashawiLevelsPanel", 1600, 1000, [=](cairo_t* cr, Lang l) {
-        pagePanel(cr, l, {"المراحل", "Levels"}, pal::red, grillFill, grillEdge);
+        pagePanel(cr, l, {"اختر المرحلة", "Choose Level"}, pal::red, grillFill, grillEdge);
     });
     reg.addLocalized("Menu/MashawiUpgradesPanel", 1600, 1000, [=](cairo_t* cr, Lang l) {
         pagePanel(cr, l, {"التطويرات", "Upgrades"}, hex(0xd9802a), grillFill, grillEdge);
