@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr float kLineGap = 0.75f;
+
 void setAlpha(engine::SceneObject* o, float a) {
     if (!o) return;
     if (auto* image = o->getComponent<engine::Image>()) image->color.a = a;
@@ -64,12 +66,13 @@ void CashPickupEffect::update() {
                 coin->setPosition({f.from.x + (to.x - f.from.x) * e, f.from.y + (to.y - f.from.y) * e + 1.5f * t * (1 - t)});
             }
         }
-        // The words rise and fade in their last third.
+        // The words rise and fade in their last third; the experience hangs under the gold,
+        // clear of its letters.
         const float w = f.age / kWordsSeconds;
         const float alpha = std::clamp((1.0f - w) * 3.0f, 0.0f, 1.0f);
         for (int k = 1; k <= 2; ++k)
             if (engine::SceneObject* words = flight->child(k)) {
-                words->setPosition({f.from.x, f.from.y + 0.6f + 1.2f * w - 0.55f * static_cast<float>(k - 1)});
+                words->setPosition({f.from.x, f.from.y + 0.6f + 1.2f * w - kLineGap * static_cast<float>(k - 1)});
                 setAlpha(words, alpha);
             }
     }

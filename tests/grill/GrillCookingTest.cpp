@@ -137,6 +137,47 @@ TEST_F(GrillCooking, AnItemLeftAloneIsCookedBeforeItsTimeAndBurnsSevenSecondsAft
     }
 }
 
+// The tick says "take it now": from the frame the item is done until it burns, never in hand,
+// upright on a tilted skewer, its ring draining from full to empty and from green to red (a
+// pick-up's extra second shows as the ring filling back).
+TEST_F(GrillCooking, ADoneItemShowsItsTickAndCountdownUntilItBurnsAndNotWhileHeld) {
+    grill();
+    tap("Kebab");
+    destroyMet& item = comp<destroyMet>("Track1 (1)");
+    engine::SceneObject& mark = *obj("Track1 (1)").child(0);
+    const ReadyMark& ready = *mark.getComponent<ReadyMark>();
+    const auto shown = [&] { return mark.child(0)->activeSelf() && mark.child(1)->activeSelf(); };
+    float first = -1, last = 2;
+    int doneFrames = 0;
+    engine::Color fresh{}, burning{};
+    for (int f = 1; f <= 60 * 25 && !item.overCooked; ++f) {
+        frames(1);
+        const bool done = item.cooked && !item.overCooked;
+        ASSERT_EQ(shown(), done) << "frame " << f;
+        if (!done) continue;
+        EXPECT_LE(ready.left, last) << "frame " << f;
+        if (first < 0) first = ready.left, fresh = ready.ring.get()->color;
+        last = ready.left;
+        burning = ready.ring.get()->color;
+        if (++doneFrames % 120 == 0 && doneFrames <= 240) {
+            press(at("Track1 (1)"));
+            EXPECT_FALSE(shown()) << "in hand";
+            release();
+            ASSERT_TRUE(shown()) << "back on the grill";
+            EXPECT_GT(ready.left, last) << "the pick-up's extra second fills the ring back";
+            last = ready.left;
+        }
+    }
+    EXPECT_TRUE(item.overCooked);
+    EXPECT_FALSE(shown());
+    EXPECT_GT(first, 0.95f);
+    EXPECT_LT(last, 0.05f);
+    EXPECT_GT(fresh.g, fresh.r);
+    EXPECT_GT(burning.r, burning.g);
+    EXPECT_EQ(obj("Track1 (1)").rotation(), -25.0f);
+    EXPECT_EQ(mark.rotation(), 0.0f);
+}
+
 TEST_F(GrillCooking, EveryPickUpOfACookedItemAddsASecondAndTimeHeldDoesNotCount) {
     grill();
     tap("Kebab");
