@@ -24,7 +24,9 @@
 // lane by their seat: one heading for a seat further right walks ahead of the others and slows
 // down as it nears its seat; one leaving a seat further left falls behind the others as it gets
 // up. So a group that comes in together, or leaves one after the other at the walking pace,
-// walks in file instead of on one spot, and everyone walks on off the screen.
+// walks in file instead of on one spot, and everyone walks on off the screen. Whatever the
+// timing, the level driver holds a customer walking out a file's spacing behind the figure
+// ahead of it, so that no two pile up on the way to the exit.
 //
 // Runs before every other component of the level (kExecutionOrder): served products clear the
 // delivery flags at the start of their own update, so the customers must read them first.
@@ -106,6 +108,18 @@ public:
     // The tip of a fully served customer; set by every customer on creation.
     inline static int tips = 0;
 
+    // The walking lane, for the level driver (see keepWalkersApart() in RestaurantDriver.h):
+    // whether the figure walks in the lane, whether it is walking out, where it is drawn, and
+    // holding a customer that walks out at least a file's spacing behind a figure ahead.
+    static constexpr float kFileSpacing = 3.0f;
+    bool inLane() const { return seatNumber != 0 && !isSeated && this->object().activeSelf(); }
+    bool walkingOut() const { return seatNumber < 0; }
+    float figureX() const {
+        const engine::SpriteRenderer* figure = rend.get();
+        return this->object().position().x + (figure ? figure->offset.x : 0.0f);
+    }
+    void holdBehind(float x);
+
     void onCreate() override {
         self().prepare();
         findParts();
@@ -137,10 +151,12 @@ private:
     // a second), how far apart customers keep by seat in it, and how quickly the gap opens.
     static constexpr float kLaneScale = 0.86f;
     static constexpr float kStepRate = 3.0f;
-    static constexpr float kFileSpacing = 3.0f;
     static constexpr float kLeadShare = 1.0f / 3.0f;
     static constexpr float kFallBackRate = 2.0f;
     static constexpr float kFigureFollowRate = 12.0f;
+    // Held back no further than this, so that a figure is always off the screen (x 17.8 plus its
+    // half width) by the time its object is gone at kLeftAtX.
+    static constexpr float kMostHeldBack = 10.0f;
 
     void move();
     void readOrder();
@@ -289,8 +305,17 @@ float RestaurantCustomer<Self, B>::figureOffsetX(float dt) {
         return std::min(gap, toGo * kLeadShare);
     }
     const float behind = kFileSpacing * 3.0f - gap;
-    fallenBehind_ = std::min(behind, fallenBehind_ + kFallBackRate * dt);
+    fallenBehind_ = std::max(fallenBehind_, std::min(behind, fallenBehind_ + kFallBackRate * dt));
     return -fallenBehind_;
+}
+
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::holdBehind(float x) {
+    engine::SpriteRenderer* figure = rend.get();
+    const float over = figureX() - x;
+    if (!figure || !walkingOut() || over <= 0.0f) return;
+    fallenBehind_ = std::min(kMostHeldBack, fallenBehind_ + over);
+    figure->offset.x = -fallenBehind_;
 }
 
 template <class Self, class B>

@@ -112,9 +112,8 @@ bool destroyMet::putOnPlate() {
     const auto* content = plate ? plate->getComponent<MashawiPlates>() : nullptr;
     if (!content) return false;
     ProductIDNumber = content->ProductID;
-    const Vec2 p = object().position(), at = plate->position();
-    if (std::abs(p.x - at.x) > kPlateReachX || std::abs(p.y - (at.y + kPlateLift)) > kPlateReachY)
-        return false;
+    const Vec2 at = plate->position();
+    if (!reaches(object().position(), at)) return false;
     if (!grill::withItem(ProductIDNumber, ingType)) {
         // Let go on a plate that holds one of its kind already (or on a cup): show the refusal.
         if (auto* refused = core::RefusedDrop::of(world())) refused->showAt(at);
@@ -124,6 +123,10 @@ bool destroyMet::putOnPlate() {
     world().destroy(object());
     freePlace();
     return true;
+}
+
+bool destroyMet::reaches(Vec2 item, Vec2 plate) {
+    return std::abs(item.x - plate.x) <= kPlateReachX && std::abs(item.y - (plate.y + kPlateLift)) <= kPlateReachY;
 }
 
 void destroyMet::goBack() { object().setPosition(initialPosition); }

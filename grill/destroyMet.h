@@ -50,6 +50,8 @@ public:
 
     // The name of the grill place it lies on ("M2", "V1"); empty before a dispenser set it.
     std::string placeName() const;
+    // Whether an item let go at `item` lands on the plate standing at `plate`.
+    static bool reaches(engine::Vec2 item, engine::Vec2 plate);
 
 private:
     void show(const std::string& look);

@@ -29,6 +29,11 @@ void takeSeats(SeatSet& set, const Seats& seats);
 // Child 3: the patience bar, its fill over a frame of the same size.
 engine::Image* buildPatienceBar(engine::World& w, engine::SceneObject& customer, const layouts::CustomerLook& look);
 
+// The halo drawn behind `target` (a customer, a plate) while what the player holds would go to
+// it; hidden until then. `at` is its middle, relative to the target.
+engine::ObjectRef buildTargetGlow(engine::World& w, engine::SceneObject& target, engine::Vec2 at, engine::Vec2 size,
+                                  int order);
+
 // Children 4 and 5: the glow behind the customer while a product is held over it, and the
 // hearts that rise as it is fully served.
 struct ServingCues {

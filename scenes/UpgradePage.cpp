@@ -1,5 +1,7 @@
 #include "scenes/UpgradePage.h"
 
+#include <algorithm>
+
 #include "core/ProgressKeys.h"
 #include "results/StarPop.h"
 #include "scenes/MenuArt.h"
@@ -25,13 +27,14 @@ constexpr Vec2 kUpgradeIconSize{2.4f, 2.4f};
 constexpr Vec2 kUpgradeStarSize{0.62f, 0.62f};
 constexpr Vec2 kUpgradeCell{3.0f, 3.5f};
 constexpr int kUpgradeColumns = 6;
+constexpr int kUpgradeRows = 3;  // the page's room; a panel with fewer rows stands in its middle
 constexpr Vec2 kSideAt{-9.9f, -0.6f};
 constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
 // The side picture's stars, in the gap its art leaves under the illustration.
 constexpr float kSideStarsY = -0.77f;
 constexpr float kSideStarsGap = 1.31f;
 constexpr Vec2 kSideStarSize{1.0f, 1.0f};
-constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of upgrade buttons
+constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of a full panel's buttons
 constexpr Vec2 kTabSize{4.0f, 1.6f};
 constexpr Vec2 kGlowSize{3.3f, 3.75f};  // 300 x 340 picture: its rim shows around a 2.6 x 3 button
 constexpr Vec2 kBuyAt{-9.9f, -7.3f};
@@ -171,6 +174,11 @@ SceneObject& upgradeButton(UpgradePageParts& parts, std::string_view upgrade, in
 void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::ObjectRef>& buttons) {
     World& world = *parts.world;
     SceneObject& page = *parts.page;
+    for (SceneObject* panelObject : {parts.kitchen, parts.rest}) {
+        const int rows = (panelObject->childCount() + kUpgradeColumns - 1) / kUpgradeColumns;
+        const float drop = kUpgradeCell.y * 0.5f * static_cast<float>(std::max(kUpgradeRows - rows, 0));
+        panelObject->setLocalPosition({kPanelsAt.x, kPanelsAt.y - drop});
+    }
     parts.rest->setActive(false);
 
     SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, {4.1f, 5.1f}, kPageOrder + 2);

@@ -136,10 +136,11 @@ void grillBackground(cairo_t* cr) {
             roundRect(cr, x + 3, row * 34 + 3, 74, 28, 5);
             strokeOnly(cr, hex(0xa5502f), 2.5, 0.35);
         }
-    // A window behind each seat (x -12, -4, 4, 12); the lanterns hang low in the gaps between
-    // the customers (x -8, 0, 8), under their speech bubbles, on chains that pass between them.
+    // A window behind each seat (x -12, -4, 4, 12); the lanterns hang low halfway between the
+    // seated customers (who sit half a unit short of their seats: x -8.5, -0.5, 7.5), between
+    // their side bubbles, on chains that pass between the bubbles above their heads.
     for (int i = 0; i < 4; ++i) archWindow(cr, 213 + i * 432, 50, 200, 240);
-    for (int i = 0; i < 3; ++i) lantern(cr, 528 + i * 432, 196);
+    for (int i = 0; i < 3; ++i) lantern(cr, 501 + i * 432, 196);
     // Strings of dried red peppers at both ends of the wall, on pegs under the clock and the
     // pause button.
     for (int i = 0; i < 2; ++i) {
@@ -290,19 +291,20 @@ void mapBackground(cairo_t* cr) {
             fillOutlined(cr, pal::woodDark, 3);
         }
     }
-    // Trees stand clear of the restaurants' name banners.
-    const double trees[][3] = {{120, 200, 1.2}, {260, 140, 1.0}, {80, 980, 1.3}, {700, 1020, 1.1},
+    // Trees, houses and clouds stand clear of the restaurants' name banners and of the totals
+    // in the top left corner (x up to 700, y up to 170).
+    const double trees[][3] = {{95, 330, 1.1}, {330, 870, 0.8}, {80, 980, 1.3}, {700, 1020, 1.1},
                                {1120, 980, 1.2}, {1800, 900, 1.2}, {1760, 200, 1.0}, {980, 120, 0.9},
                                {1860, 720, 1.0}, {130, 560, 0.9}};
     // A village of different houses: sizes, heights, flat roofs with domes, windows.
     const Rgb walls[] = {hex(0xf6e3c3), hex(0xf2d0a9), hex(0xe9e4da), hex(0xf0c9a0)};
     const Rgb roofs[] = {pal::terracotta, pal::tile, hex(0xc8553d), pal::teal};
-    const double houses[][3] = {{350, 215, 0.8}, {560, 300, 1.05}, {780, 205, 0.75}, {1000, 290, 0.95},
+    const double houses[][3] = {{330, 255, 0.8}, {560, 300, 1.05}, {780, 205, 0.75}, {1000, 290, 0.95},
                                 {1210, 220, 0.85}, {1400, 300, 0.7}};
     for (int i = 0; i < 6; ++i)
         house(cr, houses[i][0], houses[i][1], houses[i][2], walls[i % 4], roofs[(i * 3) % 4], i % 3 == 1);
     for (const auto& t : trees) tree(cr, t[0], t[1], t[2]);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 1; i < 4; ++i) {
         const double x = 200 + i * 480, y = 60 + (i % 2) * 40;
         for (int k = 0; k < 3; ++k) {
             ellipse(cr, x + k * 50, y - (k == 1) * 20, 50, 30);

@@ -242,6 +242,14 @@ TEST_F(UpgradeMenuTest, TabsSwitchPanelsTabLooksAndBuyButtons) {
     EXPECT_FALSE(selected("ShowUpgrades"));
 }
 
+TEST_F(UpgradeMenuTest, TheRestaurantTabsSingleRowStandsInTheMiddleOfThePage) {
+    open();
+    // The kitchen's three rows fill the page; the six restaurant upgrades stand level with its
+    // middle row, not along the top of an empty page.
+    EXPECT_FLOAT_EQ(obj("HummusLights").position().y, obj("HamamSlots").position().y);
+    EXPECT_FLOAT_EQ(obj("HummusTables").position().y, obj("HamamSlots").position().y);
+}
+
 TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows) {
     open();
     SceneObject& glow = obj("UpgradeGlow");

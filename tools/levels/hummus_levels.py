@@ -4,16 +4,16 @@
     python3 tools/levels/hummus_levels.py [--build build]
 
 1. Customers and orders come from a seeded rule per level (below): more customers, longer orders
-   and shorter entrance waits as the levels rise; a dish is ordered often in the levels right
-   after it opens; falafel and tea, the slow stations, are rationed in the first levels, before a
-   free player can afford a faster fryer.
+   and shorter entrance waits as the levels rise; a dish is ordered in the level where it opens
+   and in the two after it; falafel and tea, the slow stations, are rationed in the first levels,
+   before a free player can afford a faster fryer.
 2. The skilled free player (build/tools/fk_bot) plays the levels in order with an open clock and
    a token goal. A level where it loses a customer is made gentler (longer entrance waits) and
-   the run repeats.
-3. Each level's goal and clock are then set from that run: the goal is a share of the skilled
-   player's income that rises with the level (so the slow player's margin shrinks), the clock a
-   share of its time that rises too (so from the middle on the clock ends levels for a slow
-   player, and the clock upgrades matter).
+   the run repeats. Each clock is then a share of the skilled player's time that rises with the
+   level, so from the middle on the clock ends levels for a slow player.
+3. The slow free player plays all 40 levels; each goal is set so that its margin over the one-star
+   mark follows MARGIN_PLAN, within GOAL_SHARES of the skilled player's income (three stars for
+   it). Goals change what the slow player retries and buys, so this repeats until it settles.
 The `tutorial` field of an existing file is kept, and the first customer of a level with a
 tutorial orders the dish it teaches (TAUGHT: the tutorial watches that customer). Level 1, the
 hand-made first level that the tutorial walks through, is kept as it is (PINNED).
@@ -52,10 +52,13 @@ def offered(level):
 
 
 def customers_of(level):
-    # A gentle first half (a slow player must win a star there), then a rush of bigger orders.
+    # A gentle first half (a slow player must win a star there), then a rush of bigger orders
+    # that levels off near 52 customers: the last levels stay a few minutes long, the middle
+    # ones carry more customers, and the whole run still pays for the grill restaurant.
     if level <= 20:
         return 6 + round(level * 0.5)
-    return 16 + round((level - 20) * 2.3)
+    k = level - 20
+    return 16 + round(3.9 * k - 0.105 * k * k)
 
 
 def weight(product, level):
@@ -105,36 +108,43 @@ def tea_budget(level, customers):
 TAUGHT = {"HumTut2": 25, "HumTut3": 19, "HumTutLev8": 5, "HumTutLev12": 6, "HumTutLev18": 12}
 
 
+def recent_dishes(level):
+    """The dishes that opened at this level or one of the two before it: each is ordered at
+    least once in each of these levels, so a new dish is asked for at once and then again."""
+    return sorted(p for p, at in OPENS.items() if at > 1 and level - 2 <= at <= level)
+
+
 def generate(level, gentle):
     rng = random.Random(7919 * level)
     n = customers_of(level)
     products = offered(level)
-    fresh = [p for p in products if OPENS[p] == level and level > 1]
-    tea_left = tea_budget(level, n)
     sizes = [order_size(rng, level) for _ in range(n)]
-    falafel_left = falafel_budget(level, sum(sizes), gentle)
+    taught = TAUGHT.get(tutorial_of(level))
+    if taught is not None:
+        sizes[0] = 1
+    orders = [[None] * size for size in sizes]
+    if taught is not None:
+        orders[0][0] = taught
+    free = [(i, j) for i, size in enumerate(sizes) for j in range(size) if orders[i][j] is None]
+    rng.shuffle(free)
+    for p in recent_dishes(level):
+        if free:
+            i, j = free.pop()
+            orders[i][j] = p
+    placed = [p for order in orders for p in order if p is not None]
+    falafel_left = falafel_budget(level, sum(sizes), gentle) - sum(p in FALAFEL for p in placed)
+    tea_left = tea_budget(level, n) - placed.count(25)
     customers = []
-    must = list(fresh) * 2  # every dish that opens here is ordered at least twice
-    rng.shuffle(must)
-    for size in sizes:
-        order = []
-        while len(order) < size:
-            if must and (len(order) == 0 or rng.random() < 0.5) and (
-                    must[-1] not in FALAFEL or falafel_left > 0):
-                p = must.pop()
-            else:
-                pool = [p for p in products
-                        if (p not in FALAFEL or falafel_left > 0) and (p != 25 or tea_left > 0)]
-                p = rng.choices(pool, [weight(q, level) for q in pool])[0]
-            if p in FALAFEL:
-                if falafel_left <= 0:
-                    continue
-                falafel_left -= 1
-            if p == 25:
-                if tea_left <= 0:
-                    continue
-                tea_left -= 1
-            order.append(p)
+    for order in orders:
+        for j, p in enumerate(order):
+            if p is not None:
+                continue
+            pool = [q for q in products
+                    if (q not in FALAFEL or falafel_left > 0) and (q != 25 or tea_left > 0)]
+            p = rng.choices(pool, [weight(q, level) for q in pool])[0]
+            falafel_left -= p in FALAFEL
+            tea_left -= p == 25
+            order[j] = p
         # Longer waits at the door in the middle levels keep a slow player's seats from filling
         # all at once; the last levels come in a rush.
         wait_base = (max(0.3, 3.2 - level * 0.075)) * gentle
@@ -142,9 +152,6 @@ def generate(level, gentle):
         look = LOOKS[rng.randrange(len(LOOKS))]
         customers.append({"order": order, "waitTime": wait, "look": look,
                           "gender": "male" if look.startswith("m") else "female"})
-    taught = TAUGHT.get(tutorial_of(level))
-    if taught is not None and customers:
-        customers[0]["order"] = [taught]
     return customers
 
 
@@ -199,6 +206,64 @@ def round5(x):
     return max(5, int(round(x / 5.0)) * 5)
 
 
+# The slow player's planned margin over the one-star mark, in shares of the goal: wide in the
+# first levels, then falling level by level to a little below zero at the last one. Straight
+# lines between these points.
+MARGIN_PLAN = [(2, 0.70), (20, 0.14), (26, 0.05), (40, -0.03)]
+# From this level on the slow player loses some levels (all its tries), a share that grows from
+# one in eighteen to most of them at level 40; it wins the others.
+FAILS_FROM = 25
+# How far from the one-star mark a level is set that the slow player is meant to win or to lose:
+# near enough that it is a close call, far enough that it is the same call on every try.
+CLOSE_CALL = 0.02
+ONE_STAR = 0.70
+# The goal stays within these shares of the skilled player's income: three stars for it, and
+# never a goal that a player earns without trying.
+GOAL_SHARES = (0.45, 0.90)
+SKILLED_CLOCK = 0.70  # the largest share of the clock the skilled player may need
+SLOW_ROUNDS = 12
+
+
+def planned_margin(level):
+    for (a, ma), (b, mb) in zip(MARGIN_PLAN, MARGIN_PLAN[1:]):
+        if level <= b:
+            t = max(0.0, (level - a) / (b - a))
+            return ma + (mb - ma) * t
+    return MARGIN_PLAN[-1][1]
+
+
+def slow_fails(level):
+    """Whether the slow player is meant to lose this level: the lost levels thicken steadily
+    (their count is the running sum of a share that grows by one in eighteen a level)."""
+    if level < FAILS_FROM:
+        return False
+
+    def lost_up_to(lv):
+        return int(sum((k - FAILS_FROM + 1) / 18.0 for k in range(FAILS_FROM, lv + 1)) + 1e-9)
+    return lost_up_to(level) > lost_up_to(level - 1)
+
+
+def target_margin(level):
+    m = planned_margin(level)
+    return min(m, -CLOSE_CALL) if slow_fails(level) else max(m, CLOSE_CALL)
+
+
+def goal_for(level, slow_money, skilled_money, target):
+    goal = slow_money / (ONE_STAR + target)
+    lo, hi = GOAL_SHARES
+    return round5(min(hi * skilled_money, max(lo * skilled_money, goal)))
+
+
+def miss(level, row, goal):
+    """How far a slow run of this level is from the plan: a win where a loss is planned (or the
+    other way round) counts as a whole level, the margin's distance from its target a share."""
+    if row is None:
+        return 1.0
+    won = row["stars"] > 0
+    wrong = 1.0 if won == slow_fails(level) else 0.0
+    return wrong + abs(row["money"] / goal - ONE_STAR - target_margin(level))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -206,7 +271,7 @@ def main():
 
     gentle = {level: 1.0 for level in range(1, 41)}
     designs = {}
-    for attempt in range(8):
+    for attempt in range(12):
         for level in range(1, 41):
             designs[level] = generate(level, gentle[level])
             write(level, designs[level], 3600, 1)
@@ -217,16 +282,54 @@ def main():
         if not harsh:
             break
         for lv in harsh:
-            gentle[lv] += 0.35
+            gentle[lv] += 0.2
 
+    # The clock: a share of the skilled player's time that rises with the level, so from the
+    # middle on the clock ends levels for a slow player and the clock upgrades matter.
+    clocks, goals = {}, {}
     for level in range(1, 41):
-        row = rows[level]
         t = (level - 1) / 39.0
-        goal_share = 0.72 + 0.14 * t    # of the skilled income
-        clock_share = 0.42 + 0.14 * t  # of the clock the skilled player uses
-        goal = round5(row["money"] * goal_share)
-        clock = int(round(row["seconds"] / clock_share / 5.0)) * 5
-        write(level, designs[level], clock, goal)
+        clocks[level] = int(round(rows[level]["seconds"] / (0.42 + 0.14 * t) / 5.0)) * 5
+        goals[level] = round5(rows[level]["money"] * 0.8)
+    # The goal: the slow free player's run (levels it loses are opened for it so that all 40
+    # are measured) sets each goal so that its margin follows the plan. A goal changes what the
+    # slow player retries and so what it earns and buys later: a few rounds settle it, and the
+    # round closest to the plan is kept.
+    nudge = {level: 0.0 for level in range(1, 41)}
+    best = None
+    for attempt in range(SLOW_ROUNDS):
+        for level in range(1, 41):
+            write(level, designs[level], clocks[level], goals[level])
+        slow = run_bot(args.build, "--slow", "--past-walls")
+        score = sum(miss(lv, slow.get(lv), goals[lv]) for lv in range(2, 41))
+        wrong = [lv for lv in range(2, 41)
+                 if lv not in slow or (slow[lv]["stars"] > 0) == slow_fails(lv)]
+        print(f"slow round {attempt + 1}: off the plan by {score:.2f}, wrong outcome in levels "
+              f"{wrong or 'none'}", file=sys.stderr)
+        if best is None or score < best[0]:
+            best = (score, dict(clocks), dict(goals))
+        if score < 0.3 and not wrong:
+            break
+        for level in range(2, 41):
+            row = slow.get(level)
+            money = row["money"] if row else 0
+            if level in wrong:
+                # Won where it should lose (or lost where it should win) on some try: set the
+                # next round's goal a little further from the mark.
+                nudge[level] += -CLOSE_CALL if slow_fails(level) else CLOSE_CALL
+            target = target_margin(level) + nudge[level]
+            wanted = money / (ONE_STAR + target)
+            ceiling = GOAL_SHARES[1] * rows[level]["money"]
+            if wanted > ceiling:
+                # The slow player earns nearly what the skilled one does: no goal can make
+                # the level harder for it, a shorter clock can (the skilled player still
+                # needs at most SKILLED_CLOCK of it).
+                shortest = rows[level]["seconds"] / SKILLED_CLOCK
+                clocks[level] = int(max(shortest, clocks[level] * ceiling / wanted) / 5) * 5 + 5
+            goals[level] = goal_for(level, money, rows[level]["money"], target)
+    _, clocks, goals = best
+    for level in range(1, 41):
+        write(level, designs[level], clocks[level], goals[level])
     print("designs written; now run: build/tools/fk_bot report docs/balance.md", file=sys.stderr)
 
 
