@@ -308,6 +308,16 @@ PauseScreen& buildPauseScreen(World& world, Vec2 buttonAt) {
     return *pause;
 }
 
+// A pickup's words in bold, over a dark shadow that keeps them readable on sky, brick or wood.
+void pickupWords(World& world, std::string name, SceneObject& flight, int order, float size, engine::Color ink) {
+    constexpr engine::Vec2 kShadowOffset{0.05f, -0.05f};
+    engine::Text& words = menuui::label(world, name, &flight, {}, order, size, ink);
+    words.font = "fonts/DejaVuSans-Bold.ttf";
+    engine::Text& shadow = menuui::label(world, name + "Shadow", &words.object(), kShadowOffset, order - 1, size,
+                                         {0.16f, 0.09f, 0.05f, 1.0f});
+    shadow.font = words.font;
+}
+
 }  // namespace
 
 // The pickup flights: a coin (over the HUD, so it reaches the bar), "+N" and "+M XP".
@@ -319,10 +329,8 @@ void buildCashPickupEffect(World& world, SceneObject& goalBar) {
     for (int i = 0; i < CashPickupEffect::kFlights; ++i) {
         SceneObject& flight = node(world, "CashFlight", &root, {}, o);
         image(world, "FlyingCoin", &flight, {}, o + 1, sprite::Coin, {0.9f, 0.9f});
-        engine::Text& gold = menuui::label(world, "PickupGold", &flight, {}, o + 2, 0.75f, {1.0f, 0.86f, 0.3f, 1.0f});
-        gold.font = "fonts/DejaVuSans-Bold.ttf";
-        engine::Text& xp = menuui::label(world, "PickupExp", &flight, {}, o + 2, 0.5f, {0.55f, 0.8f, 1.0f, 1.0f});
-        xp.font = "fonts/DejaVuSans-Bold.ttf";
+        pickupWords(world, "PickupGold", flight, o + 2, 0.75f, {1.0f, 0.86f, 0.3f, 1.0f});
+        pickupWords(world, "PickupExp", flight, o + 2, 0.5f, {0.55f, 0.8f, 1.0f, 1.0f});
     }
 }
 

@@ -140,8 +140,10 @@ TEST_F(CashPickup, ACoinFliesToTheGoalBarWithWhatThePileHeld) {
     EXPECT_EQ(effect.shows, 1);
     engine::SceneObject* flight = obj(CashPickupEffect::kObjectName).child(0);
     ASSERT_TRUE(flight->activeSelf());
-    EXPECT_EQ(flight->child(1)->getComponent<engine::Text>()->text(), "+30");
-    EXPECT_EQ(flight->child(2)->getComponent<engine::Text>()->text(), "+6 XP");
+    for (engine::SceneObject* words : {flight->child(1), flight->child(1)->child(0)})
+        EXPECT_EQ(words->getComponent<engine::Text>()->text(), "+30") << words->name << ": the shadow says it too";
+    for (engine::SceneObject* words : {flight->child(2), flight->child(2)->child(0)})
+        EXPECT_EQ(words->getComponent<engine::Text>()->text(), "+6 XP") << words->name;
     const float bar = obj("Coins").position().x;
     const float start = std::abs(flight->child(0)->position().x - bar);
     seconds(0.3f);
