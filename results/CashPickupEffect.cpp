@@ -10,19 +10,19 @@
 namespace {
 
 constexpr float kLineGap = 0.75f;
-constexpr float kShadowAlpha = 0.7f;
 
-// A label's shadow, when it has one, is its first child and follows it.
+// The words' shade (their child, if any) fades and reads with them.
 void setAlpha(engine::SceneObject* o, float a) {
     if (!o) return;
     if (auto* image = o->getComponent<engine::Image>()) image->color.a = a;
     if (auto* text = o->getComponent<engine::Text>()) text->color.a = a;
-    if (engine::SceneObject* shadow = o->child(0)) setAlpha(shadow, a * kShadowAlpha);
+    if (!o->children().empty()) setAlpha(o->children().front(), a);
 }
 
 void setWords(engine::SceneObject* o, const std::string& words) {
-    for (; o; o = o->child(0))
-        if (auto* t = o->getComponent<engine::Text>()) t->setText(words);
+    if (!o) return;
+    if (auto* text = o->getComponent<engine::Text>()) text->setText(words);
+    if (!o->children().empty()) setWords(o->children().front(), words);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ inline constexpr std::string_view kLevelsPanel = "Menu/LevelsPanel";  // its tit
 inline constexpr std::string_view kUpgradesPanel = "Menu/UpgradesPanel";  // localized
 inline constexpr std::string_view kLevelButton = "Levels/LevelButton";
 inline constexpr std::string_view kLevelStar = "Levels/Star";
+inline constexpr std::string_view kLevelStarEmpty = "Levels/StarEmpty";
 inline constexpr std::string_view kLevelPadlock = "Levels/Padlock";
 // The grill menu's own look (its pages carry their titles, localized).
 inline constexpr std::string_view kMashawiMenuBackground = "Menu/MashawiBackground";

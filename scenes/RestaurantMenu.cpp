@@ -60,7 +60,7 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     SceneObject& slots = node(world, "StarSlots", &t, {0.0f, -1.02f}, kPageOrder + 3);
     for (int i = 0; i < 3; ++i)
         image(world, "Slot" + std::to_string(i + 1), &slots, {0.72f * static_cast<float>(i - 1), 0.0f},
-              kPageOrder + 3, menuart::kStarEmpty, kLevelStarSize);
+              kPageOrder + 3, menuart::kLevelStarEmpty, kLevelStarSize);
     slots.setActive(false);
     button->StarSlots = slots.ref();
     return t;

@@ -75,6 +75,36 @@ const Words kResultRows[] = {
 // The rows read from the icon to the number: icon, words, number from the left in English,
 // mirrored in Arabic. A band along the bottom holds the screen's buttons; the title on the
 // ribbon is a picture of its own (one for each number of stars), laid over it by the scene.
+// The money rows' icons differ at a glance: one coin for the income, a coin with a green plus for
+// the tips, two coins for the total, a stack for the player's gold.
+void resultIcon(cairo_t* cr, int row, double x, double y) {
+    switch (row) {
+    case 0: coin(cr, x, y, 24); break;
+    case 1:
+        coin(cr, x - 3, y + 2, 22);
+        ellipse(cr, x + 15, y - 14, 11, 11);
+        fillOutlined(cr, pal::green, 2.5);
+        cairo_move_to(cr, x + 9, y - 14);
+        cairo_line_to(cr, x + 21, y - 14);
+        cairo_move_to(cr, x + 15, y - 20);
+        cairo_line_to(cr, x + 15, y - 8);
+        strokeOnly(cr, pal::white, 3.5);
+        break;
+    case 2:
+        coin(cr, x + 8, y - 5, 19);
+        coin(cr, x - 8, y + 5, 19);
+        break;
+    case 5:
+        for (int k = 0; k < 3; ++k) {
+            ellipse(cr, x, y + 14 - k * 10, 24, 10);
+            fillShaded(cr, pal::gold, y + 4 - k * 10, y + 24 - k * 10, 2.5);
+        }
+        coin(cr, x, y - 14, 16);
+        break;
+    default: break;
+    }
+}
+
 void resultsScreen(cairo_t* cr, Lang l) {
     card(cr, 0, 40, 1300, 1000);
     ribbon(cr, 650, 70, 760, 120, pal::green, "", 64);
@@ -90,8 +120,8 @@ void resultsScreen(cairo_t* cr, Lang l) {
         const double ix = mirrored(160);
         roundRect(cr, 110, y - 34, 1080, 68, 24);
         fillOnly(cr, i % 2 ? hex(0xf6dcb0) : hex(0xf1d09c));
-        if (i < 3 || i == 5) coin(cr, ix, y, 24);
-        else {
+        resultIcon(cr, i, ix, y);
+        if (i == 3 || i == 4) {
             ellipse(cr, ix, y, 24, 24);
             fillShaded(cr, i == 3 ? pal::green : pal::red, y - 24, y + 24, 3);
             cairo_new_path(cr);
