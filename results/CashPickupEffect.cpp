@@ -11,10 +11,18 @@ namespace {
 
 constexpr float kLineGap = 0.75f;
 
+// The words' shade (their child, if any) fades and reads with them.
 void setAlpha(engine::SceneObject* o, float a) {
     if (!o) return;
     if (auto* image = o->getComponent<engine::Image>()) image->color.a = a;
     if (auto* text = o->getComponent<engine::Text>()) text->color.a = a;
+    if (!o->children().empty()) setAlpha(o->children().front(), a);
+}
+
+void setWords(engine::SceneObject* o, const std::string& words) {
+    if (!o) return;
+    if (auto* text = o->getComponent<engine::Text>()) text->setText(words);
+    if (!o->children().empty()) setWords(o->children().front(), words);
 }
 
 }  // namespace
@@ -35,11 +43,10 @@ void CashPickupEffect::show(engine::Vec2 from, int gold, int experience) {
     next_ = (next_ + 1) % kFlights;
     ++shows;
     flight->setActive(true);
-    if (engine::SceneObject* words = flight->child(1))
-        if (auto* t = words->getComponent<engine::Text>()) t->setText("+" + std::to_string(gold));
+    setWords(flight->child(1), "+" + std::to_string(gold));
     if (engine::SceneObject* words = flight->child(2)) {
         words->setActive(experience > 0);
-        if (auto* t = words->getComponent<engine::Text>()) t->setText("+" + std::to_string(experience) + " XP");
+        setWords(words, "+" + std::to_string(experience) + " XP");
     }
 }
 

@@ -310,6 +310,16 @@ PauseScreen& buildPauseScreen(World& world, Vec2 buttonAt) {
 
 }  // namespace
 
+// Bold words with a dark copy of them just behind (their child, which the effect keeps in step),
+// so that they read on the light wall of either room and on the dark HUD alike.
+void pickupWords(World& world, std::string name, SceneObject& flight, int order, float size, Color ink) {
+    constexpr Color kDark{0.22f, 0.1f, 0.03f, 1.0f};
+    engine::Text& words = menuui::label(world, name, &flight, {}, order + 1, size, ink);
+    words.font = "fonts/DejaVuSans-Bold.ttf";
+    const float drop = size * 0.07f;
+    menuui::label(world, name + "Shade", &words.object(), {drop, -drop}, order, size, kDark).font = words.font;
+}
+
 // The pickup flights: a coin (over the HUD, so it reaches the bar), "+N" and "+M XP".
 void buildCashPickupEffect(World& world, SceneObject& goalBar) {
     constexpr int o = kHudOrder + 20;
@@ -319,10 +329,8 @@ void buildCashPickupEffect(World& world, SceneObject& goalBar) {
     for (int i = 0; i < CashPickupEffect::kFlights; ++i) {
         SceneObject& flight = node(world, "CashFlight", &root, {}, o);
         image(world, "FlyingCoin", &flight, {}, o + 1, sprite::Coin, {0.9f, 0.9f});
-        engine::Text& gold = menuui::label(world, "PickupGold", &flight, {}, o + 2, 0.75f, {1.0f, 0.86f, 0.3f, 1.0f});
-        gold.font = "fonts/DejaVuSans-Bold.ttf";
-        engine::Text& xp = menuui::label(world, "PickupExp", &flight, {}, o + 2, 0.5f, {0.55f, 0.8f, 1.0f, 1.0f});
-        xp.font = "fonts/DejaVuSans-Bold.ttf";
+        pickupWords(world, "PickupGold", flight, o + 2, 0.8f, {1.0f, 0.84f, 0.2f, 1.0f});
+        pickupWords(world, "PickupExp", flight, o + 2, 0.55f, {0.6f, 0.85f, 1.0f, 1.0f});
     }
 }
 
