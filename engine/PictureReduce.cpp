@@ -31,20 +31,13 @@ std::vector<Share> shares(int from, int to) {
     return out;
 }
 
-// Alpha (0-255) and the colours multiplied by alpha / 255.
-struct Weighted {
-    float a, r, g, b;
-    void add(const Weighted& v, float w) {
-        a += v.a * w;
-        r += v.r * w;
-        g += v.g * w;
-        b += v.b * w;
-    }
-};
+// Alpha (0-255) and the colours multiplied by alpha / 255, as one vector of four, so that the
+// sums below are one instruction each.
+typedef float Weighted __attribute__((vector_size(16)));
 
 Weighted weighted(float r, float g, float b, float a) {
     const float k = a * (1.0f / 255.0f);
-    return {a, r * k, g * k, b * k};
+    return Weighted{a, r, g, b} * Weighted{1.0f, k, k, k};
 }
 
 template <PixelLayout L>
@@ -58,16 +51,17 @@ Weighted pixelAt(const uint8_t* row, int x) {
         return weighted(p[0], p[1], p[2], p[3]);
     } else {
         const uint8_t* p = row + 3 * x;
-        return {255.0f, float(p[0]), float(p[1]), float(p[2])};
+        return Weighted{255.0f, float(p[0]), float(p[1]), float(p[2])};
     }
 }
 
 // Back from an alpha-weighted average to a straight ARGB pixel.
-uint32_t argbOf(const Weighted& v) {
-    if (v.a < 0.5f) return 0;
-    const float k = 255.0f / v.a;
-    auto byte = [](float c) { return static_cast<uint32_t>(std::clamp(c + 0.5f, 0.0f, 255.0f)); };
-    return byte(v.a) << 24 | byte(v.r * k) << 16 | byte(v.g * k) << 8 | byte(v.b * k);
+inline uint32_t argbOf(Weighted v) {
+    if (v[0] < 0.5f) return 0;
+    const float k = 255.0f / v[0];
+    const Weighted c = v * Weighted{1.0f, k, k, k} + 0.5f;
+    auto byte = [](float x) { return static_cast<uint32_t>(std::clamp(x, 0.0f, 255.0f)); };
+    return byte(c[0]) << 24 | byte(c[1]) << 16 | byte(c[2]) << 8 | byte(c[3]);
 }
 
 template <PixelLayout L>
@@ -90,17 +84,28 @@ void reduce(const PixelRows& from, uint8_t* to, int width, int height, int pitch
             std::swap(current, next);
             std::fill(next.begin(), next.end(), Weighted{});
         }
-        std::fill(across.begin(), across.end(), Weighted{});
+        // Source columns go to output pixels in order, never skipping one: the two pixels being
+        // added to stay in registers and each is stored once.
         const uint8_t* src = from.bytes + static_cast<ptrdiff_t>(sy) * from.pitch;
+        Weighted inFirst{}, inNext{};
+        int at = 0;
         for (int sx = 0; sx < from.width; ++sx) {
             const Share& c = columns[static_cast<size_t>(sx)];
+            if (c.first != at) {
+                across[static_cast<size_t>(at)] = inFirst;
+                inFirst = inNext;
+                inNext = Weighted{};
+                at = c.first;
+            }
             const Weighted v = pixelAt<L>(src, sx);
-            across[static_cast<size_t>(c.first)].add(v, c.w0);
-            across[static_cast<size_t>(c.first) + 1].add(v, c.w1);
+            inFirst += v * c.w0;
+            inNext += v * c.w1;
         }
+        across[static_cast<size_t>(at)] = inFirst;
+        across[static_cast<size_t>(at) + 1] = inNext;
         for (size_t x = 0; x < across.size(); ++x) {
-            current[x].add(across[x], r.w0);
-            next[x].add(across[x], r.w1);
+            current[x] += across[x] * r.w0;
+            next[x] += across[x] * r.w1;
         }
     }
     emit(row);

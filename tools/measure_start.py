@@ -9,7 +9,8 @@ median of every figure.
 
 --peer RUNNER times an empty Godot 3 2D project (tools/peer/godot-empty, run by RUNNER, e.g.
 godot3-runner) the same way, its runs taking turns with the game's so that both see the same
-machine load. --size WxH opens both windows at that size (the game's is remembered in its new
+machine load. --before GAME times another build of the game (the previous one, say) in the
+same turns, for a before/after on one machine load. --size WxH opens both windows at that size (the game's is remembered in its new
 data folder before the run).
 
 Run it under a virtual display, e.g.
@@ -129,18 +130,24 @@ def main():
     parser.add_argument("--timeout", type=float, default=20.0, help="seconds to wait for a frame")
     parser.add_argument("--size", type=window_size, help="window size WIDTHxHEIGHT")
     parser.add_argument("--peer", metavar="RUNNER", help="also time the empty Godot 3 project")
+    parser.add_argument("--before", metavar="GAME", help="also time another build of the game")
     parser.add_argument("extra", nargs="*", help="arguments for the game (after --)")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("measure_start: no DISPLAY; run it under xvfb-run (see --help)")
-    game, peer = Figures("game"), Figures("peer") if args.peer else None
+    game = Figures("game")
+    before = Figures("before") if args.before else None
+    peer = Figures("peer") if args.peer else None
     for i in range(args.runs):
+        if before:
+            before.add(i, game_run(args.before, args.extra, args.size, args.timeout))
         game.add(i, game_run(args.game, args.extra, args.size, args.timeout))
         if peer:
             peer.add(i, peer_run(args.peer, args.size, args.timeout))
-    ok = game.report()
-    if peer:
-        ok = peer.report() and ok
+    ok = True
+    for figures in (before, game, peer):
+        if figures:
+            ok = figures.report() and ok
     return 0 if ok else 1
 
 
