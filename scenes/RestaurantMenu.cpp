@@ -106,11 +106,13 @@ MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) 
     if (withUpgrades) buildBalance(world);
     auto* tabs = root.addComponent<PageTabs>();
     tabs->levelsPage = pages.levelsPage->ref();
-    tabs->levelsTab = button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,
+    // The levels tab first in the reader's direction: left in English, right in Arabic.
+    const float levelsX = withUpgrades ? (text::isEnglish(pages.language) ? -2.9f : 2.9f) : 0.0f;
+    tabs->levelsTab = button(world, "ShowLevels", nullptr, {levelsX, kTopBarY}, kPageOrder + 10,
                              menuart::kButtonGo, kWordButton, pages.selection,
                              &LevelSelectionPanel::ShowLevels).ref();
     if (withUpgrades)
-        tabs->upgradesTab = button(world, "ShowUpgrades", nullptr, {2.9f, kTopBarY}, kPageOrder + 10,
+        tabs->upgradesTab = button(world, "ShowUpgrades", nullptr, {-levelsX, kTopBarY}, kPageOrder + 10,
                                    menuart::kButtonGoOrange, kWordButton,
                                    pages.selection, &LevelSelectionPanel::ShowUpgrades).ref();
     return pages;
@@ -121,7 +123,9 @@ void buildLevelList(World& world, SceneObject& page, std::string_view restaurant
         .addComponent<BackgroundMusic>(restaurant == keys::HummusRestaurant ? BackgroundMusic::kHummus
                                                                             : BackgroundMusic::kGrill);
     SceneObject& spacer = node(world, "Spacer", &page, {0.0f, 3.6f}, kPageOrder + 1);
-    spacer.addComponent<SpacerGrid>()->cell = {2.6f, 2.9f};
+    auto* grid = spacer.addComponent<SpacerGrid>();
+    grid->cell = {2.6f, 2.9f};
+    grid->rightToLeft = !text::isEnglish(text::storedLanguage(world.prefs()));
     auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();
     list->RestaurantName = std::string(restaurant);
     list->levelButton =

@@ -45,6 +45,11 @@ constexpr Vec2 kLockBadgeAt{0.0f, -1.2f};  // over the stars, clear of a two-lin
 constexpr Vec2 kLockBadgeSize{2.4f, 0.56f};
 constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
 
+// The page reads in the player's direction: in Arabic the side picture and its buy button stand
+// on the right, the grid and its tabs start from the right.
+float mirrorX(const std::string& language) { return text::isEnglish(language) ? 1.0f : -1.0f; }
+Vec2 mirrored(const std::string& language, Vec2 at) { return {at.x * mirrorX(language), at.y}; }
+
 // The restaurant panel holds the upgrades that raise tips, patience and level time; the kitchen
 // panel the places and prices.
 bool onRestaurantPanel(const upgrades::RestaurantUpgrades& book, std::string_view upgrade) {
@@ -60,8 +65,10 @@ bool onRestaurantPanel(const upgrades::RestaurantUpgrades& book, std::string_vie
 }
 
 // A buy button: its word (scenes/ArabicLabels.cpp) above the price of the selected step.
-SceneObject& buyButton(World& world, std::string name, SceneObject& page, const UpgradePageConfig& config) {
-    SceneObject& b = image(world, std::move(name), &page, kBuyAt, kPageOrder + 3, menuart::kButtonGo, kBuySize);
+SceneObject& buyButton(World& world, std::string name, SceneObject& page, const UpgradePageConfig& config,
+                       const std::string& language) {
+    SceneObject& b = image(world, std::move(name), &page, mirrored(language, kBuyAt), kPageOrder + 3,
+                           menuart::kButtonGo, kBuySize);
     auto* info = b.addComponent<UpgradeBuyInfo>();
     info->Upgrades = config.book;
     info->Ink = kLightInk;
@@ -138,12 +145,13 @@ UpgradePageParts buildUpgradePageFrame(World& world, SceneObject& page, const st
     parts.language = language;
     parts.click = &sound(world, "UpgradeClick", menuart::kClick);
     parts.bought = &sound(world, "upgradeSound", menuart::kUpgradeSound);
-    parts.sidePicture = &image(world, std::string(sidePanelName), &page, kSideAt, kPageOrder + 2, menuart::kSidePanel, kSideSize);
+    parts.sidePicture = &image(world, std::string(sidePanelName), &page, mirrored(language, kSideAt), kPageOrder + 2,
+                               menuart::kSidePanel, kSideSize);
     sideStars(world, *parts.sidePicture, config, language);
-    parts.buyButtons[0] = &buyButton(world, "KitButton", page, config);
-    parts.buyButtons[1] = &buyButton(world, "RestButton", page, config);
-    parts.kitchen = &node(world, "KitchenPanel", &page, kPanelsAt, kPageOrder + 2);
-    parts.rest = &node(world, "RestPanel", &page, kPanelsAt, kPageOrder + 2);
+    parts.buyButtons[0] = &buyButton(world, "KitButton", page, config, language);
+    parts.buyButtons[1] = &buyButton(world, "RestButton", page, config, language);
+    parts.kitchen = &node(world, "KitchenPanel", &page, mirrored(language, kPanelsAt), kPageOrder + 2);
+    parts.rest = &node(world, "RestPanel", &page, mirrored(language, kPanelsAt), kPageOrder + 2);
     return parts;
 }
 
@@ -152,7 +160,7 @@ SceneObject& upgradeButton(UpgradePageParts& parts, std::string_view upgrade, in
     const bool rest = onRestaurantPanel(*parts.config->book, upgrade);
     SceneObject& panelObject = rest ? *parts.rest : *parts.kitchen;
     const int slot = panelObject.childCount();
-    const Vec2 at{kUpgradeCell.x * (static_cast<float>(slot % kUpgradeColumns) - 2.5f),
+    const Vec2 at{mirrorX(parts.language) * kUpgradeCell.x * (static_cast<float>(slot % kUpgradeColumns) - 2.5f),
                   -kUpgradeCell.y * static_cast<float>(slot / kUpgradeColumns)};
     SceneObject& b = image(world, std::string(upgrade), &panelObject, at, kPageOrder + 3,
                            menuart::kUpgradeButton, kUpgradeButtonSize);
@@ -177,11 +185,12 @@ void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::Object
     for (SceneObject* panelObject : {parts.kitchen, parts.rest}) {
         const int rows = (panelObject->childCount() + kUpgradeColumns - 1) / kUpgradeColumns;
         const float drop = kUpgradeCell.y * 0.5f * static_cast<float>(std::max(kUpgradeRows - rows, 0));
-        panelObject->setLocalPosition({kPanelsAt.x, kPanelsAt.y - drop});
+        panelObject->setLocalPosition(mirrored(parts.language, {kPanelsAt.x, kPanelsAt.y - drop}));
     }
     parts.rest->setActive(false);
 
-    SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, {4.1f, 5.1f}, kPageOrder + 2);
+    SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, mirrored(parts.language, {kPanelsAt.x, 5.1f}),
+                                       kPageOrder + 2);
     auto* switcher = switcherObject.addComponent<UpgradesSwitcher>();
     switcher->KitchenPanel = parts.kitchen->ref();
     switcher->RestPanel = parts.rest->ref();
@@ -191,8 +200,9 @@ void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::Object
     switcher->KitButton = parts.buyButtons[0]->ref();
     switcher->RestButton = parts.buyButtons[1]->ref();
     // Child 0 the restaurant tab, child 1 the kitchen tab; the kitchen shows first.
-    tab(world, "RestTab", switcherObject, 2.3f, menuart::kTabUnselected, *switcher, &UpgradesSwitcher::switchToRest);
-    tab(world, "KitTab", switcherObject, -2.3f, menuart::kTabSelected, *switcher, &UpgradesSwitcher::switchToKit);
+    const float kitchenSide = -2.3f * mirrorX(parts.language);
+    tab(world, "RestTab", switcherObject, -kitchenSide, menuart::kTabUnselected, *switcher, &UpgradesSwitcher::switchToRest);
+    tab(world, "KitTab", switcherObject, kitchenSide, menuart::kTabSelected, *switcher, &UpgradesSwitcher::switchToKit);
 
     // The glow draws just under the buttons, over the panel.
     SceneObject& highlightObject = node(world, "UpgradeHighlight", &page, kPanelsAt, kPageOrder + 2);

@@ -242,6 +242,32 @@ TEST_F(UpgradeMenuTest, TabsSwitchPanelsTabLooksAndBuyButtons) {
     EXPECT_FALSE(selected("ShowUpgrades"));
 }
 
+TEST_F(UpgradeMenuTest, ThePageReadsInThePlayersDirection) {
+    // English from the left, Arabic (also the choice not yet made) from the right: the side
+    // picture and its buy button, the first tab, the first upgrade of each row.
+    struct Case {
+        const char* language;
+        bool fromTheRight;
+    } cases[] = {{"English", false}, {"Arabic", true}, {nullptr, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language ? c.language : "none");
+        prefs.deleteAll();
+        if (c.language) prefs.setString("Language", c.language);
+        open();
+        const auto before = [&](const char* first, const char* second) {
+            const float a = obj(first).position().x, b = obj(second).position().x;
+            return c.fromTheRight ? a > b : a < b;
+        };
+        EXPECT_TRUE(before("ShowLevels", "ShowUpgrades"));
+        EXPECT_TRUE(before("KitTab", "RestTab"));
+        EXPECT_TRUE(before("RegSlots", "RegPrice"));
+        EXPECT_TRUE(before("RegSlots", "FalafelPrice"));  // the whole first row
+        EXPECT_FLOAT_EQ(obj("HamamSlots").position().x, obj("RegSlots").position().x);  // rows start alike
+        EXPECT_TRUE(before("FKUpgradesLeftMenu", "RegSlots"));
+        EXPECT_FLOAT_EQ(obj("KitButton").position().x, obj("FKUpgradesLeftMenu").position().x);
+    }
+}
+
 TEST_F(UpgradeMenuTest, TheRestaurantTabsSingleRowStandsInTheMiddleOfThePage) {
     open();
     // The kitchen's three rows fill the page; the six restaurant upgrades stand level with its

@@ -5,9 +5,10 @@
 # Writes OUT_DIR/<Ar|En>-NN-<screen>.png, OUT_DIR/small/ (960x540 copies) and
 # OUT_DIR/contact.png with contact-Ar.png and contact-En.png, one language each (needs
 # ImageMagick's convert and montage). Each *.fk here is one run of the game on a fresh data
-# folder; @OUT@ and @L@ in them stand for OUT_DIR and the language. The game runs from its own
-# source tree's tests/e2e (the one BUILD_DIR was configured from), so an older build is shown
-# with its own level plays; a line an older game does not know fails alone and the run goes on.
+# folder; @OUT@, @L@ and @LANG@ in them stand for OUT_DIR, Ar or En and Arabic or English.
+# The game runs from its own source tree's tests/e2e (the one BUILD_DIR was configured from), so
+# an older build is shown with its own level plays; a line an older game does not know fails
+# alone and the run goes on.
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
@@ -32,7 +33,7 @@ for LANGNAME in Arabic English; do
       echo "pref set int WorldTut1 1"
       # The won results follow the kitchen's own whole-level play, without its checks.
       [ "$NAME" = results_won ] && grep -v -e '^expect' -e '^pref clear' "$SRC/tests/e2e/kitchen_serve_all.fk"
-      sed -e "s|@OUT@|$OUT|g" -e "s|@L@|$L|g" "$FK"
+      sed -e "s|@OUT@|$OUT|g" -e "s|@L@|$L|g" -e "s|@LANG@|$LANGNAME|g" "$FK"
     } > "$SCRIPT"
     DATA=$OUT/run/data-$L-$NAME
     rm -rf "$DATA"; mkdir -p "$DATA"
