@@ -334,6 +334,9 @@ TEST_F(GrillCooking, ABurnedItemOnlyGoesToTheTrash) {
     carry(start, at("Plate (1)") + engine::Vec2{0, 0.7f}, 1.5f);
     EXPECT_EQ(at("Track1 (1)"), start);
     EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 0);
+    EXPECT_EQ(crosses(), 1) << "let go on the plate: refused, and shown";
+    carry(start, at("Plate (1)") + engine::Vec2{0, 3.5f}, 1.5f);
+    EXPECT_EQ(crosses(), 1) << "let go out of the plate's reach: just put back";
     carry(start, kTrash, 1.5f);
     EXPECT_FALSE(exists("Track1 (1)"));
     EXPECT_TRUE(comp<MangalAva1>("M1").isAva);
