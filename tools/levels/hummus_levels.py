@@ -12,8 +12,9 @@
    the run repeats. Each clock is then a share of the skilled player's time that rises with the
    level, so from the middle on the clock ends levels for a slow player.
 3. The slow free player plays all 40 levels; each goal is set so that its margin over the one-star
-   mark follows MARGIN_PLAN, within GOAL_SHARES of the skilled player's income (three stars for
-   it). Goals change what the slow player retries and buys, so this repeats until it settles.
+   mark follows SLOW_PLAN, within a band of the skilled player's income (three stars for it).
+   Goals change what the slow player retries and buys, so this repeats until it settles (the
+   steps both restaurants' tuners share are in tuning.py).
 The `tutorial` field of an existing file is kept, and the first customer of a level with a
 tutorial orders the dish it teaches (TAUGHT: the tutorial watches that customer). Level 1, the
 hand-made first level that the tutorial walks through, is kept as it is (PINNED).
@@ -22,11 +23,11 @@ import argparse
 import json
 import os
 import random
-import re
-import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tuning import ROOT, SlowPlan, fit_goals, round5, settle_skilled, write_design  # noqa: E402
+
 LEVELS = os.path.join(ROOT, "scenes", "levels", "hummus")
 
 # From which level the kitchen offers each product (hummus/KitchenUnlocks.h).
@@ -170,98 +171,14 @@ def tutorial_of(level):
 def write(level, customers, clock, goal):
     if level in PINNED:
         return
-    lines = ["{",
-             '  "restaurant": "HummusRestLevel",',
-             f'  "level": {level},',
-             f'  "clockSeconds": {clock},',
-             f'  "moneyGoal": {goal},',
-             f'  "tutorial": {json.dumps(tutorial_of(level))},',
-             '  "customers": [']
-    for i, c in enumerate(customers):
-        comma = "," if i + 1 < len(customers) else ""
-        lines.append(f'    {{"order": {json.dumps(c["order"])}, "waitTime": {c["waitTime"]}, '
-                     f'"look": "{c["look"]}", "gender": "{c["gender"]}"}}{comma}')
-    lines += ["  ]", "}", ""]
-    with open(path_of(level), "w") as f:
-        f.write("\n".join(lines))
+    write_design(path_of(level), "HummusRestLevel", level, clock, goal, tutorial_of(level),
+                 customers)
 
 
-LINE = re.compile(r"level (\d+): stars (\d+)  gold (\d+)/(\d+)  served (\d+)  lost (\d+)  "
-                  r"clock (\d+)%.*seconds (\d+)")
-
-
-def run_bot(build, *args):
-    subprocess.run(["cmake", "--build", build, "--target", "fk_levels", "fk_bot"], check=True,
-                   stdout=subprocess.DEVNULL)
-    out = subprocess.run([os.path.join(build, "tools", "fk_bot"), "campaign", *args],
-                         check=True, capture_output=True, text=True).stdout
-    rows = {}
-    for m in LINE.finditer(out):
-        level, stars, money, goal, served, lost, clock, seconds = map(int, m.groups())
-        rows[level] = dict(stars=stars, money=money, served=served, lost=lost, seconds=seconds)
-    return rows
-
-
-def round5(x):
-    return max(5, int(round(x / 5.0)) * 5)
-
-
-# The slow player's planned margin over the one-star mark, in shares of the goal: wide in the
-# first levels, then falling level by level to a little below zero at the last one. Straight
-# lines between these points.
-MARGIN_PLAN = [(2, 0.70), (20, 0.14), (26, 0.05), (40, -0.03)]
-# From this level on the slow player loses some levels (all its tries), a share that grows from
-# one in eighteen to most of them at level 40; it wins the others.
-FAILS_FROM = 25
-# How far from the one-star mark a level is set that the slow player is meant to win or to lose:
-# near enough that it is a close call, far enough that it is the same call on every try.
-CLOSE_CALL = 0.02
-ONE_STAR = 0.70
-# The goal stays within these shares of the skilled player's income: three stars for it, and
-# never a goal that a player earns without trying.
-GOAL_SHARES = (0.45, 0.90)
-SKILLED_CLOCK = 0.70  # the largest share of the clock the skilled player may need
-SLOW_ROUNDS = 12
-
-
-def planned_margin(level):
-    for (a, ma), (b, mb) in zip(MARGIN_PLAN, MARGIN_PLAN[1:]):
-        if level <= b:
-            t = max(0.0, (level - a) / (b - a))
-            return ma + (mb - ma) * t
-    return MARGIN_PLAN[-1][1]
-
-
-def slow_fails(level):
-    """Whether the slow player is meant to lose this level: the lost levels thicken steadily
-    (their count is the running sum of a share that grows by one in eighteen a level)."""
-    if level < FAILS_FROM:
-        return False
-
-    def lost_up_to(lv):
-        return int(sum((k - FAILS_FROM + 1) / 18.0 for k in range(FAILS_FROM, lv + 1)) + 1e-9)
-    return lost_up_to(level) > lost_up_to(level - 1)
-
-
-def target_margin(level):
-    m = planned_margin(level)
-    return min(m, -CLOSE_CALL) if slow_fails(level) else max(m, CLOSE_CALL)
-
-
-def goal_for(level, slow_money, skilled_money, target):
-    goal = slow_money / (ONE_STAR + target)
-    lo, hi = GOAL_SHARES
-    return round5(min(hi * skilled_money, max(lo * skilled_money, goal)))
-
-
-def miss(level, row, goal):
-    """How far a slow run of this level is from the plan: a win where a loss is planned (or the
-    other way round) counts as a whole level, the margin's distance from its target a share."""
-    if row is None:
-        return 1.0
-    won = row["stars"] > 0
-    wrong = 1.0 if won == slow_fails(level) else 0.0
-    return wrong + abs(row["money"] / goal - ONE_STAR - target_margin(level))
+# The slow player's run: its margin over the one-star mark wide in the first levels, then falling
+# level by level to a little below zero at the last one; from level 25 on it loses some levels,
+# a share that grows to most of them at level 40.
+SLOW_PLAN = SlowPlan(margins=((2, 0.70), (20, 0.14), (26, 0.05), (40, -0.03)), fails_from=25)
 
 
 def main():
@@ -269,20 +186,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
     args = ap.parse_args()
 
-    gentle = {level: 1.0 for level in range(1, 41)}
-    designs = {}
-    for attempt in range(12):
-        for level in range(1, 41):
-            designs[level] = generate(level, gentle[level])
-            write(level, designs[level], 3600, 1)
-        rows = run_bot(args.build)
-        harsh = [lv for lv in range(1, 41) if lv not in rows or rows[lv]["lost"] > 0]
-        print(f"pass {attempt + 1}: skilled loses customers in levels {harsh or 'none'}",
-              file=sys.stderr)
-        if not harsh:
-            break
-        for lv in harsh:
-            gentle[lv] += 0.2
+    designs, rows = settle_skilled(args.build, generate, write, passes=12, step=0.2)
 
     # The clock: a share of the skilled player's time that rises with the level, so from the
     # middle on the clock ends levels for a slow player and the clock upgrades matter.
@@ -291,45 +195,13 @@ def main():
         t = (level - 1) / 39.0
         clocks[level] = int(round(rows[level]["seconds"] / (0.42 + 0.14 * t) / 5.0)) * 5
         goals[level] = round5(rows[level]["money"] * 0.8)
-    # The goal: the slow free player's run (levels it loses are opened for it so that all 40
-    # are measured) sets each goal so that its margin follows the plan. A goal changes what the
-    # slow player retries and so what it earns and buys later: a few rounds settle it, and the
-    # round closest to the plan is kept.
-    nudge = {level: 0.0 for level in range(1, 41)}
-    best = None
-    for attempt in range(SLOW_ROUNDS):
+
+    def write_all(clocks, goals):
         for level in range(1, 41):
             write(level, designs[level], clocks[level], goals[level])
-        slow = run_bot(args.build, "--slow", "--past-walls")
-        score = sum(miss(lv, slow.get(lv), goals[lv]) for lv in range(2, 41))
-        wrong = [lv for lv in range(2, 41)
-                 if lv not in slow or (slow[lv]["stars"] > 0) == slow_fails(lv)]
-        print(f"slow round {attempt + 1}: off the plan by {score:.2f}, wrong outcome in levels "
-              f"{wrong or 'none'}", file=sys.stderr)
-        if best is None or score < best[0]:
-            best = (score, dict(clocks), dict(goals))
-        if score < 0.3 and not wrong:
-            break
-        for level in range(2, 41):
-            row = slow.get(level)
-            money = row["money"] if row else 0
-            if level in wrong:
-                # Won where it should lose (or lost where it should win) on some try: set the
-                # next round's goal a little further from the mark.
-                nudge[level] += -CLOSE_CALL if slow_fails(level) else CLOSE_CALL
-            target = target_margin(level) + nudge[level]
-            wanted = money / (ONE_STAR + target)
-            ceiling = GOAL_SHARES[1] * rows[level]["money"]
-            if wanted > ceiling:
-                # The slow player earns nearly what the skilled one does: no goal can make
-                # the level harder for it, a shorter clock can (the skilled player still
-                # needs at most SKILLED_CLOCK of it).
-                shortest = rows[level]["seconds"] / SKILLED_CLOCK
-                clocks[level] = int(max(shortest, clocks[level] * ceiling / wanted) / 5) * 5 + 5
-            goals[level] = goal_for(level, money, rows[level]["money"], target)
-    _, clocks, goals = best
-    for level in range(1, 41):
-        write(level, designs[level], clocks[level], goals[level])
+
+    # The goals: fitted to the slow player's run (level 1 is pinned).
+    fit_goals(args.build, SLOW_PLAN, rows, clocks, goals, write_all, first=2)
     print("designs written; now run: build/tools/fk_bot report docs/balance.md", file=sys.stderr)
 
 
