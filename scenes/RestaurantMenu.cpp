@@ -35,7 +35,8 @@ constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 // The level button template: number, caption, three stars shown by the list, the padlock the
 // button shows while its level is locked, and the empty star places it shows while open.
 SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click,
-                                 std::string_view picture) {
+                                 std::string_view picture, bool rightToLeft) {
+    const float starStep = rightToLeft ? -0.72f : 0.72f;  // the first star won on the reader's side
     SceneObject& t = world.createTemplate("LevelButton", &page);
     t.tag = std::string(tag::kLevelButton);
     t.order = kPageOrder + 2;
@@ -48,7 +49,7 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     engine::ObjectRef* stars[3] = {&button->Star1, &button->Star2, &button->Star3};
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "Star" + std::to_string(i + 1), &t,
-                                  {0.72f * static_cast<float>(i - 1), -1.02f}, kPageOrder + 4,
+                                  {starStep * static_cast<float>(i - 1), -1.02f}, kPageOrder + 4,
                                   menuart::kLevelStar, kLevelStarSize);
         star.addComponent<StarPop>()->duration = 0.35f + 0.1f * static_cast<float>(i);
         star.setActive(false);
@@ -123,13 +124,16 @@ void buildLevelList(World& world, SceneObject& page, std::string_view restaurant
         .addComponent<BackgroundMusic>(restaurant == keys::HummusRestaurant ? BackgroundMusic::kHummus
                                                                             : BackgroundMusic::kGrill);
     SceneObject& spacer = node(world, "Spacer", &page, {0.0f, 3.6f}, kPageOrder + 1);
+    const bool rightToLeft = !text::isEnglish(text::storedLanguage(world.prefs()));
     auto* grid = spacer.addComponent<SpacerGrid>();
     grid->cell = {2.6f, 2.9f};
-    grid->rightToLeft = !text::isEnglish(text::storedLanguage(world.prefs()));
+    grid->rightToLeft = rightToLeft;
     auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();
     list->RestaurantName = std::string(restaurant);
     list->levelButton =
-        levelButtonTemplate(world, page, sound(world, "LevelButtonClick", menuart::kClick), look.levelButton).ref();
+        levelButtonTemplate(world, page, sound(world, "LevelButtonClick", menuart::kClick), look.levelButton,
+                            rightToLeft)
+            .ref();
     list->Spacer = spacer.ref();
     for (int level = 1; level <= kLevelCount; ++level) {
         const bool first = level == 1;

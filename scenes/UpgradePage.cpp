@@ -94,7 +94,8 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config,
     stars->Populated = std::string(menuart::kStarFull);
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "SideStar" + std::to_string(i + 1), &side,
-                                  {kSideStarsGap * static_cast<float>(i - 1), kSideStarsY}, kPageOrder + 3,
+                                  {mirrorX(language) * kSideStarsGap * static_cast<float>(i - 1), kSideStarsY},
+                                  kPageOrder + 3,
                                   menuart::kStarEmpty, kSideStarSize);
         star.addComponent<StarPop>();
         star.setActive(false);
@@ -166,7 +167,8 @@ SceneObject& upgradeButton(UpgradePageParts& parts, std::string_view upgrade, in
                            menuart::kUpgradeButton, kUpgradeButtonSize);
     // A star bought pops in.
     for (int i = 0; i < 3; ++i)
-        image(world, "Star" + std::to_string(i + 1), &b, {0.66f * static_cast<float>(i - 1), -1.17f},
+        image(world, "Star" + std::to_string(i + 1), &b,
+              {mirrorX(parts.language) * 0.66f * static_cast<float>(i - 1), -1.17f},
               kPageOrder + 4, menuart::kStarEmpty, kUpgradeStarSize)
             .addComponent<StarPop>();
     const std::string_view* icon = parts.config->fixedIcon ? parts.config->fixedIcon(upgrade) : nullptr;

@@ -136,6 +136,8 @@ TEST_F(LevelListTest, TheListReadsInThePlayersDirection) {
         EXPECT_FLOAT_EQ(button(11).position().x, x1);  // each row starts on the same side
         EXPECT_LT(button(11).position().y, button(1).position().y);
         EXPECT_FLOAT_EQ(x1 + x10, 2.0f * button(1).parent()->position().x);  // centred either way
+        auto* stars = button(1).getComponent<LevelButtonNew>();  // the first star won on the same side
+        EXPECT_EQ(stars->Star3.get()->position().x < stars->Star1.get()->position().x, c.fromTheRight);
     }
 }
 

@@ -265,6 +265,11 @@ TEST_F(UpgradeMenuTest, ThePageReadsInThePlayersDirection) {
         EXPECT_FLOAT_EQ(obj("HamamSlots").position().x, obj("RegSlots").position().x);  // rows start alike
         EXPECT_TRUE(before("FKUpgradesLeftMenu", "RegSlots"));
         EXPECT_FLOAT_EQ(obj("KitButton").position().x, obj("FKUpgradesLeftMenu").position().x);
+        // Stars fill from the same side, on the buttons and under the side picture.
+        for (const char* owner : {"RegSlots", "FKUpgradesLeftMenu"}) {
+            const float star1 = obj(owner).child(0)->position().x, star3 = obj(owner).child(2)->position().x;
+            EXPECT_EQ(star3 < star1, c.fromTheRight) << owner;
+        }
     }
 }
 
