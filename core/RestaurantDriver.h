@@ -122,15 +122,18 @@ void RestaurantDriver<Self, Customer>::update() {
     keepWalkersApart();
 }
 
-// Presentation only (the customers' objects walk as the rules say): a customer walking out is
-// drawn at least a file's spacing behind every figure ahead of it in the lane, whenever it got up.
+// Presentation only (the customers' objects walk as the rules say): a customer walking out
+// waits until it is a file's spacing behind every figure ahead of it in the lane, whenever it got
+// up. Of two figures on one spot, the one further into the lane (not just getting up) is ahead.
 template <class Self, class Customer>
 void RestaurantDriver<Self, Customer>::keepWalkersApart() {
     lane_.clear();
     for (const engine::Ref<Customer>& r : customers_)
         if (Customer* c = r.get(); c && c->inLane()) lane_.push_back(c);
     if (lane_.size() < 2) return;
-    std::sort(lane_.begin(), lane_.end(), [](const Customer* a, const Customer* b) { return a->figureX() > b->figureX(); });
+    std::sort(lane_.begin(), lane_.end(), [](const Customer* a, const Customer* b) {
+        return a->figureX() != b->figureX() ? a->figureX() > b->figureX() : a->laneDepth() > b->laneDepth();
+    });
     float rearmost = lane_.front()->figureX();
     for (size_t i = 1; i < lane_.size(); ++i) {
         lane_[i]->holdBehind(rearmost - Customer::kFileSpacing);

@@ -59,12 +59,12 @@ TEST_F(Customer, WaitsThenWalksWithTheBobAndSitsWithinTheTolerances) {
 }
 
 // Four customers come in together and, with the same patience, get up one after the other just
-// as the one before walks past: on the rules they walk on one spot. Or the third gets up a
-// little later than the others, just as the figure of the second, falling behind, walks past its
-// seat (1.5 to 2 s later, they would walk on one spot). Drawn, they walk in file whatever the timing, each figure sits where its object sits, and
-// every one is off the screen before it is gone.
+// as the one before walks past: on the rules they walk on one spot. Or the third gets up up to
+// 3 s later, at any moment as the others' figures walk past its seat. Drawn, the figures in the
+// lane keep apart whatever the timing (one just getting up steps in behind a passer-by), each
+// figure sits where its object sits, and every one is off the screen before it is gone.
 TEST_F(Customer, CustomersWalkingTogetherAreDrawnInFileAndSitWhereTheRulesSeatThem) {
-    for (const float later : {0.0f, 1.5f, 1.75f, 2.0f, 2.5f, 3.0f}) {
+    for (const float later : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.25f, 2.5f, 2.75f, 3.0f}) {
         SCOPED_TRACE(later);
         load(design({customer({1, -2, -3}, 6), customer({1, -2, -3}, 6), customer({1, -2, -3}, 6 + later),
                      customer({1, -2, -3}, 6)}));
@@ -91,7 +91,8 @@ TEST_F(Customer, CustomersWalkingTogetherAreDrawnInFileAndSitWhereTheRulesSeatTh
                 }
                 if (cust(i).seatNumber == 0) continue;
                 ASSERT_LT(figure(i)->size.x, fullSize.x) << "walking in the lane behind the seats";
-                if (std::abs(drawnX) < offScreen) walkers.push_back(drawnX);
+                const bool inTheLane = std::abs(figure(i)->size.x - fullSize.x * 0.86f) < 0.01f;
+                if (inTheLane && std::abs(drawnX) < offScreen) walkers.push_back(drawnX);
                 if (o.position().x + 6.0f / 60 >= 30.0f && !gone[i]) {
                     gone[i] = true;
                     leftUnseen += drawnX >= offScreen;

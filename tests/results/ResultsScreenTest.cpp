@@ -46,6 +46,26 @@ TEST_F(ResultsScreen, ShowsTheDayAsItWasWhenTheLevelEnded) {
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 635);
 }
 
+TEST_F(ResultsScreen, ReadsInThePlayersDirection) {
+    // From the left in English, from the right in Arabic (also before a choice): the first star
+    // won, the numbers' side, the first button.
+    struct Case {
+        const char* language;
+        bool fromTheRight;
+    } cases[] = {{"English", false}, {"Arabic", true}, {nullptr, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language ? c.language : "none");
+        prefs.deleteAll();
+        if (c.language) prefs.setString("Language", c.language);
+        buildHud();
+        frames(1);
+        const auto x = [&](std::string_view name) { return obj(name).position().x; };
+        EXPECT_EQ(x("FinishStar3") < x("FinishStar1"), c.fromTheRight);
+        EXPECT_EQ(x("finishIncome") < x("FinishScreen"), c.fromTheRight);
+        EXPECT_EQ(x("FinishRetryButton") < x("FinishMenuButton"), c.fromTheRight);
+    }
+}
+
 TEST_F(ResultsScreen, TheDaysTotalsStartAtZeroWithTheLevel) {
     customersPaid(50, 5);
     buildHud();
