@@ -1,5 +1,6 @@
 // From nothing to the first drawn frame of the world map: open the store on a new data folder,
-// load the fonts, register every scene, build scene 0 and draw it at 1920x1080 in software.
+// load the fonts, register every scene, build scene 0 and draw it in software at a screen's size
+// (the pictures are held at the size drawn, so a smaller screen decodes into less).
 // (The process start and the window itself are measured from outside; see the issue notes.)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -27,13 +28,13 @@ void BM_StartToFirstMapFrame(benchmark::State& state) {
         engine::World world(prefs, text, audio);
         registerGameScenes(world, nullptr);
         world.loadScene(0);
-        engine::Canvas canvas(1920, 1080);
+        engine::Canvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         engine::Renderer renderer(canvas.renderer(), text);
         world.frame(1.0f / 60.0f, [&] { renderer.draw(world); });
         benchmark::DoNotOptimize(canvas.pixel(960, 540));
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_StartToFirstMapFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstMapFrame)->Args({1920, 1080})->Args({1280, 720})->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -21,10 +21,12 @@
 // the drawing orders of the rules, and draws its figure (`rend`) with an offset and a size of
 // its own. Walking, it is drawn a little smaller, in the lane behind the seated customers; it
 // steps forward as it sits down and back as it gets up. Customers keep a few units apart in that
-// lane by their seat: one heading for a seat further right walks ahead of the others and slows
-// down as it nears its seat; one leaving a seat further left falls behind the others as it gets
-// up. So a group that comes in together, or leaves one after the other at the walking pace,
-// walks in file instead of on one spot, and everyone walks on off the screen.
+// lane: coming in, by their seat (one heading for a seat further right walks ahead of the others
+// and slows down as it nears its seat); walking out, the level driver keeps each a file's
+// spacing behind the figure ahead of it: one that would come closer stands and waits while the
+// other walks on (one just getting up steps into the lane behind one passing by). So a group
+// that comes in together, or leaves at any moments, walks in file instead of on one spot, and
+// everyone walks on off the screen.
 //
 // Runs before every other component of the level (kExecutionOrder): served products clear the
 // delivery flags at the start of their own update, so the customers must read them first.
@@ -92,9 +94,10 @@ public:
     bool CashDropped = false;
     bool delivered = false;
     bool directionSwitcher = true;
-    // Scene configuration, both optional: the glow shown behind the customer while a product is
-    // over it (with the grey tint), and the little effect (hearts) played as it is fully served.
-    engine::ObjectRef targetGlow, pleasedEffect;
+    // Scene configuration, all optional: the glow shown behind the customer while a product is
+    // over it (with the grey tint), the little effect (hearts) played as it is fully served, and
+    // the one (a sparkle) played where a bubble was as its product arrives.
+    engine::ObjectRef targetGlow, pleasedEffect, servedBubbleEffect;
 
     // ---- class-wide delivery hand-off (not reset between levels unless noted) ----------------
     // The customer a served product touched last, and its order slots at that moment.
@@ -105,6 +108,19 @@ public:
     inline static bool isDestroied1 = false, isDestroied2 = false, isDestroied3 = false;
     // The tip of a fully served customer; set by every customer on creation.
     inline static int tips = 0;
+
+    // The walking lane, for the level driver (see keepWalkersApart() in RestaurantDriver.h):
+    // whether the figure walks in the lane, how far into it it has stepped (0 to 1), whether it
+    // is walking out, where it is drawn, and holding one that walks out behind a figure at x.
+    static constexpr float kFileSpacing = 3.0f;
+    bool inLane() const { return seatNumber != 0 && !isSeated && this->object().activeSelf(); }
+    bool walkingOut() const { return seatNumber < 0; }
+    float figureX() const {
+        const engine::SpriteRenderer* figure = rend.get();
+        return this->object().position().x + (figure ? figure->offset.x : 0.0f);
+    }
+    void holdBehind(float x);
+    float laneDepth() const { return laneDepth_; }
 
     void onCreate() override {
         self().prepare();
@@ -134,13 +150,15 @@ private:
     static constexpr float kSeatReachX = 0.5f;
     static constexpr float kSeatReachY = 5.0f;
     // The walking lane: the figure's size there, how fast it steps in and out of it (lane depth
-    // a second), how far apart customers keep by seat in it, and how quickly the gap opens.
+    // a second; as long as a passer-by takes to walk a file's spacing on) and how far ahead a
+    // customer walks in by the seat it heads for.
     static constexpr float kLaneScale = 0.86f;
-    static constexpr float kStepRate = 3.0f;
-    static constexpr float kFileSpacing = 3.0f;
+    static constexpr float kStepRate = kWalkSpeed / kFileSpacing;
     static constexpr float kLeadShare = 1.0f / 3.0f;
-    static constexpr float kFallBackRate = 2.0f;
     static constexpr float kFigureFollowRate = 12.0f;
+    // Held back no further than this, so that a figure is always off the screen (x 17.8 plus its
+    // half width) by the time its object is gone at kLeftAtX.
+    static constexpr float kMostHeldBack = 10.0f;
 
     void move();
     void readOrder();
@@ -149,7 +167,7 @@ private:
     void showMoodOrGiveUp();
     void findParts();
     void drawFigure();
-    float figureOffsetX(float dt);
+    float figureOffsetX();
 
     Bubble* bubble(int index) const { return bubbles_[static_cast<size_t>(index)].get(); }
     static void setActive(engine::SceneObject* o, bool active) {
@@ -168,6 +186,13 @@ private:
         if (bool* flag = seatFlag(seatNumber)) *flag = true;
     }
     void dropCash();
+    void sparkleAt(engine::Vec2 local) {
+        engine::SceneObject* fx = servedBubbleEffect.get();
+        engine::ParticleSystem* p = fx ? fx->getComponent<engine::ParticleSystem>() : nullptr;
+        if (!p) return;
+        fx->setLocalPosition(local);
+        p->play();
+    }
     int* orderSlot(int k) { return k == 1 ? &OrderProductID1 : k == 2 ? &OrderProductID2 : &OrderProductID3; }
     bool* deliveredFlag(int k) {
         return k == 1 ? &object1delivered : k == 2 ? &object2delivered : &object3delivered;
@@ -275,22 +300,29 @@ void RestaurantCustomer<Self, B>::drawFigure() {
     // Smaller with its feet where they were: further back, behind the counter all the same.
     const float standY = figureY_ - p.y - (figureSize_.y - size.y) * 0.5f;
     figure->size = size;
-    figure->offset = {walking ? figureOffsetX(dt) : 0.0f, standY};
+    figure->offset = {walking ? figureOffsetX() : 0.0f, standY};
 }
 
 // Ahead of the object walking in (by the seat it heads for, less and less as it nears it),
-// behind it walking out (by the seat it left, more and more as it gets up).
+// behind it walking out by as long as it has waited (holdBehind).
 template <class Self, class B>
-float RestaurantCustomer<Self, B>::figureOffsetX(float dt) {
+float RestaurantCustomer<Self, B>::figureOffsetX() {
+    if (seatNumber < 1) return -fallenBehind_;
     const float gap = kFileSpacing * static_cast<float>(walkSeat_ - 1);
-    if (seatNumber >= 1) {
-        const engine::SceneObject* seat = seatObject(seatNumber);
-        const float toGo = seat ? std::max(0.0f, seat->position().x - this->object().position().x) : 0.0f;
-        return std::min(gap, toGo * kLeadShare);
-    }
-    const float behind = kFileSpacing * 3.0f - gap;
-    fallenBehind_ = std::min(behind, fallenBehind_ + kFallBackRate * dt);
-    return -fallenBehind_;
+    const engine::SceneObject* seat = seatObject(seatNumber);
+    const float toGo = seat ? std::max(0.0f, seat->position().x - this->object().position().x) : 0.0f;
+    return std::min(gap, toGo * kLeadShare);
+}
+
+template <class Self, class B>
+void RestaurantCustomer<Self, B>::holdBehind(float x) {
+    engine::SpriteRenderer* figure = rend.get();
+    const float over = figureX() - x;
+    if (!figure || !walkingOut() || over <= 0.0f) return;
+    // It stands (its figure falls behind at the walking pace), never steps back.
+    const float wait = std::min(over, kWalkSpeed * this->world().deltaTime());
+    fallenBehind_ = std::min(kMostHeldBack, fallenBehind_ + wait);
+    figure->offset.x = -fallenBehind_;
 }
 
 template <class Self, class B>
@@ -314,6 +346,7 @@ void RestaurantCustomer<Self, B>::receiveProducts() {
         if (auto* b = bubble(k - 1)) {
             b->ProductID = -k;
             setActive(&b->object(), false);
+            sparkleAt(b->object().localPosition());
         }
         if (time < baseTime) time += kPatienceBonus;
         else if (time > baseTime) time = baseTime;

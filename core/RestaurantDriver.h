@@ -8,6 +8,7 @@
 // A restaurant's driver derives from it with its own customer class and its own class-wide
 // counters (`Self::servedCustomers`, `lostCustomers`, `timeIsOut`, `NumberofCustomers`), so
 // the two restaurants share the rules and never a counter.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,12 @@ private:
     void payLevelUpGift();
     void schedulePause();
     void seatCustomers();
+    void keepWalkersApart();
 
     // The customers' components, looked up once on creation (same order as Customers).
     std::vector<engine::Ref<Customer>> customers_;
+    // The customers walking in the lane this frame, front first (kept, so frames allocate nothing).
+    std::vector<Customer*> lane_;
     // Set once the first stop has run; see schedulePause().
     bool stoppedOnce_ = false;
     // The progress keys of this level, composed once on creation.
@@ -85,6 +89,7 @@ void RestaurantDriver<Self, Customer>::onCreate() {
         engine::SceneObject* o = c.get();
         customers_.emplace_back(o ? o->getComponent<Customer>() : nullptr);
     }
+    lane_.reserve(customers_.size());
     this->invoke(&Self::ChangeOpening, kOpeningDelay);
 }
 
@@ -114,6 +119,26 @@ void RestaurantDriver<Self, Customer>::update() {
     totalCustomers = Self::lostCustomers + Self::servedCustomers;
     if (totalCustomers == count || Self::timeIsOut) endLevel(next);
     if (startOrders) seatCustomers();
+    keepWalkersApart();
+}
+
+// Presentation only (the customers' objects walk as the rules say): a customer walking out
+// waits until it is a file's spacing behind every figure ahead of it in the lane, whenever it got
+// up. Of two figures on one spot, the one further into the lane (not just getting up) is ahead.
+template <class Self, class Customer>
+void RestaurantDriver<Self, Customer>::keepWalkersApart() {
+    lane_.clear();
+    for (const engine::Ref<Customer>& r : customers_)
+        if (Customer* c = r.get(); c && c->inLane()) lane_.push_back(c);
+    if (lane_.size() < 2) return;
+    std::sort(lane_.begin(), lane_.end(), [](const Customer* a, const Customer* b) {
+        return a->figureX() != b->figureX() ? a->figureX() > b->figureX() : a->laneDepth() > b->laneDepth();
+    });
+    float rearmost = lane_.front()->figureX();
+    for (size_t i = 1; i < lane_.size(); ++i) {
+        lane_[i]->holdBehind(rearmost - Customer::kFileSpacing);
+        rearmost = std::min(rearmost, lane_[i]->figureX());
+    }
 }
 
 // Repeats in every frame of the ended level, so that a star won by the self-collecting cash

@@ -97,6 +97,7 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     view_ = viewport;
     pixelsPerUnitX_ = view_.w / kViewWidth;
     pixelsPerUnitY_ = view_.h / kViewHeight;
+    sprites_.setDefaultScale(static_cast<float>(view_.h) / kArtViewPixels);
     const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
     SDL_RenderSetClipRect(target_, &clip);
     const SDL_Color bg = toSdl(background);
@@ -110,7 +111,13 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     if (world.sceneLoads() != sceneLoadsSeen_) {
         sceneLoadsSeen_ = world.sceneLoads();
         startScene();
+    } else if (view_.w != sizedFor_.w || view_.h != sizedFor_.h) {
+        // A resized view: every picture drawn larger now is decoded again together.
+        wantScenePictures();
+        sprites_.loadAll(scenePictures_);
     }
+    sizedFor_ = view_;
+    growPictures();
     for (const DrawItem& item : items_) drawObject(*item.object);
     SDL_RenderSetClipRect(target_, nullptr);
 }
@@ -119,19 +126,72 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
 // come (the two scenes' pictures are never held at once), and what the frame shows is decoded
 // together, on worker threads.
 void Renderer::startScene() {
-    scenePaths_.clear();
-    for (const DrawItem& item : items_) {
-        const Drawables& d = item.object->drawables();
-        if (d.sprite && d.sprite->enabled && !d.sprite->sprite.empty()) scenePaths_.push_back(d.sprite->sprite);
-        if (d.image && d.image->enabled && !d.image->sprite.empty()) scenePaths_.push_back(d.image->sprite);
-        if (d.particles && d.particles->enabled && !d.particles->sprite.empty())
-            scenePaths_.push_back(d.particles->sprite);
-    }
+    wantScenePictures();
     sprites_.clearUseMarks();
-    for (std::string_view path : scenePaths_) sprites_.markUsed(path);
+    for (const SpriteCache::Wanted& w : scenePictures_) sprites_.markUsed(w.path);
     prepared_.clear();  // before their source pictures go
     sprites_.evictUnused();
-    sprites_.loadAll(scenePaths_);
+    sprites_.loadAll(scenePictures_);
+}
+
+void Renderer::wantScenePictures() {
+    scenePictures_.clear();
+    for (const DrawItem& item : items_) {
+        const SceneObject& o = *item.object;
+        const Drawables& d = o.drawables();
+        if (d.sprite && d.sprite->enabled && !d.sprite->sprite.empty())
+            scenePictures_.push_back({d.sprite->sprite, spriteDrawnSize(o, *d.sprite)});
+        if (d.image && d.image->enabled && !d.image->sprite.empty())
+            scenePictures_.push_back({d.image->sprite, drawnSize(boxOf(o, d.image->size, false))});
+        if (d.particles && d.particles->enabled && !d.particles->sprite.empty())
+            scenePictures_.push_back({d.particles->sprite, particleDrawnSize(o, *d.particles)});
+    }
+}
+
+void Renderer::growPictures() {
+    if (!sprites_.wantsBigger()) return;
+    prepared_.clear();  // before their source pictures go
+    sprites_.growBigger();
+}
+
+// A picture drawn clearly larger than it is held is decoded again before it is drawn, so no
+// frame (a screenshot, the first frame of a pop-up) shows it blurred.
+const SpriteTexture& Renderer::picture(std::string_view path, PixelSize drawn) {
+    const SpriteTexture& tex = sprites_.get(path, drawn);
+    if (!sprites_.wantsBigger()) return tex;
+    growPictures();
+    return sprites_.get(path, drawn);
+}
+
+PixelSize Renderer::drawnSize(const Box& box) const {
+    const float w = box.half.x * 2 * pixelsPerUnitX_, h = box.half.y * 2 * pixelsPerUnitY_;
+    const SDL_Rect px = onScreen({toPixelX(box.centre.x) - w * 0.5f, toPixelY(box.centre.y) - h * 0.5f, w, h});
+    return {px.w, px.h};
+}
+
+// A sprite at its picture's own size is known in pixels once the picture is loaded.
+PixelSize Renderer::spriteDrawnSize(const SceneObject& o, const SpriteRenderer& sprite) const {
+    if (sprite.size.x == 0 && sprite.size.y == 0) return {};
+    return drawnSize(spriteBox(o, sprite, sprite.size));
+}
+
+Renderer::Box Renderer::spriteBox(const SceneObject& o, const SpriteRenderer& sprite, Vec2 size) const {
+    Box box = boxOf(o, size, sprite.flipX);
+    box.centre = box.centre + sprite.offset;
+    return box;
+}
+
+// The largest a particle is drawn: a new one.
+PixelSize Renderer::particleDrawnSize(const SceneObject& o, const ParticleSystem& ps) const {
+    const int side = static_cast<int>(std::lround(ps.size * std::abs(o.lossyScale().x) * pixelsPerUnitY_));
+    return {side, side};
+}
+
+SDL_Rect Renderer::onScreen(const SDL_FRect& r) const {
+    SDL_Rect px = pixelRect(r);
+    snapSpan(px.x, px.w, view_.x, view_.w);
+    snapSpan(px.y, px.h, view_.y, view_.h);
+    return px;
 }
 
 void Renderer::collect(World& world) {
@@ -162,17 +222,17 @@ void Renderer::drawObject(SceneObject& o) {
     const Color tint = buttonTint(button);
     const SpriteRenderer* sprite = d.sprite;
     if (sprite && sprite->enabled) {
-        const SpriteTexture& tex = sprites_.get(sprite->sprite);
-        const Vec2 size = sprite->size.x != 0 || sprite->size.y != 0 ? sprite->size : tex.naturalSize();
-        Box box = boxOf(o, size, sprite->flipX);
-        box.centre = box.centre + sprite->offset;
+        const bool natural = sprite->size.x == 0 && sprite->size.y == 0;
+        const Vec2 size = natural ? sprites_.get(sprite->sprite).naturalSize() : sprite->size;
+        const Box box = spriteBox(o, *sprite, size);
+        const SpriteTexture& tex = picture(sprite->sprite, drawnSize(box));
         drawBox(box, &tex, sprite->color * tint, 1.0f, FillMethod::Horizontal);
     }
     const Image* image = d.image;
     if (image && image->enabled) {
-        const SpriteTexture* tex = image->sprite.empty() ? nullptr : &sprites_.get(image->sprite);
-        drawBox(boxOf(o, image->size, false), tex, image->color * tint, image->fillAmount,
-                image->fillMethod);
+        const Box box = boxOf(o, image->size, false);
+        const SpriteTexture* tex = image->sprite.empty() ? nullptr : &picture(image->sprite, drawnSize(box));
+        drawBox(box, tex, image->color * tint, image->fillAmount, image->fillMethod);
     } else if (button && button->enabled && !sprite) {
         drawBox(boxOf(o, button->size, false), nullptr, Color{0.9f, 0.9f, 0.9f, 1} * tint, 1.0f,
                 FillMethod::Horizontal);
@@ -234,9 +294,7 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
 
 void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst,
                     Color tint, bool flipH, bool flipV) {
-    SDL_Rect px = pixelRect(dst);
-    snapSpan(px.x, px.w, view_.x, view_.w);
-    snapSpan(px.y, px.h, view_.y, view_.h);
+    const SDL_Rect px = onScreen(dst);
     if (px.w <= 0 || px.h <= 0 || !sprite.texture) return;
     const SDL_Color c = toSdl(tint);
     const bool blend = !sprite.opaque || c.a < 255;
@@ -317,7 +375,7 @@ void Renderer::drawFan(const Box& box, const SpriteTexture* sprite, Color tint, 
 }
 
 void Renderer::drawParticles(const SceneObject& o, const ParticleSystem& ps) {
-    const SpriteTexture& tex = ps.sprite.empty() ? softDot_ : sprites_.get(ps.sprite);
+    const SpriteTexture& tex = ps.sprite.empty() ? softDot_ : picture(ps.sprite, particleDrawnSize(o, ps));
     if (!tex.texture) return;
     const float scale = std::abs(o.lossyScale().x);
     for (const auto& p : ps.particles()) {

@@ -34,6 +34,9 @@ class Renderer {
 public:
     static constexpr float kViewHeight = 20.0f;
     static constexpr float kViewWidth = kViewHeight * 16.0f / 9.0f;
+    // The art is made for a view this many pixels high: a picture whose drawn size is not known
+    // is held at the share of its pixels that the current view's height is of this.
+    static constexpr float kArtViewPixels = 1080.0f;
 
     struct Viewport {
         int x = 0, y = 0, w = 0, h = 0;  // w or h 0: the whole output
@@ -83,6 +86,19 @@ private:
     void drawParticles(const SceneObject& o, const ParticleSystem& p);
     void drawText(const SceneObject& o, Text& t);
     Box boxOf(const SceneObject& o, Vec2 size, bool flipX) const;
+    Box spriteBox(const SceneObject& o, const SpriteRenderer& sprite, Vec2 size) const;
+    // Whole pixels on the target, a full-view picture's edges on the view's.
+    SDL_Rect onScreen(const SDL_FRect& r) const;
+    // The pixels a picture filling `box` is drawn at (the size its cache holds it at).
+    PixelSize drawnSize(const Box& box) const;
+    PixelSize spriteDrawnSize(const SceneObject& o, const SpriteRenderer& sprite) const;
+    PixelSize particleDrawnSize(const SceneObject& o, const ParticleSystem& ps) const;
+    // What the collected objects draw, at the sizes they draw it (into scenePictures_).
+    void wantScenePictures();
+    // Decodes again the pictures drawn larger than they are held.
+    void growPictures();
+    // The picture for `path`, held at least at `drawn` pixels (near enough).
+    const SpriteTexture& picture(std::string_view path, PixelSize drawn);
 
     float toPixelX(float x) const { return view_.x + (x + kViewWidth * 0.5f) * pixelsPerUnitX_; }
     float toPixelY(float y) const { return view_.y + (kViewHeight * 0.5f - y) * pixelsPerUnitY_; }
@@ -95,8 +111,9 @@ private:
     uint64_t sceneLoadsSeen_ = 0;
     SpriteTexture softDot_;
     std::vector<DrawItem> items_;
-    std::vector<std::string_view> scenePaths_;
+    std::vector<SpriteCache::Wanted> scenePictures_;
     Viewport view_;
+    Viewport sizedFor_;  // the view the pictures were last sized for
     float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
 };
 

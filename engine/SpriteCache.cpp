@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/PictureReduce.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -37,6 +40,52 @@ bool isSoftware(SDL_Renderer* renderer) {
     return !renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// The layouts the reduction reads straight from the decoder's output.
+std::optional<PixelLayout> layoutOf(const SDL_Surface* s) {
+    switch (s->format->format) {
+        case SDL_PIXELFORMAT_ARGB8888: return PixelLayout::Argb8888;
+        case SDL_PIXELFORMAT_RGBA32: return PixelLayout::Rgba32;
+        case SDL_PIXELFORMAT_RGB24: return PixelLayout::Rgb24;
+        default: return std::nullopt;
+    }
+}
+
+// `s` in ARGB8888 (`s` itself when it already is; else converted and freed); nullptr on failure.
+SDL_Surface* inArgb(SDL_Surface* s) {
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+// `s` (of a layout the reduction reads) made `size` large in ARGB8888, `s` freed; `s` itself,
+// converted, when there is no memory for the smaller copy.
+SDL_Surface* reduced(SDL_Surface* s, PixelSize size) {
+    const std::optional<PixelLayout> layout = layoutOf(s);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out || !layout) {
+        if (out) SDL_FreeSurface(out);
+        return inArgb(s);
+    }
+    reducePicture({static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, *layout},
+                  static_cast<uint8_t*>(out->pixels), out->w, out->h, out->pitch);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+PixelSize largest(PixelSize a, PixelSize b) {
+    return {std::max(a.width, b.width), std::max(a.height, b.height)};
+}
+
+// The pixels to hold a picture of a file's size at: the size wanted, else the default share of
+// the file's; never more than the file has.
+PixelSize heldSize(int fileWidth, int fileHeight, PixelSize wanted, float defaultScale) {
+    if (!wanted.known())
+        wanted = {static_cast<int>(std::ceil(fileWidth * defaultScale)),
+                  static_cast<int>(std::ceil(fileHeight * defaultScale))};
+    return {std::clamp(wanted.width, 1, fileWidth), std::clamp(wanted.height, 1, fileHeight)};
+}
+
 // Worker threads for decoding `count` files: the machine's cores, a few at most.
 size_t decodeThreads(size_t count) {
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -54,22 +103,53 @@ SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surfa
     return t;
 }
 
-SpriteCache::Decoded SpriteCache::decode(SDL_Surface* loaded) {
+SpriteCache::Decoded SpriteCache::decode(SDL_Surface* loaded, PixelSize size, float defaultScale) {
     if (!loaded) return {};
-    SDL_Surface* pixels = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                              ? loaded
-                              : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (pixels != loaded) SDL_FreeSurface(loaded);
+    const int fileWidth = loaded->w, fileHeight = loaded->h;
+    const PixelSize held = heldSize(fileWidth, fileHeight, size, defaultScale);
+    SDL_Surface* pixels = loaded;
+    const bool smaller = held.width != fileWidth || held.height != fileHeight;
+    if (!smaller || !layoutOf(pixels)) pixels = inArgb(pixels);
+    if (pixels && smaller) pixels = reduced(pixels, held);
     if (!pixels) return {};
-    return {pixels, allOpaque(pixels)};
+    return {pixels, fileWidth, fileHeight, allOpaque(pixels)};
 }
 
-SpriteCache::Decoded SpriteCache::decodeFile(const std::string& path) {
-    return decode(IMG_Load(spriteFile(path).c_str()));
+std::vector<SpriteCache::Decoded> SpriteCache::decodeAll(const std::vector<Job>& jobs) const {
+    // The biggest files first, so that no thread is left with a big one at the end.
+    std::vector<std::pair<uintmax_t, size_t>> bySize;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        std::error_code ec;
+        const uintmax_t bytes = std::filesystem::file_size(spriteFile(jobs[i].path), ec);
+        bySize.emplace_back(ec ? 0 : bytes, i);
+    }
+    std::sort(bySize.begin(), bySize.end(), std::greater<>());
+
+    std::vector<Decoded> decoded(jobs.size());
+    std::atomic<size_t> next{0};
+    const float scale = defaultScale_;
+    auto work = [&] {
+        for (size_t k; (k = next.fetch_add(1)) < bySize.size();) {
+            const Job& job = jobs[bySize[k].second];
+            decoded[bySize[k].second] = decode(IMG_Load(spriteFile(job.path).c_str()), job.size, scale);
+        }
+    };
+    IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up, before any worker uses it
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < decodeThreads(jobs.size()); ++t) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads: the others (and this one) decode the rest
+        }
+    }
+    work();
+    for (auto& w : workers) w.join();
+    return decoded;
 }
 
 SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, SDL_Surface* surface) {
-    return makeSprite(renderer, decode(surface));
+    return makeSprite(renderer, decode(surface, {}, 1.0f));
 }
 
 SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, Decoded picture) {
@@ -78,6 +158,8 @@ SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, Decoded picture) {
     if (!p) return s;
     s.width = p->w;
     s.height = p->h;
+    s.fileWidth = picture.fileWidth;
+    s.fileHeight = picture.fileHeight;
     s.opaque = picture.opaque;
     if (isSoftware(renderer)) {
         // A software renderer's texture is itself a picture in memory; a streaming one can be
@@ -102,54 +184,73 @@ void SpriteCache::release(SpriteTexture& s) {
     s = {};
 }
 
-const SpriteTexture& SpriteCache::get(std::string_view path) {
+const SpriteTexture& SpriteCache::get(std::string_view path, PixelSize drawn) {
     if (auto it = sprites_.find(path); it != sprites_.end()) {
-        it->second.used = true;
-        return it->second.sprite;
+        Entry& e = it->second;
+        e.used = true;
+        noteDrawn(e, drawn);
+        return e.sprite;
     }
     std::string key(path);
-    SpriteTexture s = finish(key, decodeFile(key));
-    return sprites_.emplace(std::move(key), Entry{s, true}).first->second.sprite;
+    const std::vector<Decoded> decoded = decodeAll({Job{key, drawn}});
+    SpriteTexture s = finish(key, decoded.front());
+    return sprites_.emplace(std::move(key), Entry{s, true, {}}).first->second.sprite;
 }
 
-void SpriteCache::loadAll(const std::vector<std::string_view>& paths) {
-    std::vector<std::string> todo;
-    for (std::string_view p : paths) {
-        if (auto it = sprites_.find(p); it != sprites_.end()) it->second.used = true;
-        else if (std::find(todo.begin(), todo.end(), p) == todo.end()) todo.emplace_back(p);
+void SpriteCache::loadAll(const std::vector<Wanted>& wanted) {
+    std::vector<Job> todo;
+    for (const Wanted& w : wanted) {
+        if (auto it = sprites_.find(w.path); it != sprites_.end()) {
+            it->second.used = true;
+            noteDrawn(it->second, w.size);
+            continue;
+        }
+        auto same = std::find_if(todo.begin(), todo.end(), [&](const Job& j) { return j.path == w.path; });
+        if (same == todo.end()) todo.push_back({std::string(w.path), w.size});
+        else same->size = largest(same->size, w.size);
     }
     if (todo.empty()) return;
-    // The biggest files first, so that no thread is left with a big one at the end.
-    std::vector<std::pair<uintmax_t, size_t>> bySize;
+    std::vector<Decoded> decoded = decodeAll(todo);
     for (size_t i = 0; i < todo.size(); ++i) {
-        std::error_code ec;
-        const uintmax_t bytes = std::filesystem::file_size(spriteFile(todo[i]), ec);
-        bySize.emplace_back(ec ? 0 : bytes, i);
+        SpriteTexture s = finish(todo[i].path, decoded[i]);
+        sprites_.emplace(std::move(todo[i].path), Entry{s, true, {}});
     }
-    std::sort(bySize.begin(), bySize.end(), std::greater<>());
+}
 
-    std::vector<Decoded> decoded(todo.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t k; (k = next.fetch_add(1)) < bySize.size();) {
-            const size_t i = bySize[k].second;
-            decoded[i] = decodeFile(todo[i]);
-        }
-    };
-    IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up, before any worker uses it
-    std::vector<std::thread> workers;
-    for (size_t t = 1; t < decodeThreads(todo.size()); ++t) {
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // no more threads: the others (and this one) decode the rest
-        }
+void SpriteCache::setDefaultScale(float scale) { defaultScale_ = std::clamp(scale, 0.01f, 1.0f); }
+
+void SpriteCache::noteDrawn(Entry& e, PixelSize drawn) {
+    const SpriteTexture& s = e.sprite;
+    if (!drawn.known() || s.missing || !s.reduced()) return;
+    // A pixel or two more is rounding as the picture moves, not growth.
+    auto larger = [](int want, int held) { return want > held + std::max(1, held / 50); };
+    if (!larger(drawn.width, s.width) && !larger(drawn.height, s.height)) return;
+    e.bigger = largest(e.bigger, drawn);
+    wantsBigger_ = true;
+}
+
+void SpriteCache::growBigger() {
+    if (!wantsBigger_) return;
+    wantsBigger_ = false;
+    std::vector<Job> jobs;
+    std::vector<Entry*> entries;
+    for (auto& [path, e] : sprites_) {
+        if (!e.bigger.known()) continue;
+        // A quarter more than asked and at least the default share of the file (the size the
+        // art is made to be seen at), so that a picture still growing (a pop-up) is decoded
+        // again once or twice, not every frame.
+        const PixelSize roomy{e.bigger.width + e.bigger.width / 4, e.bigger.height + e.bigger.height / 4};
+        const PixelSize share = heldSize(e.sprite.fileWidth, e.sprite.fileHeight, {}, defaultScale_);
+        jobs.push_back({path, largest(largest(roomy, share), {e.sprite.width, e.sprite.height})});
+        entries.push_back(&e);
+        e.bigger = {};
     }
-    work();
-    for (auto& w : workers) w.join();
-    for (size_t i = 0; i < todo.size(); ++i) {
-        SpriteTexture s = finish(todo[i], decoded[i]);
-        sprites_.emplace(std::move(todo[i]), Entry{s, true});
+    const std::vector<Decoded> decoded = decodeAll(jobs);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        SpriteTexture s = makeSprite(renderer_, decoded[i]);
+        if (!s.texture) continue;  // the file went away: keep what is held
+        release(entries[i]->sprite);
+        entries[i]->sprite = s;
     }
 }
 

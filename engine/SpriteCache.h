@@ -6,6 +6,12 @@
 // cannot be loaded logs "sprite: missing <path>" once and yields the shared magenta and black
 // checker, so a missing picture is visible and never fatal. Each picture is kept once: as its
 // texture (which a software renderer can read back to prepare scaled copies).
+//
+// Pictures are held at the size they are drawn at, not at the size of their files: a file is
+// reduced right after decoding to the largest size it was asked for (a small window holds small
+// pictures). One asked for without a size is held at the default scale of its file's pixels.
+// A picture later drawn clearly larger than it is held is noted; growBigger() decodes those
+// again, larger (a grown window, a picture that pops up bigger than it first showed).
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,30 +25,53 @@ struct SDL_Surface;
 
 namespace engine {
 
+// Pixels a picture is drawn at; 0 by 0 when not known.
+struct PixelSize {
+    int width = 0, height = 0;
+    bool known() const { return width > 0 && height > 0; }
+};
+
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;  // nullptr only if the renderer cannot make textures at all
-    int width = 0, height = 0;       // pixels
+    int width = 0, height = 0;       // pixels held (the file's, or fewer)
+    int fileWidth = 0, fileHeight = 0;  // pixels of the picture's file
     bool missing = false;
     bool opaque = false;    // no translucent pixel: may be copied without blending
     bool readable = false;  // a software renderer's texture, readable in ARGB8888 (lock it)
-    // The picture's own size in world units (100 pixels a unit).
-    Vec2 naturalSize() const { return {width / 100.0f, height / 100.0f}; }
+    // The picture's own size in world units (100 of its file's pixels a unit).
+    Vec2 naturalSize() const { return {fileWidth / 100.0f, fileHeight / 100.0f}; }
+    bool reduced() const { return width < fileWidth || height < fileHeight; }
 };
 
 class SpriteCache {
 public:
     static constexpr float kPixelsPerUnit = 100.0f;
 
+    // A picture and the size a scene draws it at.
+    struct Wanted {
+        std::string_view path;
+        PixelSize size;
+    };
+
     explicit SpriteCache(SDL_Renderer* renderer);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    const SpriteTexture& get(std::string_view path);
-    // Loads every path not loaded yet, the files decoded side by side on worker threads and the
-    // textures made here. Marks them all as used.
-    void loadAll(const std::vector<std::string_view>& paths);
+    // The picture for `path`, drawn at `drawn` pixels.
+    const SpriteTexture& get(std::string_view path, PixelSize drawn = {});
+    // Loads every picture not loaded yet, at the largest size it is wanted at, the files decoded
+    // side by side on worker threads and the textures made here. Marks them all as used.
+    void loadAll(const std::vector<Wanted>& wanted);
     size_t size() const { return sprites_.size(); }
+    // The share of a file's pixels kept (in each direction) for a picture asked for without a
+    // size, at most 1: the renderer sets it from the screen's size.
+    void setDefaultScale(float scale);
+    // Whether a picture was drawn larger than it is held since the last growBigger().
+    bool wantsBigger() const { return wantsBigger_; }
+    // Decodes those pictures again at the larger size (with room to grow a little further), on
+    // worker threads. Their textures change: copies made from the old ones must go first.
+    void growBigger();
     // Forgets which pictures were asked for; evictUnused() then frees every one not asked for
     // (or marked) since (references from get() are then invalid). Keeps a long session from
     // holding every scene's pictures at once.
@@ -63,25 +92,39 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    // A picture read from its file, converted to ARGB8888, its opacity known: made on any thread.
+    // A picture read from its file, converted to ARGB8888, reduced, its opacity known: made on
+    // any thread.
     struct Decoded {
         SDL_Surface* pixels = nullptr;
+        int fileWidth = 0, fileHeight = 0;
         bool opaque = false;
     };
-    static Decoded decode(SDL_Surface* loaded);
-    static Decoded decodeFile(const std::string& path);
+    // What one decode is to make: the file, and the size to hold it at.
+    struct Job {
+        std::string path;
+        PixelSize size;
+    };
+    static Decoded decode(SDL_Surface* loaded, PixelSize size, float defaultScale);
+    // Decodes every job, the biggest files first, on worker threads (this one among them).
+    std::vector<Decoded> decodeAll(const std::vector<Job>& jobs) const;
     static SpriteTexture makeSprite(SDL_Renderer* renderer, Decoded picture);
     // The picture for `path` from its decoded file; the placeholder, logged, when there is none.
     SpriteTexture finish(const std::string& path, Decoded picture);
     const SpriteTexture& placeholder();
 
-    SDL_Renderer* renderer_;
     struct Entry {
         SpriteTexture sprite;
         bool used = true;
+        PixelSize bigger;  // drawn larger than held: the size to grow to
     };
+    // Notes a picture drawn clearly larger than it is held, for growBigger().
+    void noteDrawn(Entry& e, PixelSize drawn);
+
+    SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> sprites_;
     SpriteTexture placeholder_;
+    float defaultScale_ = 1.0f;
+    bool wantsBigger_ = false;
 };
 
 }  // namespace engine

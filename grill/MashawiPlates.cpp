@@ -42,6 +42,7 @@ void MashawiPlates::onCreate() {
 }
 
 void MashawiPlates::update() {
+    refreshGlow();
     toDestroy1 = toDestroy2 = toDestroy3 = false;
     CustomerName = MashawiRestaurantCustomer::objectName;
     PassID1 = MashawiRestaurantCustomer::PassedID1;
@@ -67,13 +68,28 @@ void MashawiPlates::onCollisionBegin(const engine::Collision& c) {
     if (const int kind = itemKindOfTag(c.otherTag)) {
         objectName = object().name;
         typeOfMover = kind;
+        if (c.other && c.other->getComponent<destroyMet>()) offered_ = c.other->ref();
     }
     if (c.otherTag == tag::kTrash) world().destroy(object());
     if (c.otherTag != tag::kBackground) grow(kSwell);
 }
 
 void MashawiPlates::onCollisionEnd(const engine::Collision& c) {
+    if (c.other && c.other == offered_.get()) offered_ = {};
     if (c.otherTag != tag::kBackground) grow(-kSwell);
+}
+
+// The glow promises exactly what a release would do now: the held item lands on this plate
+// (the plate it touched last, within reach) and the plate takes it.
+void MashawiPlates::refreshGlow() {
+    engine::SceneObject* glow = targetGlow.get();
+    if (!glow) return;
+    const engine::SceneObject* o = offered_.get();
+    const auto* item = o ? o->getComponent<destroyMet>() : nullptr;
+    const bool on = item && item->objectInHand && objectName == object().name &&
+                    destroyMet::reaches(o->position(), object().position()) &&
+                    grill::withItem(ProductID, item->ingType).has_value();
+    if (glow->activeSelf() != on) glow->setActive(on);
 }
 
 void MashawiPlates::onPointerDown() {
@@ -119,4 +135,5 @@ void MashawiPlates::describe(engine::FieldVisitor& v) {
     v.field("objectPosition", objectPosition);
     v.field("rend", rend);
     v.field("Products1", Products1);
+    v.field("targetGlow", targetGlow);
 }

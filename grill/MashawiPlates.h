@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Sprite.h"
 
 class MashawiPlates : public engine::Behaviour<MashawiPlates> {
@@ -33,6 +34,9 @@ public:
     // Delivery flags for order slots 1 to 3, read by the customers.
     inline static bool toDestroy1 = false, toDestroy2 = false, toDestroy3 = false;
     std::vector<std::string> Products1;  // template configuration: 31 looks by plate look index
+    // The halo behind a plate while the player holds over it a cooked item it would take (scene
+    // configuration; a cup has none).
+    engine::ObjectRef targetGlow;
 
     void onCreate() override;
     void update() override;
@@ -48,6 +52,8 @@ public:
 
 private:
     bool raised_ = false;  // the press enlarged it; the release shrinks it back
+    engine::ObjectRef offered_;  // the grill item touching it last
+    void refreshGlow();
     void grow(float by);
     bool handOver();
 };

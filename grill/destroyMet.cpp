@@ -104,31 +104,42 @@ void destroyMet::onPointerDrag() {
 
 void destroyMet::onPointerUp() {
     objectInHand = false;
-    if (overCooked || !putOnPlate()) goBack();
+    if (!putOnPlate()) goBack();
 }
 
+// Let go on a plate that cannot take it (burnt, one of its kind already there, a cup): the
+// player sees the refusal. A burned item is no grill item to the plates (its tag has changed),
+// so the plate it touched last is its own to know.
 bool destroyMet::putOnPlate() {
+    const auto refuse = [this](Vec2 at) {
+        if (auto* refused = core::RefusedDrop::of(world())) refused->showAt(at);
+        return false;
+    };
+    if (overCooked) {
+        const engine::SceneObject* touched = lastPlate_.get();
+        return touched && reaches(object().position(), touched->position()) ? refuse(touched->position()) : false;
+    }
     const engine::SceneObject* plate = world().find(objectName);
     const auto* content = plate ? plate->getComponent<MashawiPlates>() : nullptr;
     if (!content) return false;
+    const Vec2 at = plate->position();
     ProductIDNumber = content->ProductID;
-    const Vec2 p = object().position(), at = plate->position();
-    if (std::abs(p.x - at.x) > kPlateReachX || std::abs(p.y - (at.y + kPlateLift)) > kPlateReachY)
-        return false;
-    if (!grill::withItem(ProductIDNumber, ingType)) {
-        // Let go on a plate that holds one of its kind already (or on a cup): show the refusal.
-        if (auto* refused = core::RefusedDrop::of(world())) refused->showAt(at);
-        return false;
-    }
+    if (!reaches(object().position(), at)) return false;
+    if (!grill::withItem(ProductIDNumber, ingType)) return refuse(at);
     toDestroy = true;
     world().destroy(object());
     freePlace();
     return true;
 }
 
+bool destroyMet::reaches(Vec2 item, Vec2 plate) {
+    return std::abs(item.x - plate.x) <= kPlateReachX && std::abs(item.y - (plate.y + kPlateLift)) <= kPlateReachY;
+}
+
 void destroyMet::goBack() { object().setPosition(initialPosition); }
 
 void destroyMet::onCollisionBegin(const engine::Collision& c) {
+    if (c.other && c.other->getComponent<MashawiPlates>()) lastPlate_ = c.other->ref();
     if (c.otherTag != tag::kTrash || object().isDestroyed()) return;
     world().destroy(object());
     freePlace();

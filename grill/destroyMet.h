@@ -5,11 +5,13 @@
 // "Burned", the burning sound once). Time held does not count, and every pick-up of a cooked
 // item gives it one more second. A cooked item dropped on a plate that takes it is put on it
 // (the one-frame pulse `toDestroy`, read by the plates) and frees its grill place; anything
-// else flies back. The trash takes any item, burned ones included.
+// else flies back, with the refused-drop cross when it was let go on a plate that cannot take
+// it (a burned item on any plate). The trash takes any item, burned ones included.
 #include <string>
 
 #include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Sprite.h"
 
 class destroyMet : public engine::Behaviour<destroyMet> {
@@ -50,8 +52,11 @@ public:
 
     // The name of the grill place it lies on ("M2", "V1"); empty before a dispenser set it.
     std::string placeName() const;
+    // Whether an item let go at `item` lands on the plate standing at `plate`.
+    static bool reaches(engine::Vec2 item, engine::Vec2 plate);
 
 private:
+    engine::ObjectRef lastPlate_;  // the plate or cup it touched last
     void show(const std::string& look);
     bool putOnPlate();
     void freePlace();

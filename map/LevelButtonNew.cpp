@@ -9,6 +9,7 @@ void LevelButtonNew::lateUpdate() {
     engine::SceneObject* lock = Lock.get();
     const bool locked = unlocked != 1;
     if (lock && lock->activeSelf() != locked) lock->setActive(locked);
+    if (engine::SceneObject* slots = StarSlots.get(); slots && slots->activeSelf() == locked) slots->setActive(!locked);
     if (auto* image = object().getComponent<engine::Image>()) image->color = locked ? kLockedTint : engine::Color::white();
     if (engine::Text* number = LevelText.get()) number->color.a = locked ? kLockedNumberAlpha : 1.0f;
 }

@@ -2,7 +2,8 @@
 // One button of a restaurant's level list: its number and caption labels, its lock state and
 // its three stars (inactive until the level list shows the best result). `Lock` is the padlock
 // picture laid over a locked button: it follows `unlocked` every frame, so whoever opens or
-// closes a level only sets the state.
+// closes a level only sets the state. `StarSlots` (three empty stars under the stars) shows on
+// an open button, so a level shows the stars still to win.
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Ui.h"
@@ -20,6 +21,7 @@ public:
     engine::ObjectRef Star2;
     engine::ObjectRef Star3;
     engine::ObjectRef Lock;
+    engine::ObjectRef StarSlots;
 
     void lateUpdate() override;
 
@@ -31,5 +33,6 @@ public:
         v.field("Star2", Star2);
         v.field("Star3", Star3);
         v.field("Lock", Lock);
+        v.field("StarSlots", StarSlots);
     }
 };

@@ -9,10 +9,20 @@
 
 namespace {
 
+constexpr float kLineGap = 0.75f;
+
+// The words' shade (their child, if any) fades and reads with them.
 void setAlpha(engine::SceneObject* o, float a) {
     if (!o) return;
     if (auto* image = o->getComponent<engine::Image>()) image->color.a = a;
     if (auto* text = o->getComponent<engine::Text>()) text->color.a = a;
+    if (!o->children().empty()) setAlpha(o->children().front(), a);
+}
+
+void setWords(engine::SceneObject* o, const std::string& words) {
+    if (!o) return;
+    if (auto* text = o->getComponent<engine::Text>()) text->setText(words);
+    if (!o->children().empty()) setWords(o->children().front(), words);
 }
 
 }  // namespace
@@ -33,11 +43,10 @@ void CashPickupEffect::show(engine::Vec2 from, int gold, int experience) {
     next_ = (next_ + 1) % kFlights;
     ++shows;
     flight->setActive(true);
-    if (engine::SceneObject* words = flight->child(1))
-        if (auto* t = words->getComponent<engine::Text>()) t->setText("+" + std::to_string(gold));
+    setWords(flight->child(1), "+" + std::to_string(gold));
     if (engine::SceneObject* words = flight->child(2)) {
         words->setActive(experience > 0);
-        if (auto* t = words->getComponent<engine::Text>()) t->setText("+" + std::to_string(experience) + " XP");
+        setWords(words, "+" + std::to_string(experience) + " XP");
     }
 }
 
@@ -64,12 +73,13 @@ void CashPickupEffect::update() {
                 coin->setPosition({f.from.x + (to.x - f.from.x) * e, f.from.y + (to.y - f.from.y) * e + 1.5f * t * (1 - t)});
             }
         }
-        // The words rise and fade in their last third.
+        // The words rise and fade in their last third; the experience hangs under the gold,
+        // clear of its letters.
         const float w = f.age / kWordsSeconds;
         const float alpha = std::clamp((1.0f - w) * 3.0f, 0.0f, 1.0f);
         for (int k = 1; k <= 2; ++k)
             if (engine::SceneObject* words = flight->child(k)) {
-                words->setPosition({f.from.x, f.from.y + 0.6f + 1.2f * w - 0.55f * static_cast<float>(k - 1)});
+                words->setPosition({f.from.x, f.from.y + 0.6f + 1.2f * w - kLineGap * static_cast<float>(k - 1)});
                 setAlpha(words, alpha);
             }
     }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "text/TextFixer.h"
 
@@ -24,20 +25,19 @@ constexpr ArabicLabel kFalafelText{
     "أفضل مطعم حمص وفلافل في العالم، وأنت مالكه الجديد! ابدأ رحلتك وكن سيد المطاعم!",
     onWindow(500, 462), 0.52f, 13.0f};
 constexpr ArabicLabel kMashawiTexts[] = {
-    {"MashawiText", "كن المالك الجديد لمطعم المشاوي وكن الملك!", onWindow(500, 370), 0.55f, 13.4f},
-    {"MashawiText1", "يمكنك شراء المطعم مقابل 30000 ذهب و15 ألماس", onWindow(500, 450), 0.5f, 13.0f},
+    {"MashawiText", "كن المالك الجديد لمطعم المشاوي وكن الملك!", onWindow(500, 328), 0.55f, 13.4f},
+    {"MashawiText1", "يمكنك شراء المطعم مقابل 30000 ذهب و15 ألماس", onWindow(500, 430), 0.5f, 13.0f},
     {"MashawiText2", "أو شاهد الإعلانات لفتحه مجاناً!", onWindow(420, 520), 0.5f, 9.0f},
 };
 constexpr ArabicLabel kGoToLevels{"GoToLevelsText", "ابدأ!", {0.0f, 0.05f}, 0.75f, 0.0f};
 
 // Word buttons and tabs carry their word in the middle; the map button's stands under it, on a
-// dark strip that keeps it readable on either restaurant's background.
+// dark pill that keeps it readable on either restaurant's background.
 struct MenuLabel {
     std::string_view parent;
     ArabicLabel label;
     bool onButton;  // on the button's face; else on a strip of its own
 };
-constexpr engine::Color kStrip{0.18f, 0.1f, 0.05f, 0.6f};
 constexpr MenuLabel kMenuLabels[] = {
     {"ShowLevels", {"LevelsBtn", "المراحل", {0.0f, 0.05f}, 0.72f}, true},
     {"ShowUpgrades", {"Upgrades", "التطويرات", {0.0f, 0.05f}, 0.72f}, true},
@@ -85,10 +85,8 @@ void addMenuLabels(engine::World& world, bool pageTitle) {
         if (!parent) continue;  // this menu has no such button
         if (!m.onButton) {
             const float width = m.label.size * 10.5f;  // the Arabic and the English words fit
-            engine::SceneObject& strip =
-                menuui::image(world, std::string(m.label.name) + "Strip", world.findAny(m.parent),
-                              m.label.at, parent->order, "", {width, m.label.size * 1.5f});
-            strip.getComponent<engine::Image>()->color = kStrip;
+            menuui::image(world, std::string(m.label.name) + "Strip", world.findAny(m.parent), m.label.at,
+                          parent->order, menuart::kLabelStrip, {width, m.label.size * 1.5f});
         }
         addArabicLabel(world, m.parent, m.label, parent->order + 1, menuui::kLightInk);
     }

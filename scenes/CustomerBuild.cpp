@@ -32,12 +32,18 @@ engine::Image* buildPatienceBar(engine::World& w, engine::SceneObject& customer,
     return fill;
 }
 
-ServingCues buildServingCues(engine::World& w, engine::SceneObject& customer, engine::Vec2 size) {
-    engine::SceneObject& glow = w.createObject("TargetGlow", &customer);
-    glow.setLocalPosition({0.0f, 0.15f});
-    glow.order = -5;
-    glow.addComponent<engine::SpriteRenderer>("GUI/TargetGlow", engine::Vec2{size.x * 1.35f, size.y * 1.2f});
+engine::ObjectRef buildTargetGlow(engine::World& w, engine::SceneObject& target, engine::Vec2 at, engine::Vec2 size,
+                                  int order) {
+    engine::SceneObject& glow = w.createObject("TargetGlow", &target);
+    glow.setLocalPosition(at);
+    glow.order = order;
+    glow.addComponent<engine::SpriteRenderer>("GUI/TargetGlow", size);
     glow.setActive(false);
+    return glow.ref();
+}
+
+ServingCues buildServingCues(engine::World& w, engine::SceneObject& customer, engine::Vec2 size) {
+    const engine::ObjectRef glow = buildTargetGlow(w, customer, {0.0f, 0.15f}, {size.x * 1.35f, size.y * 1.2f}, -5);
     engine::SceneObject& hearts = w.createObject("PleasedHearts", &customer);
     hearts.setLocalPosition({0.0f, 1.2f});
     hearts.order = 6;
@@ -52,7 +58,20 @@ ServingCues buildServingCues(engine::World& w, engine::SceneObject& customer, en
     p->gravity = -0.6f;
     p->lifetime = 1.2f;
     p->size = 0.75f;
-    return {glow.ref(), hearts.ref()};
+    engine::SceneObject& sparkle = w.createObject("ServedSparkle", &customer);
+    sparkle.order = 6;
+    auto* s = sparkle.addComponent<engine::ParticleSystem>();
+    s->sprite = "Particles/Sparkle";
+    s->color = {1.0f, 0.82f, 0.25f, 1.0f};
+    s->rate = 0.0f;
+    s->burst = 9;
+    s->looping = false;
+    s->speed = 3.0f;
+    s->spread = 360.0f;
+    s->gravity = 0.0f;
+    s->lifetime = 0.45f;
+    s->size = 0.85f;
+    return {glow, hearts.ref(), sparkle.ref()};
 }
 
 }  // namespace scenes

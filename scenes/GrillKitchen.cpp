@@ -19,7 +19,9 @@
 #include "grill/MashawiInsVeg.h"
 #include "grill/MashawiPlates.h"
 #include "grill/PepsiIns.h"
+#include "grill/ReadyMark.h"
 #include "grill/destroyMet.h"
+#include "scenes/CustomerBuild.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -30,6 +32,11 @@ namespace {
 
 // How far under a dispenser's middle its "level N" / "new" badge sits.
 constexpr float kBadgeDrop = -0.7f;
+// A plate's glow, in plate sizes.
+constexpr float kPlateGlowWidth = 1.6f;
+constexpr float kPlateGlowHeight = 2.0f;
+// The ready mark's size.
+constexpr float kReadyMark = 1.15f;
 
 // A dispenser's picture while it is locked: its picture followed by this.
 std::string locked(const std::string& picture) { return picture + "Locked"; }
@@ -89,7 +96,24 @@ void grillPlace(LevelBuild& b, const StationLayout& s) {
     }
 }
 
-// A grill item's template: its picture is the raw look, followed by "2" cooked and "3" burned.
+// The tick and, over its track, the countdown ring of a grill item while it is done.
+void readyMark(LevelBuild& b, SceneObject& item, Vec2 at) {
+    SceneObject& mark = b.world.createObject("ReadyMark", &item);
+    mark.setLocalPosition(at);
+    mark.order = item.order + 1;
+    auto* m = mark.addComponent<ReadyMark>();
+    SceneObject& tick = b.world.createObject("ReadyTick", &mark);
+    tick.order = mark.order;
+    tick.addComponent<engine::Image>("GUI/ReadyTick", Vec2{kReadyMark, kReadyMark});
+    SceneObject& ring = b.world.createObject("ReadyRing", &mark);
+    ring.order = mark.order + 1;
+    auto* r = ring.addComponent<engine::Image>("GUI/ReadyRing", Vec2{kReadyMark, kReadyMark});
+    r->fillMethod = engine::FillMethod::Radial;
+    m->ring = r;
+}
+
+// A grill item's template: its picture is the raw look, followed by "2" cooked and "3" burned;
+// its ready mark stands at `readyMarkAt` from its middle.
 void item(LevelBuild& b, const StationLayout& s) {
     const int kind = static_cast<int>(b.number(s, "itemKind"));
     if (!b.expect(s, kind >= 1 && kind <= grill::kItemKinds, "a kind 1 to 6")) return;
@@ -99,6 +123,7 @@ void item(LevelBuild& b, const StationLayout& s) {
     d->ingType = kind;
     d->isVeg = !grill::isMeat(kind);
     d->burnedAudio = b.sound(t, "burnedAudio", b.text(s, "burnSound"));
+    readyMark(b, t, b.vec2(s, "readyMarkAt"));
 }
 
 // The places a dispenser serves, by name, with their place components.
@@ -166,10 +191,13 @@ void vegDispenser(LevelBuild& b, const StationLayout& s) {
 }
 
 // The plate template: the empty plate's picture; a plate's look is `looks` followed by its code.
+// Its glow, wider than the plate so that its rim shows all round (and short of the next place),
+// draws just under it.
 void plate(LevelBuild& b, const StationLayout& s) {
     SceneObject& t = b.sprite(s, true);
     t.tag = std::string(tag::kBackground);
     auto* p = t.addComponent<MashawiPlates>();
+    p->targetGlow = buildTargetGlow(b.world, t, {}, {s.size.x * kPlateGlowWidth, s.size.y * kPlateGlowHeight}, t.order - 1);
     p->ProductID = grill::kEmptyPlate;
     p->Products1.assign(grill::kPlateLooks, std::string());
     const std::string stem = b.text(s, "looks");

@@ -193,18 +193,21 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, -0.5f}, o + 1,
                                 sprite::ResultsBackground, {19.5f, 15.6f});
     screen.getComponent<engine::Image>()->raycastTarget = true;
+    // The whole screen reads in the player's direction: from the left in English, from the right
+    // in Arabic.
+    const std::string language = text::storedLanguage(world.prefs());
+    const float side = language == "English" ? 1.0f : -1.0f;
     // The stars won pop in one after the other.
     constexpr float kStarsY = 4.47f;
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "FinishStar" + std::to_string(i + 1), &screen,
-                                  {-3.0f + 3.0f * i, kStarsY}, o + 2, sprite::StarBig, {2.6f, 2.6f});
+                                  {side * (-3.0f + 3.0f * i), kStarsY}, o + 2, sprite::StarBig, {2.6f, 2.6f});
         star.addComponent<StarPop>()->duration = 0.45f + 0.2f * static_cast<float>(i);
         star.setActive(false);
     }
     // The rows of the background picture: income, tips, total, happy, sad, the saved gold. Their
     // numbers stand on the slots, at the right in English and mirrored in Arabic.
-    const std::string language = text::storedLanguage(world.prefs());
-    const float slotX = language == "English" ? 4.65f : -4.65f;
+    const float slotX = side * 4.65f;
     const auto row = [slotX](int i) { return Vec2{slotX, 2.25f - 1.2f * i}; };
     label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.6f);
     label<finishTips>(world, "finishTips", &screen, row(1), o + 2, 0.6f);
@@ -212,11 +215,9 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.6f);
     label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f);
     label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f);
-    // The buttons' band along the bottom of the panel: menu, retry, next, and the free diamond,
-    // from the left in English and from the right in Arabic.
+    // The buttons' band along the bottom of the panel: menu, retry, next, and the free diamond.
     constexpr float kButtonsY = -6.375f;
     constexpr Vec2 kResultsButton{4.0f, 1.33f};
-    const float side = language == "English" ? 1.0f : -1.0f;
     const auto slot = [side](int i) { return Vec2{side * (-6.6f + 4.4f * static_cast<float>(i)), kButtonsY}; };
     SceneObject& freeDiamond = image(world, "FreeDiamond", &screen, slot(3), o + 2,
                                      sprite::FreeDiamond, kResultsButton);
@@ -310,6 +311,16 @@ PauseScreen& buildPauseScreen(World& world, Vec2 buttonAt) {
 
 }  // namespace
 
+// Bold words with a dark copy of them just behind (their child, which the effect keeps in step),
+// so that they read on the light wall of either room and on the dark HUD alike.
+void pickupWords(World& world, std::string name, SceneObject& flight, int order, float size, Color ink) {
+    constexpr Color kDark{0.22f, 0.1f, 0.03f, 1.0f};
+    engine::Text& words = menuui::label(world, name, &flight, {}, order + 1, size, ink);
+    words.font = "fonts/DejaVuSans-Bold.ttf";
+    const float drop = size * 0.07f;
+    menuui::label(world, name + "Shade", &words.object(), {drop, -drop}, order, size, kDark).font = words.font;
+}
+
 // The pickup flights: a coin (over the HUD, so it reaches the bar), "+N" and "+M XP".
 void buildCashPickupEffect(World& world, SceneObject& goalBar) {
     constexpr int o = kHudOrder + 20;
@@ -319,10 +330,8 @@ void buildCashPickupEffect(World& world, SceneObject& goalBar) {
     for (int i = 0; i < CashPickupEffect::kFlights; ++i) {
         SceneObject& flight = node(world, "CashFlight", &root, {}, o);
         image(world, "FlyingCoin", &flight, {}, o + 1, sprite::Coin, {0.9f, 0.9f});
-        engine::Text& gold = menuui::label(world, "PickupGold", &flight, {}, o + 2, 0.75f, {1.0f, 0.86f, 0.3f, 1.0f});
-        gold.font = "fonts/DejaVuSans-Bold.ttf";
-        engine::Text& xp = menuui::label(world, "PickupExp", &flight, {}, o + 2, 0.5f, {0.55f, 0.8f, 1.0f, 1.0f});
-        xp.font = "fonts/DejaVuSans-Bold.ttf";
+        pickupWords(world, "PickupGold", flight, o + 2, 0.8f, {1.0f, 0.84f, 0.2f, 1.0f});
+        pickupWords(world, "PickupExp", flight, o + 2, 0.55f, {0.6f, 0.85f, 1.0f, 1.0f});
     }
 }
 

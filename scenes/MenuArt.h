@@ -13,6 +13,8 @@ inline constexpr std::string_view kFalafelRest = "Map/FalafelRest";
 inline constexpr std::string_view kMashawiRest = "Map/MashawiRest";
 inline constexpr std::string_view kFalafelWindow = "Map/FalafelWindow";  // localized
 inline constexpr std::string_view kMashawiWindow = "Map/MashawiWindow";  // localized
+inline constexpr std::string_view kCountSlot = "Map/CountSlot";
+inline constexpr std::string_view kLabelStrip = "Menu/LabelStrip";
 inline constexpr std::string_view kFalafelSign = "Map/FalafelSign";      // localized
 inline constexpr std::string_view kMashawiSign = "Map/MashawiSign";      // localized
 inline constexpr std::string_view kMoneyBadge = "GUI/MoneyBadge";
@@ -52,6 +54,7 @@ inline constexpr std::string_view kLevelsPanel = "Menu/LevelsPanel";  // its tit
 inline constexpr std::string_view kUpgradesPanel = "Menu/UpgradesPanel";  // localized
 inline constexpr std::string_view kLevelButton = "Levels/LevelButton";
 inline constexpr std::string_view kLevelStar = "Levels/Star";
+inline constexpr std::string_view kLevelStarEmpty = "Levels/StarEmpty";
 inline constexpr std::string_view kLevelPadlock = "Levels/Padlock";
 // The grill menu's own look (its pages carry their titles, localized).
 inline constexpr std::string_view kMashawiMenuBackground = "Menu/MashawiBackground";

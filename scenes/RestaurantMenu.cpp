@@ -32,10 +32,11 @@ constexpr Vec2 kLevelStarSize{0.8f, 0.8f};
 constexpr Vec2 kLevelPadlockAt{0.68f, -0.6f};  // the lower corner, clear of the number
 constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 
-// The level button template: number, caption, three stars shown by the list, and last the
-// padlock the button shows while its level is locked.
+// The level button template: number, caption, three stars shown by the list, the padlock the
+// button shows while its level is locked, and the empty star places it shows while open.
 SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click,
-                                 std::string_view picture) {
+                                 std::string_view picture, bool rightToLeft) {
+    const float starStep = rightToLeft ? -0.72f : 0.72f;  // the first star won on the reader's side
     SceneObject& t = world.createTemplate("LevelButton", &page);
     t.tag = std::string(tag::kLevelButton);
     t.order = kPageOrder + 2;
@@ -48,7 +49,7 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     engine::ObjectRef* stars[3] = {&button->Star1, &button->Star2, &button->Star3};
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "Star" + std::to_string(i + 1), &t,
-                                  {0.72f * static_cast<float>(i - 1), -1.02f}, kPageOrder + 4,
+                                  {starStep * static_cast<float>(i - 1), -1.02f}, kPageOrder + 4,
                                   menuart::kLevelStar, kLevelStarSize);
         star.addComponent<StarPop>()->duration = 0.35f + 0.1f * static_cast<float>(i);
         star.setActive(false);
@@ -56,6 +57,13 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     }
     button->Lock = image(world, "Padlock", &t, kLevelPadlockAt, kPageOrder + 5, menuart::kLevelPadlock,
                          kLevelPadlockSize).ref();
+    // Under the stars, the places of the three to win.
+    SceneObject& slots = node(world, "StarSlots", &t, {0.0f, -1.02f}, kPageOrder + 3);
+    for (int i = 0; i < 3; ++i)
+        image(world, "Slot" + std::to_string(i + 1), &slots, {0.72f * static_cast<float>(i - 1), 0.0f},
+              kPageOrder + 3, menuart::kLevelStarEmpty, kLevelStarSize);
+    slots.setActive(false);
+    button->StarSlots = slots.ref();
     return t;
 }
 
@@ -99,11 +107,13 @@ MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) 
     if (withUpgrades) buildBalance(world);
     auto* tabs = root.addComponent<PageTabs>();
     tabs->levelsPage = pages.levelsPage->ref();
-    tabs->levelsTab = button(world, "ShowLevels", nullptr, {withUpgrades ? -2.9f : 0.0f, kTopBarY}, kPageOrder + 10,
+    // The levels tab first in the reader's direction: left in English, right in Arabic.
+    const float levelsX = withUpgrades ? (text::isEnglish(pages.language) ? -2.9f : 2.9f) : 0.0f;
+    tabs->levelsTab = button(world, "ShowLevels", nullptr, {levelsX, kTopBarY}, kPageOrder + 10,
                              menuart::kButtonGo, kWordButton, pages.selection,
                              &LevelSelectionPanel::ShowLevels).ref();
     if (withUpgrades)
-        tabs->upgradesTab = button(world, "ShowUpgrades", nullptr, {2.9f, kTopBarY}, kPageOrder + 10,
+        tabs->upgradesTab = button(world, "ShowUpgrades", nullptr, {-levelsX, kTopBarY}, kPageOrder + 10,
                                    menuart::kButtonGoOrange, kWordButton,
                                    pages.selection, &LevelSelectionPanel::ShowUpgrades).ref();
     return pages;
@@ -114,11 +124,16 @@ void buildLevelList(World& world, SceneObject& page, std::string_view restaurant
         .addComponent<BackgroundMusic>(restaurant == keys::HummusRestaurant ? BackgroundMusic::kHummus
                                                                             : BackgroundMusic::kGrill);
     SceneObject& spacer = node(world, "Spacer", &page, {0.0f, 3.6f}, kPageOrder + 1);
-    spacer.addComponent<SpacerGrid>()->cell = {2.6f, 2.9f};
+    const bool rightToLeft = !text::isEnglish(text::storedLanguage(world.prefs()));
+    auto* grid = spacer.addComponent<SpacerGrid>();
+    grid->cell = {2.6f, 2.9f};
+    grid->rightToLeft = rightToLeft;
     auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();
     list->RestaurantName = std::string(restaurant);
     list->levelButton =
-        levelButtonTemplate(world, page, sound(world, "LevelButtonClick", menuart::kClick), look.levelButton).ref();
+        levelButtonTemplate(world, page, sound(world, "LevelButtonClick", menuart::kClick), look.levelButton,
+                            rightToLeft)
+            .ref();
     list->Spacer = spacer.ref();
     for (int level = 1; level <= kLevelCount; ++level) {
         const bool first = level == 1;

@@ -1,5 +1,7 @@
 #include "scenes/UpgradePage.h"
 
+#include <algorithm>
+
 #include "core/ProgressKeys.h"
 #include "results/StarPop.h"
 #include "scenes/MenuArt.h"
@@ -25,13 +27,14 @@ constexpr Vec2 kUpgradeIconSize{2.4f, 2.4f};
 constexpr Vec2 kUpgradeStarSize{0.62f, 0.62f};
 constexpr Vec2 kUpgradeCell{3.0f, 3.5f};
 constexpr int kUpgradeColumns = 6;
+constexpr int kUpgradeRows = 3;  // the page's room; a panel with fewer rows stands in its middle
 constexpr Vec2 kSideAt{-9.9f, -0.6f};
 constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
 // The side picture's stars, in the gap its art leaves under the illustration.
 constexpr float kSideStarsY = -0.77f;
 constexpr float kSideStarsGap = 1.31f;
 constexpr Vec2 kSideStarSize{1.0f, 1.0f};
-constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of upgrade buttons
+constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of a full panel's buttons
 constexpr Vec2 kTabSize{4.0f, 1.6f};
 constexpr Vec2 kGlowSize{3.3f, 3.75f};  // 300 x 340 picture: its rim shows around a 2.6 x 3 button
 constexpr Vec2 kBuyAt{-9.9f, -7.3f};
@@ -41,6 +44,11 @@ constexpr float kPriceSize = 0.52f;
 constexpr Vec2 kLockBadgeAt{0.0f, -1.2f};  // over the stars, clear of a two-line caption
 constexpr Vec2 kLockBadgeSize{2.4f, 0.56f};
 constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
+
+// The page reads in the player's direction: in Arabic the side picture and its buy button stand
+// on the right, the grid and its tabs start from the right.
+float mirrorX(const std::string& language) { return text::isEnglish(language) ? 1.0f : -1.0f; }
+Vec2 mirrored(const std::string& language, Vec2 at) { return {at.x * mirrorX(language), at.y}; }
 
 // The restaurant panel holds the upgrades that raise tips, patience and level time; the kitchen
 // panel the places and prices.
@@ -57,8 +65,10 @@ bool onRestaurantPanel(const upgrades::RestaurantUpgrades& book, std::string_vie
 }
 
 // A buy button: its word (scenes/ArabicLabels.cpp) above the price of the selected step.
-SceneObject& buyButton(World& world, std::string name, SceneObject& page, const UpgradePageConfig& config) {
-    SceneObject& b = image(world, std::move(name), &page, kBuyAt, kPageOrder + 3, menuart::kButtonGo, kBuySize);
+SceneObject& buyButton(World& world, std::string name, SceneObject& page, const UpgradePageConfig& config,
+                       const std::string& language) {
+    SceneObject& b = image(world, std::move(name), &page, mirrored(language, kBuyAt), kPageOrder + 3,
+                           menuart::kButtonGo, kBuySize);
     auto* info = b.addComponent<UpgradeBuyInfo>();
     info->Upgrades = config.book;
     info->Ink = kLightInk;
@@ -84,7 +94,8 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config,
     stars->Populated = std::string(menuart::kStarFull);
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "SideStar" + std::to_string(i + 1), &side,
-                                  {kSideStarsGap * static_cast<float>(i - 1), kSideStarsY}, kPageOrder + 3,
+                                  {mirrorX(language) * kSideStarsGap * static_cast<float>(i - 1), kSideStarsY},
+                                  kPageOrder + 3,
                                   menuart::kStarEmpty, kSideStarSize);
         star.addComponent<StarPop>();
         star.setActive(false);
@@ -135,12 +146,13 @@ UpgradePageParts buildUpgradePageFrame(World& world, SceneObject& page, const st
     parts.language = language;
     parts.click = &sound(world, "UpgradeClick", menuart::kClick);
     parts.bought = &sound(world, "upgradeSound", menuart::kUpgradeSound);
-    parts.sidePicture = &image(world, std::string(sidePanelName), &page, kSideAt, kPageOrder + 2, menuart::kSidePanel, kSideSize);
+    parts.sidePicture = &image(world, std::string(sidePanelName), &page, mirrored(language, kSideAt), kPageOrder + 2,
+                               menuart::kSidePanel, kSideSize);
     sideStars(world, *parts.sidePicture, config, language);
-    parts.buyButtons[0] = &buyButton(world, "KitButton", page, config);
-    parts.buyButtons[1] = &buyButton(world, "RestButton", page, config);
-    parts.kitchen = &node(world, "KitchenPanel", &page, kPanelsAt, kPageOrder + 2);
-    parts.rest = &node(world, "RestPanel", &page, kPanelsAt, kPageOrder + 2);
+    parts.buyButtons[0] = &buyButton(world, "KitButton", page, config, language);
+    parts.buyButtons[1] = &buyButton(world, "RestButton", page, config, language);
+    parts.kitchen = &node(world, "KitchenPanel", &page, mirrored(language, kPanelsAt), kPageOrder + 2);
+    parts.rest = &node(world, "RestPanel", &page, mirrored(language, kPanelsAt), kPageOrder + 2);
     return parts;
 }
 
@@ -149,13 +161,14 @@ SceneObject& upgradeButton(UpgradePageParts& parts, std::string_view upgrade, in
     const bool rest = onRestaurantPanel(*parts.config->book, upgrade);
     SceneObject& panelObject = rest ? *parts.rest : *parts.kitchen;
     const int slot = panelObject.childCount();
-    const Vec2 at{kUpgradeCell.x * (static_cast<float>(slot % kUpgradeColumns) - 2.5f),
+    const Vec2 at{mirrorX(parts.language) * kUpgradeCell.x * (static_cast<float>(slot % kUpgradeColumns) - 2.5f),
                   -kUpgradeCell.y * static_cast<float>(slot / kUpgradeColumns)};
     SceneObject& b = image(world, std::string(upgrade), &panelObject, at, kPageOrder + 3,
                            menuart::kUpgradeButton, kUpgradeButtonSize);
     // A star bought pops in.
     for (int i = 0; i < 3; ++i)
-        image(world, "Star" + std::to_string(i + 1), &b, {0.66f * static_cast<float>(i - 1), -1.17f},
+        image(world, "Star" + std::to_string(i + 1), &b,
+              {mirrorX(parts.language) * 0.66f * static_cast<float>(i - 1), -1.17f},
               kPageOrder + 4, menuart::kStarEmpty, kUpgradeStarSize)
             .addComponent<StarPop>();
     const std::string_view* icon = parts.config->fixedIcon ? parts.config->fixedIcon(upgrade) : nullptr;
@@ -171,9 +184,15 @@ SceneObject& upgradeButton(UpgradePageParts& parts, std::string_view upgrade, in
 void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::ObjectRef>& buttons) {
     World& world = *parts.world;
     SceneObject& page = *parts.page;
+    for (SceneObject* panelObject : {parts.kitchen, parts.rest}) {
+        const int rows = (panelObject->childCount() + kUpgradeColumns - 1) / kUpgradeColumns;
+        const float drop = kUpgradeCell.y * 0.5f * static_cast<float>(std::max(kUpgradeRows - rows, 0));
+        panelObject->setLocalPosition(mirrored(parts.language, {kPanelsAt.x, kPanelsAt.y - drop}));
+    }
     parts.rest->setActive(false);
 
-    SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, {4.1f, 5.1f}, kPageOrder + 2);
+    SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, mirrored(parts.language, {kPanelsAt.x, 5.1f}),
+                                       kPageOrder + 2);
     auto* switcher = switcherObject.addComponent<UpgradesSwitcher>();
     switcher->KitchenPanel = parts.kitchen->ref();
     switcher->RestPanel = parts.rest->ref();
@@ -183,8 +202,9 @@ void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::Object
     switcher->KitButton = parts.buyButtons[0]->ref();
     switcher->RestButton = parts.buyButtons[1]->ref();
     // Child 0 the restaurant tab, child 1 the kitchen tab; the kitchen shows first.
-    tab(world, "RestTab", switcherObject, 2.3f, menuart::kTabUnselected, *switcher, &UpgradesSwitcher::switchToRest);
-    tab(world, "KitTab", switcherObject, -2.3f, menuart::kTabSelected, *switcher, &UpgradesSwitcher::switchToKit);
+    const float kitchenSide = -2.3f * mirrorX(parts.language);
+    tab(world, "RestTab", switcherObject, -kitchenSide, menuart::kTabUnselected, *switcher, &UpgradesSwitcher::switchToRest);
+    tab(world, "KitTab", switcherObject, kitchenSide, menuart::kTabSelected, *switcher, &UpgradesSwitcher::switchToKit);
 
     // The glow draws just under the buttons, over the panel.
     SceneObject& highlightObject = node(world, "UpgradeHighlight", &page, kPanelsAt, kPageOrder + 2);

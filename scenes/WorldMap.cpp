@@ -33,6 +33,7 @@ using namespace menuui;
 
 constexpr Vec2 kRestaurantSize{7.8f, 6.6f};  // 520 x 440 pictures
 constexpr Vec2 kWindowSize{15.6f, 11.86f};   // 1000 x 760 pictures
+constexpr Vec2 kCountSlotSize{2.34f, 1.0f};  // 150 x 64, at the windows' scale
 constexpr Vec2 kBadgeSize{4.8f, 1.5f};       // 320 x 100; the number's slot right of centre
 constexpr float kBadgeSlotX = 0.78f;
 constexpr Vec2 kSignSize{7.8f, 2.0f};   // 700 x 180 pictures
@@ -118,10 +119,12 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads,
     rewardButton(watch, kWordButton, ads, &AdManager::MashawiID);
     clickSound(watch, click);
     unlock->AdsButton = watch.ref();
-    // The picture's slot for the count sits at (830, 520) of its 1000 x 760 pixels.
+    // The count stands at (830, 520) of the window's 1000 x 760 pixels, on its own slot, so
+    // both go when the grill is open.
     engine::Text& count = label(world, "UnlockRestAdsWatched", &w,
                                 {kWindowSize.x * 0.33f, -kWindowSize.y * 0.184f},
                                 kWindowOrder + 3, 0.9f, kLightInk);
+    image(world, "AdsCountSlot", &count.object(), {}, kWindowOrder + 2, menuart::kCountSlot, kCountSlotSize);
     count.object().addComponent<UnlockRestAdsWatched>()->Numbers = &count;
     unlock->AdsRemainingText = count.object().ref();
     w.setActive(false);

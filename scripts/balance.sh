@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Retunes the hummus level designs with the level bot and rewrites docs/balance.md.
-# Run it after changing a rule, a price or the design generator (tools/levels/hummus_levels.py).
+# Retunes the level designs of both restaurants with the level bot and rewrites docs/balance.md.
+# Run it after changing a rule, a price or a design generator (tools/levels/). The hummus levels
+# come first: the grill's run starts from the save the hummus levels left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DFK_TESTS=ON -DFK_BENCH=ON >/dev/null
 cmake --build build --target fk_bot fk_levels
 python3 tools/levels/hummus_levels.py --build build
+python3 tools/levels/grill_levels.py --build build
 cmake --build build --target fk_levels
 build/tools/fk_bot report docs/balance.md
 echo "docs/balance.md written"

@@ -7,6 +7,12 @@ first frame on screen" on stderr). Then asks it to quit (SIGTERM, which SDL turn
 event) and reads its peak resident memory from the kernel. Prints each run and the minimum and
 median of every figure.
 
+--peer RUNNER times an empty Godot 3 2D project (tools/peer/godot-empty, run by RUNNER, e.g.
+godot3-runner) the same way, its runs taking turns with the game's so that both see the same
+machine load. --before GAME times another build of the game (the previous one, say) in the
+same turns, for a before/after on one machine load. --size WxH opens both windows at that size (the game's is remembered in its new
+data folder before the run).
+
 Run it under a virtual display, e.g.
     xvfb-run -a -s "-screen 0 1920x1080x24" python3 tools/measure_start.py build/falafel-kebab
 Extra arguments after `--` go to the game; environment variables set before the command (such
@@ -15,7 +21,6 @@ as SDL_RENDER_DRIVER=opengl) reach it unchanged.
 import argparse
 import os
 import re
-import resource
 import signal
 import statistics
 import subprocess
@@ -23,35 +28,63 @@ import sys
 import tempfile
 import time
 
-MARKER = re.compile(rb"window: first frame on screen (\d+) ms after start")
+MARKER = re.compile(rb"first frame on screen (\d+) ms after start")
+PEER_PROJECT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "peer", "godot-empty")
 
 
-def one_run(game, extra, timeout):
+def remember_window_size(game, data, size):
+    """Writes the window size the game opens at into its (new) data folder."""
+    w, h = size
+    script = f"pref set int WindowWidth {w}\npref set int WindowHeight {h}\n"
+    subprocess.run([game, "--headless", "--script", "-", "--data-dir", data], input=script.encode(),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+
+
+def timed_run(command, env, timeout, describe):
+    """Exec to the first-frame line on stderr; then SIGTERM. (outside ms, inside ms, MB, note)."""
+    start = time.monotonic_ns()
+    proc = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, env=env)
+    output = proc.stderr
+    outside = inside = None
+    note = ""
+    deadline = time.monotonic() + timeout
+    for line in output:
+        note = describe(line) or note
+        m = MARKER.search(line)
+        if m:
+            outside = (time.monotonic_ns() - start) / 1e6
+            inside = int(m.group(1))
+            break
+        if time.monotonic() > deadline:
+            break
+    proc.send_signal(signal.SIGTERM)
+    try:
+        output.read()
+    except OSError:
+        pass
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    return outside, inside, usage.ru_maxrss / 1024.0, note
+
+
+def game_run(game, extra, size, timeout):
     with tempfile.TemporaryDirectory(prefix="fk-start-") as data:
-        start = time.monotonic_ns()
-        proc = subprocess.Popen([game, "--data-dir", data, *extra], stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        outside = inside = None
-        renderer = ""
-        deadline = time.monotonic() + timeout
-        for line in proc.stderr:
-            if line.startswith(b"window: renderer"):
-                renderer = line.decode(errors="replace").strip()
-            m = MARKER.search(line)
-            if m:
-                outside = (time.monotonic_ns() - start) / 1e6
-                inside = int(m.group(1))
-                break
-            if time.monotonic() > deadline:
-                break
-        proc.send_signal(signal.SIGTERM)
-        try:
-            proc.stderr.read()
-        except OSError:
-            pass
-        _, status, usage = os.wait4(proc.pid, 0)
-        proc.returncode = os.waitstatus_to_exitcode(status)
-        return outside, inside, usage.ru_maxrss / 1024.0, renderer
+        if size:
+            remember_window_size(game, data, size)
+        def describe(line):
+            return line.decode(errors="replace").strip() if line.startswith(b"window: renderer") else ""
+        return timed_run([game, "--data-dir", data, *extra], None, timeout, describe)
+
+
+def peer_run(runner, size, timeout):
+    with tempfile.TemporaryDirectory(prefix="fk-peer-") as data:
+        command = [runner, "--path", PEER_PROJECT]
+        if size:
+            command += ["--resolution", f"{size[0]}x{size[1]}"]
+        # Its user folder in the new directory too: a first launch, like the game's.
+        env = dict(os.environ, XDG_DATA_HOME=data, XDG_CONFIG_HOME=data, XDG_CACHE_HOME=data)
+        return timed_run(command, env, timeout, lambda line: "")
 
 
 def summary(name, values, unit):
@@ -62,28 +95,60 @@ def summary(name, values, unit):
             f" ({len(values)} runs)")
 
 
+class Figures:
+    def __init__(self, name):
+        self.name, self.outside, self.inside, self.rss = name, [], [], []
+
+    def add(self, i, run):
+        o, n, r, note = run
+        self.outside.append(o)
+        self.inside.append(n)
+        self.rss.append(r)
+        shown = "no frame" if o is None else f"{o:.1f} ms outside, {n} ms in-process"
+        print(f"{self.name} run {i + 1}: {shown}, peak RSS {r:.1f} MB  {note}", flush=True)
+
+    def report(self):
+        print(summary(f"{self.name}: exec to first frame (outside)", self.outside, "ms"))
+        print(summary(f"{self.name}: first frame (its own figure)", self.inside, "ms"))
+        print(summary(f"{self.name}: peak RSS", self.rss, "MB"))
+        return all(o is not None for o in self.outside)
+
+
+def window_size(text):
+    try:
+        w, h = (int(v) for v in text.lower().split("x"))
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"expected WIDTHxHEIGHT, not {text}")
+    return w, h
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("game", help="path of the falafel-kebab executable")
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--timeout", type=float, default=20.0, help="seconds to wait for a frame")
+    parser.add_argument("--size", type=window_size, help="window size WIDTHxHEIGHT")
+    parser.add_argument("--peer", metavar="RUNNER", help="also time the empty Godot 3 project")
+    parser.add_argument("--before", metavar="GAME", help="also time another build of the game")
     parser.add_argument("extra", nargs="*", help="arguments for the game (after --)")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("measure_start: no DISPLAY; run it under xvfb-run (see --help)")
-    outside, inside, rss = [], [], []
+    game = Figures("game")
+    before = Figures("before") if args.before else None
+    peer = Figures("peer") if args.peer else None
     for i in range(args.runs):
-        o, n, r, renderer = one_run(args.game, args.extra, args.timeout)
-        outside.append(o)
-        inside.append(n)
-        rss.append(r)
-        shown = "no frame" if o is None else f"{o:.1f} ms outside, {n} ms in-process"
-        print(f"run {i + 1}: {shown}, peak RSS {r:.1f} MB  {renderer}")
-    print(summary("exec to first frame (outside)", outside, "ms"))
-    print(summary("first frame (the game's own figure)", inside, "ms"))
-    print(summary("peak RSS", rss, "MB"))
-    return 0 if all(o is not None for o in outside) else 1
+        if before:
+            before.add(i, game_run(args.before, args.extra, args.size, args.timeout))
+        game.add(i, game_run(args.game, args.extra, args.size, args.timeout))
+        if peer:
+            peer.add(i, peer_run(args.peer, args.size, args.timeout))
+    ok = True
+    for figures in (before, game, peer):
+        if figures:
+            ok = figures.report() and ok
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":

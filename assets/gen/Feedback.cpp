@@ -1,6 +1,7 @@
 // The pictures that tell the player what just happened or what is coming: the badges of kitchen
-// stations that open at a later level ("level N", "new"), the cross of a refused drop and the
-// results screen's titles for none to three stars.
+// stations that open at a later level ("level N", "new"), the cross of a refused drop, the tick
+// and countdown ring of a grill item that is done, and the results screen's titles for none to
+// three stars.
 #include <cmath>
 
 #include "Art.h"
@@ -54,6 +55,31 @@ void wrongCross(cairo_t* cr) {
         cairo_line_to(cr, 80 + 30, 78 + side * 30);
     }
     strokeOnly(cr, pal::white, 18);
+}
+
+// A green disc with a white tick inside a dark track: a grill item that is done and can be
+// taken. The countdown ring drains over the track.
+void readyTick(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 100, 100, 86, 0, 2 * M_PI);
+    strokeOnly(cr, hex(0x2a1a10), 26, 0.55);
+    ellipse(cr, 100, 104, 62, 62);
+    fillOnly(cr, darker(pal::green, 0.4));
+    ellipse(cr, 100, 98, 62, 62);
+    fillShaded(cr, pal::green, 36, 160);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, 70, 100);
+    cairo_line_to(cr, 92, 122);
+    cairo_line_to(cr, 132, 76);
+    strokeOnly(cr, pal::white, 17);
+}
+
+// A white ring over the tick's track, tinted and drained clockwise as the item nears burning.
+void readyRing(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 100, 100, 86, 0, 2 * M_PI);
+    strokeOnly(cr, pal::white, 22);
 }
 
 // A warm golden halo around a customer's bust: where a held dish will go.
@@ -142,6 +168,8 @@ void addFeedback(Registry& reg) {
     reg.addLocalized("GUI/LevelBadge", 240, 80, levelBadge);
     reg.addLocalized("GUI/NewBadge", 240, 80, newBadge);
     reg.add("GUI/WrongCross", 160, 160, wrongCross);
+    reg.add("GUI/ReadyTick", 200, 200, readyTick);
+    reg.add("GUI/ReadyRing", 200, 200, readyRing);
     reg.addLocalized("GUI/LevelUpNotice", 600, 200, levelUpNotice);
     reg.addLocalized("Map/GrillLocked", 480, 160, grillLocked);
     reg.addLocalized("Map/GrillOpen", 860, 160, grillOpen);

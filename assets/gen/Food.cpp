@@ -337,7 +337,8 @@ void addFood(Registry& reg) {
                 [n](cairo_t* cr) { drawProductNumber(cr, n, 120, 92, 1.0); });
         reg.add("Hummus/Bubble" + std::to_string(n), 200, 180, [n](cairo_t* cr) {
             speechBubble(cr, 200, 180);
-            drawProductNumber(cr, n, 100, n == 25 ? 72 : 76, n == 25 ? 0.78 : 0.64);
+            // As large as the round part takes: the toppings must read at phone size.
+            drawProductNumber(cr, n, 100, n == 25 ? 72 : 76, n == 25 ? 0.78 : 0.74);
         });
     }
     reg.add("Hummus/CupEmpty", 240, 170, [](cairo_t* cr) { teaGlass(cr, 120, 88, false); });

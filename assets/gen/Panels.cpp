@@ -1,6 +1,7 @@
 // Windows and panels: pause, results, level-up, goal banner, language choice, currency shop,
 // the world map's restaurant windows, the restaurant menu's pages and the level buttons.
 // Live numbers are drawn by the scenes on the slots left free here (docs/assets.md lists them).
+#include <algorithm>
 #include <cmath>
 
 #include "Art.h"
@@ -74,6 +75,36 @@ const Words kResultRows[] = {
 // The rows read from the icon to the number: icon, words, number from the left in English,
 // mirrored in Arabic. A band along the bottom holds the screen's buttons; the title on the
 // ribbon is a picture of its own (one for each number of stars), laid over it by the scene.
+// The money rows' icons differ at a glance: one coin for the income, a coin with a green plus for
+// the tips, two coins for the total, a stack for the player's gold.
+void resultIcon(cairo_t* cr, int row, double x, double y) {
+    switch (row) {
+    case 0: coin(cr, x, y, 24); break;
+    case 1:
+        coin(cr, x - 3, y + 2, 22);
+        ellipse(cr, x + 15, y - 14, 11, 11);
+        fillOutlined(cr, pal::green, 2.5);
+        cairo_move_to(cr, x + 9, y - 14);
+        cairo_line_to(cr, x + 21, y - 14);
+        cairo_move_to(cr, x + 15, y - 20);
+        cairo_line_to(cr, x + 15, y - 8);
+        strokeOnly(cr, pal::white, 3.5);
+        break;
+    case 2:
+        coin(cr, x + 8, y - 5, 19);
+        coin(cr, x - 8, y + 5, 19);
+        break;
+    case 5:
+        for (int k = 0; k < 3; ++k) {
+            ellipse(cr, x, y + 14 - k * 10, 24, 10);
+            fillShaded(cr, pal::gold, y + 4 - k * 10, y + 24 - k * 10, 2.5);
+        }
+        coin(cr, x, y - 14, 16);
+        break;
+    default: break;
+    }
+}
+
 void resultsScreen(cairo_t* cr, Lang l) {
     card(cr, 0, 40, 1300, 1000);
     ribbon(cr, 650, 70, 760, 120, pal::green, "", 64);
@@ -89,8 +120,8 @@ void resultsScreen(cairo_t* cr, Lang l) {
         const double ix = mirrored(160);
         roundRect(cr, 110, y - 34, 1080, 68, 24);
         fillOnly(cr, i % 2 ? hex(0xf6dcb0) : hex(0xf1d09c));
-        if (i < 3 || i == 5) coin(cr, ix, y, 24);
-        else {
+        resultIcon(cr, i, ix, y);
+        if (i == 3 || i == 4) {
             ellipse(cr, ix, y, 24, 24);
             fillShaded(cr, i == 3 ? pal::green : pal::red, y - 24, y + 24, 3);
             cairo_new_path(cr);
@@ -123,11 +154,21 @@ void shopPanel(cairo_t* cr, Lang l, bool gold) {
 void pack(cairo_t* cr, bool gold, int count, const char* amount) {
     roundRect(cr, 10, 10, 280, 300, 36);
     fillShaded(cr, gold ? hex(0xfff0c4) : hex(0xd8f3fb), 10, 310);
-    unsigned seed = unsigned(count) * 13;
-    for (int i = 0; i < count; ++i) {
-        const double x = 150 + (rnd(seed) - 0.5) * (60 + count * 14), y = 150 - i * 5 + (rnd(seed) - 0.5) * 40;
-        if (gold) coin(cr, x, y, 36);
-        else gem(cr, x, y, 34);
+    // A pile centred on the card above the amount: the bottom row as wide as a full pyramid of
+    // `count` needs, each row above one shorter, the top row holding what is left.
+    int width = 1;
+    while (width * (width + 1) / 2 < count) ++width;
+    int rows = 0;
+    for (int w = width, left = count; left > 0; left -= std::min(w, left), --w) ++rows;
+    const double bottom = 130 + (rows - 1) * 18;
+    for (int row = 0, left = count; left > 0; ++row, --width) {
+        const int n = std::min(width, left);
+        left -= n;
+        for (int k = 0; k < n; ++k) {
+            const double x = 150 + (k - (n - 1) / 2.0) * 60, y = bottom - row * 36;
+            if (gold) coin(cr, x, y, 36);
+            else gem(cr, x, y, 34);
+        }
     }
     TextStyle st = titleStyle(54);
     st.stroke = gold ? pal::goldDark : hex(0x2f6f9f);
@@ -154,15 +195,15 @@ void restaurantWindow(cairo_t* cr, Lang l, bool grill) {
     ribbon(cr, 500, 70, 700, 120, grill ? pal::red : pal::green,
            pick(grill ? kGrillRestName : kHummusRestName, l), 62);
     if (grill) {
-        cairo_move_to(cr, 320, 250);
-        cairo_line_to(cr, 680, 250);
+        cairo_move_to(cr, 320, 220);
+        cairo_line_to(cr, 680, 220);
         strokeOnly(cr, pal::steel, 10);
         for (int i = 0; i < 5; ++i) {
-            roundRect(cr, 350 + i * 62, 212, 54, 76, 20);
-            fillShaded(cr, i % 2 ? hex(0xe2472c) : hex(0x8a3f1e), 212, 288);
+            roundRect(cr, 350 + i * 62, 182, 54, 76, 20);
+            fillShaded(cr, i % 2 ? hex(0xe2472c) : hex(0x8a3f1e), 182, 258);
         }
-        // The words (owner, price, videos) are live labels of the scene.
-        slot(cr, 830, 520, 150, 64);
+        // The words (owner, price, videos) are live labels of the scene, and the videos' count
+        // stands on a slot of its own that hides with it once the grill is open.
     } else {
         Toppings t;
         t.falafel = t.hummus = t.salad = true;
@@ -241,13 +282,19 @@ void addPanels(Registry& reg) {
     reg.add("GUI/LanguagePanel", 900, 680, languagePanel);
     reg.addLocalized("Map/FalafelWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, false); });
     reg.addLocalized("Map/MashawiWindow", 1000, 760, [](cairo_t* cr, Lang l) { restaurantWindow(cr, l, true); });
+    reg.add("Map/CountSlot", 150, 64, [](cairo_t* cr) { slot(cr, 75, 32, 150, 64); });
+    // The dark pill under a caption that stands on the page, not on a button.
+    reg.add("Menu/LabelStrip", 560, 84, [](cairo_t* cr) {
+        roundRect(cr, 2, 2, 556, 80, 40);
+        fillOnly(cr, hex(0x2a1a10), 0.62);
+    });
     // The level page's title is a live label of the scene.
     reg.add("Menu/LevelsPanel", 1600, 1000, [](cairo_t* cr) { pagePanel(cr, Lang::Ar, {"", ""}, pal::green); });
     reg.addLocalized("Menu/UpgradesPanel", 1600, 1000, [](cairo_t* cr, Lang l) { pagePanel(cr, l, {"التطويرات", "Upgrades"}, pal::orange); });
     // The grill restaurant's menu pages: charcoal frames with ember-coloured ribbons.
     const Rgb grillFill = hex(0xfbe6d2), grillEdge = hex(0x5a3a30);
     reg.addLocalized("Menu/MashawiLevelsPanel", 1600, 1000, [=](cairo_t* cr, Lang l) {
-        pagePanel(cr, l, {"المراحل", "Levels"}, pal::red, grillFill, grillEdge);
+        pagePanel(cr, l, {"اختر المرحلة", "Choose Level"}, pal::red, grillFill, grillEdge);
     });
     reg.addLocalized("Menu/MashawiUpgradesPanel", 1600, 1000, [=](cairo_t* cr, Lang l) {
         pagePanel(cr, l, {"التطويرات", "Upgrades"}, hex(0xd9802a), grillFill, grillEdge);

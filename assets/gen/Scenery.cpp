@@ -136,10 +136,11 @@ void grillBackground(cairo_t* cr) {
             roundRect(cr, x + 3, row * 34 + 3, 74, 28, 5);
             strokeOnly(cr, hex(0xa5502f), 2.5, 0.35);
         }
-    // A window behind each seat (x -12, -4, 4, 12); the lanterns hang low in the gaps between
-    // the customers (x -8, 0, 8), under their speech bubbles, on chains that pass between them.
+    // A window behind each seat (x -12, -4, 4, 12); the lanterns hang low halfway between the
+    // seated customers (who sit half a unit short of their seats: x -8.5, -0.5, 7.5), between
+    // their side bubbles, on chains that pass between the bubbles above their heads.
     for (int i = 0; i < 4; ++i) archWindow(cr, 213 + i * 432, 50, 200, 240);
-    for (int i = 0; i < 3; ++i) lantern(cr, 528 + i * 432, 196);
+    for (int i = 0; i < 3; ++i) lantern(cr, 501 + i * 432, 196);
     // Strings of dried red peppers at both ends of the wall, on pegs under the clock and the
     // pause button.
     for (int i = 0; i < 2; ++i) {
@@ -243,12 +244,15 @@ void mapBackground(cairo_t* cr) {
         ellipse(cr, rnd(seed) * W, rnd(seed) * H, 40 + 60 * rnd(seed), 14 + 10 * rnd(seed));
         fillOnly(cr, hex(0x7ab858), 0.6);
     }
-    // The river and the sandy road that links the restaurants.
-    cairo_move_to(cr, 1500, -20);
-    cairo_curve_to(cr, 1300, 300, 1800, 600, 1560, 1100);
+    // The river and the sandy road that links the restaurants. The river runs a clear stretch of
+    // grass east of the grill, so its bridge stands apart from the building.
+    const auto river = [cr] {
+        cairo_move_to(cr, 1570, -20);
+        cairo_curve_to(cr, 1370, 300, 1870, 600, 1630, 1100);
+    };
+    river();
     strokeOnly(cr, hex(0x4f9fd0), 110);
-    cairo_move_to(cr, 1500, -20);
-    cairo_curve_to(cr, 1300, 300, 1800, 600, 1560, 1100);
+    river();
     strokeOnly(cr, hex(0x8fd0f0), 80);
     cairo_move_to(cr, -20, 760);
     cairo_curve_to(cr, 500, 560, 900, 900, 1400, 640);
@@ -267,7 +271,7 @@ void mapBackground(cairo_t* cr) {
     // A plank bridge where the road crosses the river: the road's own curve, in wood, with
     // railings along both sides, only over the water.
     cairo_save(cr);
-    cairo_rectangle(cr, 1548, 380, 126, 360);
+    cairo_rectangle(cr, 1618, 380, 126, 360);
     cairo_clip(cr);
     const auto road = [cr] {
         cairo_move_to(cr, -20, 760);
@@ -278,31 +282,40 @@ void mapBackground(cairo_t* cr) {
     strokeOnly(cr, pal::woodDark, 136);
     road();
     strokeOnly(cr, pal::wood, 112);
+    // The planks: short dashes across the deck, cut square (a round cap would close the gaps).
     road();
-    cairo_set_dash(cr, (const double[]){6, 16}, 2, 0);
-    strokeOnly(cr, pal::woodDark, 112, 0.55);
+    cairo_set_dash(cr, (const double[]){5, 17}, 2, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_width(cr, 112);
+    setRgb(cr, pal::woodDark, 0.55);
+    cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_restore(cr);
-    for (const double x : {1548.0, 1674.0}) {
-        const double y = x < 1600 ? 612 : 566;  // the road's middle at each end of the bridge
-        for (const double side : {-1.0, 1.0}) {
-            ellipse(cr, x, y + side * 62, 9, 9);
+    // The road's middle at each end of the bridge; a rail joins the posts along each side.
+    constexpr double kEnds[2][2] = {{1618, 569}, {1744, 547}};
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, kEnds[0][0], kEnds[0][1] + side * 62);
+        cairo_line_to(cr, kEnds[1][0], kEnds[1][1] + side * 62);
+        strokeOnly(cr, pal::woodDark, 9);
+        for (const auto& end : kEnds) {
+            ellipse(cr, end[0], end[1] + side * 62, 11, 11);
             fillOutlined(cr, pal::woodDark, 3);
         }
     }
-    // Trees stand clear of the restaurants' name banners.
-    const double trees[][3] = {{120, 200, 1.2}, {260, 140, 1.0}, {80, 980, 1.3}, {700, 1020, 1.1},
-                               {1120, 980, 1.2}, {1800, 900, 1.2}, {1760, 200, 1.0}, {980, 120, 0.9},
+    // Trees, houses and clouds stand clear of the restaurants' name banners and of the totals
+    // in the top left corner (x up to 700, y up to 170).
+    const double trees[][3] = {{95, 330, 1.1}, {330, 870, 0.8}, {80, 980, 1.3}, {700, 1020, 1.1},
+                               {1120, 980, 1.2}, {1835, 905, 1.2}, {1760, 200, 1.0}, {980, 120, 0.9},
                                {1860, 720, 1.0}, {130, 560, 0.9}};
     // A village of different houses: sizes, heights, flat roofs with domes, windows.
     const Rgb walls[] = {hex(0xf6e3c3), hex(0xf2d0a9), hex(0xe9e4da), hex(0xf0c9a0)};
     const Rgb roofs[] = {pal::terracotta, pal::tile, hex(0xc8553d), pal::teal};
-    const double houses[][3] = {{350, 215, 0.8}, {560, 300, 1.05}, {780, 205, 0.75}, {1000, 290, 0.95},
+    const double houses[][3] = {{330, 255, 0.8}, {560, 300, 1.05}, {780, 205, 0.75}, {1000, 290, 0.95},
                                 {1210, 220, 0.85}, {1400, 300, 0.7}};
     for (int i = 0; i < 6; ++i)
         house(cr, houses[i][0], houses[i][1], houses[i][2], walls[i % 4], roofs[(i * 3) % 4], i % 3 == 1);
     for (const auto& t : trees) tree(cr, t[0], t[1], t[2]);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 1; i < 4; ++i) {
         const double x = 200 + i * 480, y = 60 + (i % 2) * 40;
         for (int k = 0; k < 3; ++k) {
             ellipse(cr, x + k * 50, y - (k == 1) * 20, 50, 30);

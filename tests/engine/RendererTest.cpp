@@ -346,7 +346,9 @@ TEST_F(RendererTest, SeeThroughTintedPicturesShowOnTheirFirstDraw) {
 
 TEST_F(RendererTest, AFullViewPictureLaidOutAHairWiderFillsTheViewExactly) {
     // A 1920x1080 picture whose first column is red and last blue, laid out 35.6 units wide
-    // (1922 pixels at this size): every column shows, the edge ones on the view's edges.
+    // (a pixel or two wider than the view): every column shows, the edge ones on the view's
+    // edges. In a smaller view it is held at the view's size (a plain copy, no scaling each
+    // frame), the edge columns averaged into the edge pixels.
     {
         Scene paint(text, 1920, 1080);
         const float px = 1.0f / 54.0f, half = Renderer::kViewWidth / 2;
@@ -355,14 +357,79 @@ TEST_F(RendererTest, AFullViewPictureLaidOutAHairWiderFillsTheViewExactly) {
         paint.renderer.draw(paint.world, {}, {1, 1, 1, 1});
         ASSERT_TRUE(paint.canvas.savePng(spriteFile("test/edges")));
     }
-    Scene s(text, 1920, 1080);
-    s.sprite("test/edges", {0, 0}).size = {35.6f, Renderer::kViewHeight};
-    for (int frame = 0; frame < 3; ++frame) {  // drawn directly, then from a prepared copy
-        SCOPED_TRACE(frame);
-        s.renderer.draw(s.world);
-        EXPECT_EQ(s.canvas.pixel(0, 540), kRed);
-        EXPECT_EQ(s.canvas.pixel(1, 540), kWhite);
-        EXPECT_EQ(s.canvas.pixel(1918, 540), kWhite);
-        EXPECT_EQ(s.canvas.pixel(1919, 540), kBlue);
+    struct View {
+        int w, h;
+        Rgba left, right;
+    };
+    for (const View v : {View{1920, 1080, kRed, kBlue}, View{1280, 720, {255, 85, 85, 255}, {85, 85, 255, 255}}}) {
+        SCOPED_TRACE(v.w);
+        Scene s(text, v.w, v.h);
+        s.sprite("test/edges", {0, 0}).size = {35.6f, Renderer::kViewHeight};
+        for (int frame = 0; frame < 3; ++frame) {  // drawn directly, then from a prepared copy
+            SCOPED_TRACE(frame);
+            s.renderer.draw(s.world);
+            auto near = [](Rgba got, Rgba want) {
+                return std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2;
+            };
+            const int y = v.h / 2;
+            EXPECT_TRUE(near(s.canvas.pixel(0, y), v.left));
+            EXPECT_EQ(s.canvas.pixel(1, y), kWhite);
+            EXPECT_EQ(s.canvas.pixel(v.w - 2, y), kWhite);
+            EXPECT_TRUE(near(s.canvas.pixel(v.w - 1, y), v.right));
+        }
+        const SpriteTexture& held = s.renderer.sprites().get("test/edges");
+        EXPECT_EQ(held.width, v.w);
+        EXPECT_EQ(held.height, v.h);
     }
+}
+
+TEST_F(RendererTest, PicturesAreHeldAtTheSizeDrawnAndDecodedAgainWhenDrawnLarger) {
+    // 400x400: the left half red, the right half blue.
+    {
+        Scene paint(text, 400, 400);
+        paint.rect({-Renderer::kViewWidth / 4, 0}, {Renderer::kViewWidth / 2, Renderer::kViewHeight}, {1, 0, 0, 1});
+        paint.rect({Renderer::kViewWidth / 4, 0}, {Renderer::kViewWidth / 2, Renderer::kViewHeight}, {0, 0, 1, 1});
+        paint.renderer.draw(paint.world);
+        ASSERT_TRUE(paint.canvas.savePng(spriteFile("test/halves")));
+    }
+    auto expectHalves = [](Scene& s, float halfWidth) {
+        EXPECT_EQ(s.at({-halfWidth * 0.8f, 0}), kRed);
+        EXPECT_EQ(s.at({-0.2f, 0}), kRed);
+        EXPECT_EQ(s.at({0.2f, 0}), kBlue);
+        EXPECT_EQ(s.at({halfWidth * 0.8f, 0}), kBlue);
+        EXPECT_EQ(s.at({halfWidth * 1.2f, 0}), kBlack);
+    };
+    Scene s(text);  // 9 pixels a unit
+    SpriteRenderer& sprite = s.sprite("test/halves", {0, 0});
+    sprite.size = {2, 2};
+    s.renderer.draw(s.world);
+    const SpriteTexture& held = s.renderer.sprites().get("test/halves");
+    EXPECT_EQ(held.width, 18);
+    EXPECT_EQ(held.height, 18);
+    EXPECT_EQ(held.naturalSize().x, 4.0f);  // still the file's
+    expectHalves(s, 1.0f);
+
+    // Drawn larger (a pop-up growing, a screenshot): decoded again before that very frame is
+    // drawn, at least at the share of the file this view's height is of the art's 1080 (67).
+    struct Step {
+        float side;  // units
+        int minHeld, maxHeld;
+    };
+    for (const Step& step : {Step{2.5f, 67, 67}, Step{10.0f, 90, 399}}) {
+        SCOPED_TRACE(step.side);
+        sprite.size = {step.side, step.side};
+        s.renderer.draw(s.world);
+        const SpriteTexture& grown = s.renderer.sprites().get("test/halves");
+        EXPECT_GE(grown.width, step.minHeld);
+        EXPECT_LE(grown.width, step.maxHeld);
+        expectHalves(s, step.side / 2);
+    }
+
+    // At its own size (not known before it loads): the share of the file's pixels that this
+    // 180-pixel view is of the 1080 the art is made for.
+    Scene natural(text);
+    natural.sprite("test/halves", {0, 0});
+    natural.renderer.draw(natural.world);
+    EXPECT_EQ(natural.renderer.sprites().get("test/halves").width, 67);
+    expectHalves(natural, 2.0f);
 }

@@ -137,6 +137,47 @@ TEST_F(GrillCooking, AnItemLeftAloneIsCookedBeforeItsTimeAndBurnsSevenSecondsAft
     }
 }
 
+// The tick says "take it now": from the frame the item is done until it burns, never in hand,
+// upright on a tilted skewer, its ring draining from full to empty and from green to red (a
+// pick-up's extra second shows as the ring filling back).
+TEST_F(GrillCooking, ADoneItemShowsItsTickAndCountdownUntilItBurnsAndNotWhileHeld) {
+    grill();
+    tap("Kebab");
+    destroyMet& item = comp<destroyMet>("Track1 (1)");
+    engine::SceneObject& mark = *obj("Track1 (1)").child(0);
+    const ReadyMark& ready = *mark.getComponent<ReadyMark>();
+    const auto shown = [&] { return mark.child(0)->activeSelf() && mark.child(1)->activeSelf(); };
+    float first = -1, last = 2;
+    int doneFrames = 0;
+    engine::Color fresh{}, burning{};
+    for (int f = 1; f <= 60 * 25 && !item.overCooked; ++f) {
+        frames(1);
+        const bool done = item.cooked && !item.overCooked;
+        ASSERT_EQ(shown(), done) << "frame " << f;
+        if (!done) continue;
+        EXPECT_LE(ready.left, last) << "frame " << f;
+        if (first < 0) first = ready.left, fresh = ready.ring.get()->color;
+        last = ready.left;
+        burning = ready.ring.get()->color;
+        if (++doneFrames % 120 == 0 && doneFrames <= 240) {
+            press(at("Track1 (1)"));
+            EXPECT_FALSE(shown()) << "in hand";
+            release();
+            ASSERT_TRUE(shown()) << "back on the grill";
+            EXPECT_GT(ready.left, last) << "the pick-up's extra second fills the ring back";
+            last = ready.left;
+        }
+    }
+    EXPECT_TRUE(item.overCooked);
+    EXPECT_FALSE(shown());
+    EXPECT_GT(first, 0.95f);
+    EXPECT_LT(last, 0.05f);
+    EXPECT_GT(fresh.g, fresh.r);
+    EXPECT_GT(burning.r, burning.g);
+    EXPECT_EQ(obj("Track1 (1)").rotation(), -25.0f);
+    EXPECT_EQ(mark.rotation(), 0.0f);
+}
+
 TEST_F(GrillCooking, EveryPickUpOfACookedItemAddsASecondAndTimeHeldDoesNotCount) {
     grill();
     tap("Kebab");
@@ -230,6 +271,59 @@ TEST_F(GrillCooking, CookedItemsGoOnPlatesThatTakeThemAndBackOtherwise) {
     EXPECT_EQ(plate, at("Plate (1)")) << "the plate stays on its place";
 }
 
+// The glow behind a plate says what letting go would do: only the plate the held item would
+// land on, within reach, and only while that plate would take it.
+TEST_F(GrillCooking, APlateGlowsExactlyWhileLettingGoWouldPutTheHeldItemOnIt) {
+    prefs.setInt("MashawiRestLevelLastUnlocked", 4);
+    prefs.setInt("MangalMLevel", 1);
+    prefs.setInt("PlateLevel", 1);
+    grill();
+    tap("Kebab");
+    tap("Koftah");
+    seconds(12.0f);
+    tap("Plates");
+    tap("Plates");
+    const engine::Vec2 lift{0, 1.5f};
+    const engine::Vec2 onFirst = at("Plate (1)") + engine::Vec2{0, 0.7f} - lift;
+    const engine::Vec2 onSecond = at("Plate (2)") + engine::Vec2{0, 0.7f} - lift;
+    const engine::Vec2 kebab = at("Track1 (1)");
+
+    press(kebab);
+    struct Step {
+        const char* where;
+        engine::Vec2 pointer;
+        bool first, second;
+    } steps[] = {
+        {"over plate 1", onFirst, true, false},
+        {"touching plate 1 below its reach", onFirst - engine::Vec2{0, 1.2f}, false, false},
+        {"over plate 2, still touching plate 1", onSecond - engine::Vec2{1.4f, 0}, false, true},
+        {"back over plate 1, never left: plate 2 was touched last", onFirst, false, false},
+        {"away from both", kebab, false, false},
+        {"over plate 1 again", onFirst, true, false},
+    };
+    for (const Step& s : steps) {
+        moveTo(s.pointer);
+        frames(2);
+        EXPECT_EQ(glows("Plate (1)"), s.first) << s.where;
+        EXPECT_EQ(glows("Plate (2)"), s.second) << s.where;
+    }
+    release();
+    EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 1) << "the glowing plate took it";
+    EXPECT_FALSE(glows("Plate (1)"));
+
+    press(at("Track1 (2)"));
+    moveTo(onFirst);
+    frames(2);
+    EXPECT_FALSE(glows("Plate (1)")) << "a plate with meat already refuses the koftah";
+    moveTo(onSecond);
+    frames(2);
+    EXPECT_TRUE(glows("Plate (2)"));
+    moveTo(kebab);
+    frames(2);
+    EXPECT_FALSE(glows("Plate (2)")) << "carried away";
+    release();
+}
+
 TEST_F(GrillCooking, ABurnedItemOnlyGoesToTheTrash) {
     grill();
     tap("Kebab");
@@ -240,6 +334,9 @@ TEST_F(GrillCooking, ABurnedItemOnlyGoesToTheTrash) {
     carry(start, at("Plate (1)") + engine::Vec2{0, 0.7f}, 1.5f);
     EXPECT_EQ(at("Track1 (1)"), start);
     EXPECT_EQ(comp<MashawiPlates>("Plate (1)").ProductID, 0);
+    EXPECT_EQ(crosses(), 1) << "let go on the plate: refused, and shown";
+    carry(start, at("Plate (1)") + engine::Vec2{0, 3.5f}, 1.5f);
+    EXPECT_EQ(crosses(), 1) << "let go out of the plate's reach: just put back";
     carry(start, kTrash, 1.5f);
     EXPECT_FALSE(exists("Track1 (1)"));
     EXPECT_TRUE(comp<MangalAva1>("M1").isAva);

@@ -1,7 +1,7 @@
 #pragma once
 // A small grill built in code: the seven grill places, the six dispensers with their item
 // templates, the plate places with the plate dispenser, the cola dispenser, the refused-drop
-// cross and the trash; and, when a test asks, seats, a level driver and grill customers. Pointer gestures run frames the
+// cross and the trash (each item with its ready mark); and, when a test asks, seats, a level driver and grill customers. Pointer gestures run frames the
 // way a finger does; every test starts from a clean slate of class-wide values.
 #include <array>
 #include <string>
@@ -27,6 +27,7 @@
 #include "grill/MashawiPlates.h"
 #include "grill/MashawiRestaurantCustomer.h"
 #include "grill/PepsiIns.h"
+#include "grill/ReadyMark.h"
 #include "grill/destroyMet.h"
 #include "results/CheckMoney.h"
 #include "tests/support/SharedLevelState.h"
@@ -96,6 +97,11 @@ protected:
         item->ingType = kind;
         item->isVeg = !grill::isMeat(kind);
         item->burnedAudio = t.addComponent<engine::AudioSource>(std::string("Burnt"));
+        engine::SceneObject& mark = w.createObject("ReadyMark", &t);
+        mark.setLocalPosition({0, 1.9f});
+        auto* m = mark.addComponent<ReadyMark>();
+        w.createObject("ReadyTick", &mark).addComponent<engine::Image>(std::string("GUI/ReadyTick"), engine::Vec2{1, 1});
+        m->ring = w.createObject("ReadyRing", &mark).addComponent<engine::Image>(std::string("GUI/ReadyRing"), engine::Vec2{1, 1});
         return t;
     }
     void buildKitchen(engine::World& w) {
@@ -170,6 +176,10 @@ protected:
         plate.addComponent<engine::BoxCollider>(engine::Vec2{2.4f, 1.7f});
         auto* p = plate.addComponent<MashawiPlates>();
         for (int i = 0; i < grill::kPlateLooks; ++i) p->Products1.push_back("Look" + std::to_string(i));
+        engine::SceneObject& glow = w.createObject("TargetGlow", &plate);
+        glow.addComponent<engine::SpriteRenderer>(std::string("GUI/TargetGlow"), engine::Vec2{4, 3});
+        glow.setActive(false);
+        p->targetGlow = glow.ref();
 
         engine::SceneObject& d = w.createObject("Plates");
         d.setPosition({-8, -7.5f});
@@ -266,6 +276,7 @@ protected:
         if (!c) throw std::runtime_error("no component on " + std::string(name));
         return *c;
     }
+    bool glows(std::string_view plate) { return obj(plate).child(0)->activeSelf(); }
     int crosses() { return comp<core::RefusedDrop>(core::RefusedDrop::kObjectName).shows; }
     MashawiRestaurantCustomer& cust(int i) { return comp<MashawiRestaurantCustomer>("Customer" + std::to_string(i)); }
     int bubble(int i, int k) { return obj("Customer" + std::to_string(i)).child(k)->getComponent<itemsProductID>()->ProductID; }

@@ -58,49 +58,54 @@ TEST_F(Customer, WaitsThenWalksWithTheBobAndSitsWithinTheTolerances) {
     EXPECT_EQ(CusomerManager::NumberofCustomers, 0);
 }
 
-// Four customers come in together and, sitting at the walking pace's intervals with the same
-// patience, get up one after the other just as the one before walks past: on the rules they
-// walk on one spot. Drawn, they walk in file, each figure sits where its object sits, and every
-// one is off the screen before it is gone.
+// Four customers come in together and, with the same patience, get up one after the other just
+// as the one before walks past: on the rules they walk on one spot. Or the third gets up up to
+// 3 s later, at any moment as the others' figures walk past its seat. Drawn, the figures in the
+// lane keep apart whatever the timing (one just getting up steps in behind a passer-by), each
+// figure sits where its object sits, and every one is off the screen before it is gone.
 TEST_F(Customer, CustomersWalkingTogetherAreDrawnInFileAndSitWhereTheRulesSeatThem) {
-    load(design({customer({1, -2, -3}, 6), customer({1, -2, -3}, 6), customer({1, -2, -3}, 6),
-                 customer({1, -2, -3}, 6)}));
-    const auto figure = [&](int i) { return object("Customer" + std::to_string(i)).getComponent<engine::SpriteRenderer>(); };
-    const engine::Vec2 fullSize = figure(1)->size;
-    const float offScreen = 35.6f / 2 + fullSize.x / 2;
-    float closest = 100.0f;
-    int satDrawnAtTheSeat = 0, leftUnseen = 0;
-    std::array<int, 5> seatedFor{};
-    std::array<bool, 5> gone{};
-    for (int frame = 0; frame < 1800 && leftUnseen < 4; ++frame) {
-        frames(1);
-        std::vector<float> walkers;
-        for (int i = 1; i <= 4; ++i) {
-            engine::SceneObject& o = object("Customer" + std::to_string(i));
-            if (!o.activeSelf()) continue;
-            const float drawnX = o.position().x + figure(i)->offset.x;
-            if (cust(i).isSeated) {
-                if (++seatedFor[i] == 30) {
-                    satDrawnAtTheSeat += figure(i)->offset.x == 0 && std::abs(figure(i)->offset.y) < 0.01f &&
-                                         figure(i)->size == fullSize;
+    for (const float later : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.25f, 2.5f, 2.75f, 3.0f}) {
+        SCOPED_TRACE(later);
+        load(design({customer({1, -2, -3}, 6), customer({1, -2, -3}, 6), customer({1, -2, -3}, 6 + later),
+                     customer({1, -2, -3}, 6)}));
+        const auto figure = [&](int i) { return object("Customer" + std::to_string(i)).getComponent<engine::SpriteRenderer>(); };
+        const engine::Vec2 fullSize = figure(1)->size;
+        const float offScreen = 35.6f / 2 + fullSize.x / 2;
+        float closest = 100.0f;
+        int satDrawnAtTheSeat = 0, leftUnseen = 0;
+        std::array<int, 5> seatedFor{};
+        std::array<bool, 5> gone{};
+        for (int frame = 0; frame < 1800 && leftUnseen < 4; ++frame) {
+            frames(1);
+            std::vector<float> walkers;
+            for (int i = 1; i <= 4; ++i) {
+                engine::SceneObject& o = object("Customer" + std::to_string(i));
+                if (!o.activeSelf()) continue;
+                const float drawnX = o.position().x + figure(i)->offset.x;
+                if (cust(i).isSeated) {
+                    if (++seatedFor[i] == 30) {
+                        satDrawnAtTheSeat += figure(i)->offset.x == 0 && std::abs(figure(i)->offset.y) < 0.01f &&
+                                             figure(i)->size == fullSize;
+                    }
+                    continue;
                 }
-                continue;
+                if (cust(i).seatNumber == 0) continue;
+                ASSERT_LT(figure(i)->size.x, fullSize.x) << "walking in the lane behind the seats";
+                const bool inTheLane = std::abs(figure(i)->size.x - fullSize.x * 0.86f) < 0.01f;
+                if (inTheLane && std::abs(drawnX) < offScreen) walkers.push_back(drawnX);
+                if (o.position().x + 6.0f / 60 >= 30.0f && !gone[i]) {
+                    gone[i] = true;
+                    leftUnseen += drawnX >= offScreen;
+                }
             }
-            if (cust(i).seatNumber == 0) continue;
-            ASSERT_LT(figure(i)->size.x, fullSize.x) << "walking in the lane behind the seats";
-            if (std::abs(drawnX) < offScreen) walkers.push_back(drawnX);
-            if (o.position().x + 6.0f / 60 >= 30.0f && !gone[i]) {
-                gone[i] = true;
-                leftUnseen += drawnX >= offScreen;
-            }
+            for (size_t a = 0; a < walkers.size(); ++a)
+                for (size_t b = a + 1; b < walkers.size(); ++b) closest = std::min(closest, std::abs(walkers[a] - walkers[b]));
         }
-        for (size_t a = 0; a < walkers.size(); ++a)
-            for (size_t b = a + 1; b < walkers.size(); ++b) closest = std::min(closest, std::abs(walkers[a] - walkers[b]));
+        EXPECT_EQ(satDrawnAtTheSeat, 4);
+        EXPECT_EQ(leftUnseen, 4);
+        EXPECT_GE(closest, 2.5f) << "figures on screen keep apart";
+        EXPECT_EQ(CusomerManager::lostCustomers, 4);
     }
-    EXPECT_EQ(satDrawnAtTheSeat, 4);
-    EXPECT_EQ(leftUnseen, 4);
-    EXPECT_GE(closest, 2.5f) << "figures on screen keep apart";
-    EXPECT_EQ(CusomerManager::lostCustomers, 4);
 }
 
 // Every frame from sitting down to walking out shows the mood of the remaining patience.

@@ -120,10 +120,26 @@ TEST_F(LevelListTest, AGrillLevelWithoutItsSceneLogsAndStays) {
 
 }  // namespace
 
+TEST_F(LevelListTest, TheListReadsInThePlayersDirection) {
+    forEachReadingDirection([&](bool fromTheRight) {
+        build();
+        const float x1 = button(1).position().x, x2 = button(2).position().x, x10 = button(10).position().x;
+        EXPECT_EQ(x2 < x1, fromTheRight);
+        EXPECT_EQ(x10 < x1, fromTheRight);  // a whole row, first to last
+        EXPECT_FLOAT_EQ(button(11).position().x, x1);  // each row starts on the same side
+        EXPECT_LT(button(11).position().y, button(1).position().y);
+        EXPECT_FLOAT_EQ(x1 + x10, 2.0f * button(1).parent()->position().x);  // centred either way
+        auto* stars = button(1).getComponent<LevelButtonNew>();  // the first star won on the same side
+        EXPECT_EQ(stars->Star3.get()->position().x < stars->Star1.get()->position().x, fromTheRight);
+    });
+}
+
 TEST_F(LevelListTest, APadlockCoversEveryLockedButtonAndFollowsItsState) {
     prefs.setInt("HummusRestLevel3", 1);
     build();
-    auto padlock = [&](int level) { return button(level).children().back(); };
+    auto padlock = [&](int level) { return button(level).child(5); };
+    // An open button shows the places of its three stars, a locked one does not.
+    auto slots = [&](int level) { return button(level).child(6); };
     // A locked button is also muted, so open and locked levels differ at a glance.
     auto muted = [&](int level) { return button(level).getComponent<engine::Image>()->color != engine::Color::white(); };
     EXPECT_EQ(padlock(1)->name, "Padlock");
@@ -131,6 +147,7 @@ TEST_F(LevelListTest, APadlockCoversEveryLockedButtonAndFollowsItsState) {
     for (auto [level, locked] : cases) {
         EXPECT_EQ(padlock(level)->activeSelf(), locked) << level;
         EXPECT_EQ(muted(level), locked) << level;
+        EXPECT_EQ(slots(level)->activeSelf(), !locked) << level;
     }
 
     button(2).getComponent<LevelButtonNew>()->unlocked = 1;
@@ -140,4 +157,6 @@ TEST_F(LevelListTest, APadlockCoversEveryLockedButtonAndFollowsItsState) {
     EXPECT_TRUE(padlock(3)->activeSelf());
     EXPECT_FALSE(muted(2));
     EXPECT_TRUE(muted(3));
+    EXPECT_TRUE(slots(2)->activeSelf());
+    EXPECT_FALSE(slots(3)->activeSelf());
 }

@@ -86,6 +86,7 @@ TEST_F(WorldMapTest, PurchaseEdges) {
         EXPECT_EQ(active("GoToMashawiRest"), c.opens);
         EXPECT_EQ(active("buyRestaurants"), !c.opens);
         EXPECT_EQ(active("UnlockRestAdsWatched"), !c.opens);
+        EXPECT_EQ(active("AdsCountSlot"), !c.opens);  // no empty slot left on the open window
     }
 }
 

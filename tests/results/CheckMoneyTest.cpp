@@ -142,11 +142,17 @@ TEST_F(CashPickup, ACoinFliesToTheGoalBarWithWhatThePileHeld) {
     ASSERT_TRUE(flight->activeSelf());
     EXPECT_EQ(flight->child(1)->getComponent<engine::Text>()->text(), "+30");
     EXPECT_EQ(flight->child(2)->getComponent<engine::Text>()->text(), "+6 XP");
+    const auto shade = [&](int k) { return flight->child(k)->child(0)->getComponent<engine::Text>(); };
+    EXPECT_EQ(shade(1)->text(), "+30") << "the dark copy behind the words says the same";
+    EXPECT_EQ(shade(2)->text(), "+6 XP");
     const float bar = obj("Coins").position().x;
     const float start = std::abs(flight->child(0)->position().x - bar);
     seconds(0.3f);
     EXPECT_LT(std::abs(flight->child(0)->position().x - bar), start) << "the coin heads for the bar";
-    seconds(0.8f);
+    seconds(0.5f);
+    EXPECT_LT(shade(1)->color.a, 1.0f) << "and fades with them";
+    EXPECT_FLOAT_EQ(shade(1)->color.a, flight->child(1)->getComponent<engine::Text>()->color.a);
+    seconds(0.3f);
     EXPECT_FALSE(flight->activeSelf());
 }
 

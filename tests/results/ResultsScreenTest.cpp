@@ -46,6 +46,18 @@ TEST_F(ResultsScreen, ShowsTheDayAsItWasWhenTheLevelEnded) {
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 635);
 }
 
+TEST_F(ResultsScreen, ReadsInThePlayersDirection) {
+    // The first star won, the numbers' side (a row's end), the first button.
+    forEachReadingDirection([&](bool fromTheRight) {
+        buildHud();
+        frames(1);
+        const auto x = [&](std::string_view name) { return obj(name).position().x; };
+        EXPECT_EQ(x("FinishStar3") < x("FinishStar1"), fromTheRight);
+        EXPECT_EQ(x("finishIncome") < x("FinishScreen"), fromTheRight);
+        EXPECT_EQ(x("FinishRetryButton") < x("FinishMenuButton"), fromTheRight);
+    });
+}
+
 TEST_F(ResultsScreen, TheDaysTotalsStartAtZeroWithTheLevel) {
     customersPaid(50, 5);
     buildHud();

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "engine/Resources.h"
+#include "grill/GrillOffers.h"
 #include "hummus/KitchenUnlocks.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/LevelDesign.h"
@@ -12,22 +15,50 @@
 
 namespace {
 
-TEST(LevelDesigns, EveryBuiltInHummusLevelLoadsAndGrows) {
-    size_t previousCustomers = 0;
+// A restaurant's 40 built-in designs, in order; each loads (which checks every order against what
+// the kitchen offers at that level), names its restaurant and level, and has at least as many
+// customers as the level before.
+std::vector<levels::LevelDesign> builtInDesigns(const std::string& restaurant) {
+    std::vector<levels::LevelDesign> designs;
     for (int level = 1; level <= levels::kMaxLevel; ++level) {
         levels::LevelDesign d;
         std::string error;
-        const std::string file = engine::assetFile(levels::builtInDesignFile("HummusRestLevel", level));
-        ASSERT_TRUE(levels::loadLevelDesign(file, d, error)) << error;
+        const std::string file = engine::assetFile(levels::builtInDesignFile(restaurant, level));
+        if (!levels::loadLevelDesign(file, d, error)) {
+            ADD_FAILURE() << error;
+            return designs;
+        }
         EXPECT_EQ(d.level, level);
-        EXPECT_EQ(d.restaurant, "HummusRestLevel");
-        EXPECT_GE(d.customers.size(), previousCustomers) << level;
-        previousCustomers = d.customers.size();
+        EXPECT_EQ(d.restaurant, restaurant);
+        if (!designs.empty()) EXPECT_GE(d.customers.size(), designs.back().customers.size()) << level;
+        designs.push_back(std::move(d));
+    }
+    return designs;
+}
+
+TEST(LevelDesigns, EveryBuiltInHummusLevelLoadsAndGrows) {
+    for (const auto& d : builtInDesigns("HummusRestLevel")) {
         int income = 0;
         for (const auto& c : d.customers)
             for (int p : c.order)
                 if (p >= 0) income += menu::basePrice(p);
-        EXPECT_LE(d.moneyGoal, income) << "level " << level << ": three stars must be reachable";
+        EXPECT_LE(d.moneyGoal, income) << "level " << d.level << ": three stars must be reachable";
+    }
+}
+
+// Every grill dish is ordered in the level it opens or the two after, so a player meets each new
+// plate while it is new.
+TEST(LevelDesigns, EveryBuiltInGrillLevelLoadsAndOrdersEachDishSoonAfterItOpens) {
+    const auto designs = builtInDesigns("MashawiRestLevel");
+    ASSERT_EQ(designs.size(), static_cast<size_t>(levels::kMaxLevel));
+    std::map<int, int> firstOrdered;  // plate code -> first level ordering it
+    for (const auto& d : designs)
+        for (const auto& c : d.customers)
+            for (int code : c.order) firstOrdered.try_emplace(code, d.level);
+    for (const auto& plate : grill::kPlates) {
+        const int opens = grill::firstLevelOffering(plate.code);
+        ASSERT_TRUE(firstOrdered.contains(plate.code)) << "plate " << plate.code << " is never ordered";
+        EXPECT_LE(firstOrdered[plate.code], opens + 2) << "plate " << plate.code << " opens at " << opens;
     }
 }
 
@@ -91,7 +122,7 @@ TEST_F(LevelScenes, BuiltInLevelsAreScenesTwoToFortyOne) {
         EXPECT_NE(world.findAny(name), nullptr) << name;
     EXPECT_EQ(world.find("Coins")->getComponent<CheckMoney>(), nullptr)
         << "the cash pile is a template; the Coins found is the goal bar";
-    EXPECT_EQ(object("Customer1").childCount(), 6);  // bubbles, patience bar, target glow, hearts
+    EXPECT_EQ(object("Customer1").childCount(), 7);  // bubbles, patience bar, target glow, hearts, sparkle
     EXPECT_FALSE(object("FinishScreen").activeSelf());
 }
 

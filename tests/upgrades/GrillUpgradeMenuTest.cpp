@@ -167,4 +167,12 @@ TEST_F(GrillUpgradeMenuTest, APurchaseOnThePageShowsInStarsPictureBalanceAndPric
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 500);
 }
 
+TEST_F(GrillUpgradeMenuTest, TheTwoPanelsStandInTheMiddleOfThePage) {
+    open();
+    // The kitchen's two rows straddle the page's middle, where the restaurant's one row stands.
+    const float top = obj("MangalMLevel").position().y, bottom = obj("OnionsPriceLevel").position().y;
+    EXPECT_LT(bottom, top);
+    EXPECT_FLOAT_EQ(obj("MashawiLights").position().y, (top + bottom) / 2.0f);
+}
+
 }  // namespace

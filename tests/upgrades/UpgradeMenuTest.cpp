@@ -242,6 +242,37 @@ TEST_F(UpgradeMenuTest, TabsSwitchPanelsTabLooksAndBuyButtons) {
     EXPECT_FALSE(selected("ShowUpgrades"));
 }
 
+TEST_F(UpgradeMenuTest, ThePageReadsInThePlayersDirection) {
+    // The side picture and its buy button, the first tab, the first upgrade of each row.
+    forEachReadingDirection([&](bool fromTheRight) {
+        open();
+        const auto before = [&](const char* first, const char* second) {
+            const float a = obj(first).position().x, b = obj(second).position().x;
+            return fromTheRight ? a > b : a < b;
+        };
+        EXPECT_TRUE(before("ShowLevels", "ShowUpgrades"));
+        EXPECT_TRUE(before("KitTab", "RestTab"));
+        EXPECT_TRUE(before("RegSlots", "RegPrice"));
+        EXPECT_TRUE(before("RegSlots", "FalafelPrice"));  // the whole first row
+        EXPECT_FLOAT_EQ(obj("HamamSlots").position().x, obj("RegSlots").position().x);  // rows start alike
+        EXPECT_TRUE(before("FKUpgradesLeftMenu", "RegSlots"));
+        EXPECT_FLOAT_EQ(obj("KitButton").position().x, obj("FKUpgradesLeftMenu").position().x);
+        // Stars fill from the same side, on the buttons and under the side picture.
+        for (const char* owner : {"RegSlots", "FKUpgradesLeftMenu"}) {
+            const float star1 = obj(owner).child(0)->position().x, star3 = obj(owner).child(2)->position().x;
+            EXPECT_EQ(star3 < star1, fromTheRight) << owner;
+        }
+    });
+}
+
+TEST_F(UpgradeMenuTest, TheRestaurantTabsSingleRowStandsInTheMiddleOfThePage) {
+    open();
+    // The kitchen's three rows fill the page; the six restaurant upgrades stand level with its
+    // middle row, not along the top of an empty page.
+    EXPECT_FLOAT_EQ(obj("HummusLights").position().y, obj("HamamSlots").position().y);
+    EXPECT_FLOAT_EQ(obj("HummusTables").position().y, obj("HamamSlots").position().y);
+}
+
 TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows) {
     open();
     SceneObject& glow = obj("UpgradeGlow");

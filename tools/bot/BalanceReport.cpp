@@ -108,6 +108,25 @@ void writeReport(std::ostream& out, const CampaignRun& skilled, const CampaignRu
     writeTable(out, skilled.grill, slow.grill);
 }
 
+void writeBareTable(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow) {
+    out << "\n## Hummus restaurant without upgrades\n\n"
+           "Both players again from a new save, buying nothing (so the grill stays closed); a level\n"
+           "lost three times is passed by for both.\n\n"
+           "| level | skilled stars | skilled margin | skilled clock | slow stars | slow margin | slow clock | "
+           "slow lost | slow tries |\n"
+           "|---|---|---|---|---|---|---|---|---|\n";
+    for (const auto& a : skilled.hummus) {
+        const CampaignLevel* b = levelOf(slow.hummus, a.level);
+        out << "| " << a.level << " | " << a.outcome.stars << (a.wall ? " (passed by)" : "") << " | "
+            << margin(a.outcome) << "% | " << clock(a.outcome) << " | ";
+        if (b)
+            out << b->outcome.stars << (b->wall ? " (passed by)" : "") << " | " << margin(b->outcome) << "% | "
+                << clock(b->outcome) << " | " << b->outcome.lost << " | " << b->attempts << " |\n";
+        else
+            out << "- | - | - | - | - |\n";
+    }
+}
+
 bool allThreeStars(const std::vector<CampaignLevel>& levels, int count) {
     if (static_cast<int>(levels.size()) < count) return false;
     for (const auto& r : levels)

@@ -13,6 +13,8 @@ void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels);
 // docs/balance.md: both runs side by side, restaurant by restaurant, with the figures a
 // designer tunes by.
 void writeReport(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow);
+// The same players' hummus runs without buying a single upgrade: what the upgrades are worth.
+void writeBareTable(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow);
 // Every one of `count` levels was played and won with three stars.
 bool allThreeStars(const std::vector<CampaignLevel>& levels, int count);
 

@@ -31,10 +31,11 @@ constexpr std::string_view kHummusWishList[] = {
     "HummusPlants",
 };
 // Bought whenever affordable: they make the kitchen fast enough and the customers patient
-// enough. The rest of the wish list waits while the player saves for the grill restaurant.
+// enough, and falafel and hummus, in most dishes, earn their price steps back long before the
+// grill is paid. The rest of the wish list waits while the player saves for the grill restaurant.
 constexpr std::string_view kHummusEssentials[] = {
     "FalafelPlace", "RegSlots", "TeaCups", "HamamSlots", "ContPortions", "HummusChairs",
-    "HummusSpeakers",
+    "HummusSpeakers", "FalafelPrice", "HummusPrice",
 };
 constexpr std::string_view kHummusRestaurantPanel[] = {
     "HummusLights", "HummusPlants", "HummusChairs", "HummusSpeakers", "HummusTV",

@@ -1,7 +1,6 @@
 #include "tools/bot/GrillKitchenBot.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "core/LevelCounters.h"
@@ -199,10 +198,10 @@ bool GrillKitchenBot::act(const Snapshot& s) {
         }
     }
 
-    // Put cooked items on the plates that wait for them; count what is still missing for the
-    // customers the player works ahead for (a slow player plans for fewer at a time, or what
-    // it starts burns before it gets there).
-    std::array<int, grill::kItemKinds + 1> missing{};
+    // Put cooked items on the plates that wait for them; list what is still missing for the
+    // customers the player works ahead for, most urgent first (a slow player plans for fewer at
+    // a time, or what it starts burns before it gets there).
+    std::vector<int> missing;  // item kinds
     std::vector<bool> itemUsed(s.items.size(), false);
     int colaWanted = 0;
     int platesWanted = 0;
@@ -238,22 +237,41 @@ bool GrillKitchenBot::act(const Snapshot& s) {
                 itemUsed[static_cast<size_t>(ready - s.items.begin())] = true;
                 cookedWaits = true;
             } else {
-                ++missing[static_cast<size_t>(kind)];
+                missing.push_back(kind);
             }
         }
     }
 
-    // Items on the grill that are not cooked yet cover some of what is missing.
-    for (size_t i = 0; i < s.items.size(); ++i)
-        if (!s.items[i].cooked && !s.items[i].burnt && missing[static_cast<size_t>(s.items[i].kind)] > 0)
-            --missing[static_cast<size_t>(s.items[i].kind)];
+    // Items on the grill that are not cooked yet cover the most urgent of what is missing.
+    for (const auto& item : s.items) {
+        if (item.cooked || item.burnt) continue;
+        if (auto m = std::find(missing.begin(), missing.end(), item.kind); m != missing.end()) missing.erase(m);
+    }
 
-    const int spare = static_cast<int>(std::count(used.begin(), used.end(), false));
+    // A plate no seated customer can take any more (its customer left) only holds a place: it
+    // is no spare, and it goes to the bin when a new plate needs its place.
+    int spare = 0;
+    const SceneObject* stale = nullptr;
+    for (size_t p = 0; p < s.plates.size(); ++p) {
+        if (used[p]) continue;
+        const auto has = grill::plateContents(s.plates[p].code);
+        const bool wanted = has && std::any_of(s.orders.begin(), s.orders.end(), [&](const auto& o) {
+            const auto want = grill::plateContents(o.product);
+            return want && !(*has & ~*want);
+        });
+        if (wanted) ++spare;
+        else if (!stale) stale = s.plates[p].object;
+    }
     auto takePlate = [&] {
         if (platesWanted <= spare) return false;
         SceneObject* plates = w.find("Plates");
         bool room = false;
         for (int k = 1; k <= 4; ++k) room = room || platePlaceFree(w.find("Plate" + std::to_string(k) + "Place"));
+        if (!room && stale && s.trash) {
+            trace("throw away", stale);
+            drag(stale->position(), s.trash->position());
+            return true;
+        }
         if (!room || !unlocked(plates)) return false;
         trace("plate", plates);
         tap(plates->position());
@@ -262,9 +280,9 @@ bool GrillKitchenBot::act(const Snapshot& s) {
     // A cooked item burns if it waits long: its plate comes first.
     if (cookedWaits && takePlate()) return true;
 
-    // Start what takes longest first: the meat and vegetables, then plates and cola.
-    for (int kind = 1; kind <= grill::kItemKinds; ++kind) {
-        if (missing[static_cast<size_t>(kind)] <= 0) continue;
+    // Start what takes longest first: the meat and vegetables (for the most urgent order that
+    // has a grill place free), then plates and cola.
+    for (int kind : missing) {
         SceneObject* dispenser = w.find(dispenserOf(kind));
         if (!unlocked(dispenser)) continue;
         const char* prefix = grill::isMeat(kind) ? "M" : "V";

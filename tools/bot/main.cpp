@@ -4,8 +4,8 @@
 //       a free player's run from a new save; prints a line per hummus level (with --grill: it
 //       plays the hummus levels, buys the grill and prints a line per grill level)
 //   fk_bot report FILE
-//       the skilled and the slow player's runs through both restaurants, as markdown
-//       (docs/balance.md)
+//       the skilled and the slow player's runs through both restaurants, and both through the
+//       hummus levels without upgrades, as markdown (docs/balance.md)
 //   fk_bot check [--grill]
 //       the skilled run; exit code 1 when a hummus (with --grill: a grill) level is not won
 //       with three stars
@@ -87,8 +87,14 @@ int main(int argc, char** argv) {
         options.pace = bot::Pace::Slow;
         options.pastWalls = true;
         const auto slow = runInFreshSave(options, "slow");
+        options.grill = false;
+        options.buyUpgrades = false;
+        const auto bareSlow = runInFreshSave(options, "bare-slow");
+        options.pace = bot::Pace::Skilled;
+        const auto bareSkilled = runInFreshSave(options, "bare-skilled");
         std::ofstream out(reportFile);
         bot::writeReport(out, skilled, slow);
+        bot::writeBareTable(out, bareSkilled, bareSlow);
         return out ? 0 : 1;
     }
     return usage();

@@ -4,16 +4,17 @@
     python3 tools/levels/hummus_levels.py [--build build]
 
 1. Customers and orders come from a seeded rule per level (below): more customers, longer orders
-   and shorter entrance waits as the levels rise; a dish is ordered often in the levels right
-   after it opens; falafel and tea, the slow stations, are rationed in the first levels, before a
-   free player can afford a faster fryer.
+   and shorter entrance waits as the levels rise; a dish is ordered in the level where it opens
+   and in the two after it; falafel and tea, the slow stations, are rationed in the first levels,
+   before a free player can afford a faster fryer.
 2. The skilled free player (build/tools/fk_bot) plays the levels in order with an open clock and
    a token goal. A level where it loses a customer is made gentler (longer entrance waits) and
-   the run repeats.
-3. Each level's goal and clock are then set from that run: the goal is a share of the skilled
-   player's income that rises with the level (so the slow player's margin shrinks), the clock a
-   share of its time that rises too (so from the middle on the clock ends levels for a slow
-   player, and the clock upgrades matter).
+   the run repeats. Each clock is then a share of the skilled player's time that rises with the
+   level, so from the middle on the clock ends levels for a slow player.
+3. The slow free player plays all 40 levels; each goal is set so that its margin over the one-star
+   mark follows SLOW_PLAN, within a band of the skilled player's income (three stars for it).
+   Goals change what the slow player retries and buys, so this repeats until it settles (the
+   steps both restaurants' tuners share are in tuning.py).
 The `tutorial` field of an existing file is kept, and the first customer of a level with a
 tutorial orders the dish it teaches (TAUGHT: the tutorial watches that customer). Level 1, the
 hand-made first level that the tutorial walks through, is kept as it is (PINNED).
@@ -22,11 +23,11 @@ import argparse
 import json
 import os
 import random
-import re
-import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tuning import ROOT, SlowPlan, fit_goals, round5, settle_skilled, write_design  # noqa: E402
+
 LEVELS = os.path.join(ROOT, "scenes", "levels", "hummus")
 
 # From which level the kitchen offers each product (hummus/KitchenUnlocks.h).
@@ -52,10 +53,13 @@ def offered(level):
 
 
 def customers_of(level):
-    # A gentle first half (a slow player must win a star there), then a rush of bigger orders.
+    # A gentle first half (a slow player must win a star there), then a rush of bigger orders
+    # that levels off near 52 customers: the last levels stay a few minutes long, the middle
+    # ones carry more customers, and the whole run still pays for the grill restaurant.
     if level <= 20:
         return 6 + round(level * 0.5)
-    return 16 + round((level - 20) * 2.3)
+    k = level - 20
+    return 16 + round(3.9 * k - 0.105 * k * k)
 
 
 def weight(product, level):
@@ -105,36 +109,43 @@ def tea_budget(level, customers):
 TAUGHT = {"HumTut2": 25, "HumTut3": 19, "HumTutLev8": 5, "HumTutLev12": 6, "HumTutLev18": 12}
 
 
+def recent_dishes(level):
+    """The dishes that opened at this level or one of the two before it: each is ordered at
+    least once in each of these levels, so a new dish is asked for at once and then again."""
+    return sorted(p for p, at in OPENS.items() if at > 1 and level - 2 <= at <= level)
+
+
 def generate(level, gentle):
     rng = random.Random(7919 * level)
     n = customers_of(level)
     products = offered(level)
-    fresh = [p for p in products if OPENS[p] == level and level > 1]
-    tea_left = tea_budget(level, n)
     sizes = [order_size(rng, level) for _ in range(n)]
-    falafel_left = falafel_budget(level, sum(sizes), gentle)
+    taught = TAUGHT.get(tutorial_of(level))
+    if taught is not None:
+        sizes[0] = 1
+    orders = [[None] * size for size in sizes]
+    if taught is not None:
+        orders[0][0] = taught
+    free = [(i, j) for i, size in enumerate(sizes) for j in range(size) if orders[i][j] is None]
+    rng.shuffle(free)
+    for p in recent_dishes(level):
+        if free:
+            i, j = free.pop()
+            orders[i][j] = p
+    placed = [p for order in orders for p in order if p is not None]
+    falafel_left = falafel_budget(level, sum(sizes), gentle) - sum(p in FALAFEL for p in placed)
+    tea_left = tea_budget(level, n) - placed.count(25)
     customers = []
-    must = list(fresh) * 2  # every dish that opens here is ordered at least twice
-    rng.shuffle(must)
-    for size in sizes:
-        order = []
-        while len(order) < size:
-            if must and (len(order) == 0 or rng.random() < 0.5) and (
-                    must[-1] not in FALAFEL or falafel_left > 0):
-                p = must.pop()
-            else:
-                pool = [p for p in products
-                        if (p not in FALAFEL or falafel_left > 0) and (p != 25 or tea_left > 0)]
-                p = rng.choices(pool, [weight(q, level) for q in pool])[0]
-            if p in FALAFEL:
-                if falafel_left <= 0:
-                    continue
-                falafel_left -= 1
-            if p == 25:
-                if tea_left <= 0:
-                    continue
-                tea_left -= 1
-            order.append(p)
+    for order in orders:
+        for j, p in enumerate(order):
+            if p is not None:
+                continue
+            pool = [q for q in products
+                    if (q not in FALAFEL or falafel_left > 0) and (q != 25 or tea_left > 0)]
+            p = rng.choices(pool, [weight(q, level) for q in pool])[0]
+            falafel_left -= p in FALAFEL
+            tea_left -= p == 25
+            order[j] = p
         # Longer waits at the door in the middle levels keep a slow player's seats from filling
         # all at once; the last levels come in a rush.
         wait_base = (max(0.3, 3.2 - level * 0.075)) * gentle
@@ -142,9 +153,6 @@ def generate(level, gentle):
         look = LOOKS[rng.randrange(len(LOOKS))]
         customers.append({"order": order, "waitTime": wait, "look": look,
                           "gender": "male" if look.startswith("m") else "female"})
-    taught = TAUGHT.get(tutorial_of(level))
-    if taught is not None and customers:
-        customers[0]["order"] = [taught]
     return customers
 
 
@@ -163,40 +171,14 @@ def tutorial_of(level):
 def write(level, customers, clock, goal):
     if level in PINNED:
         return
-    lines = ["{",
-             '  "restaurant": "HummusRestLevel",',
-             f'  "level": {level},',
-             f'  "clockSeconds": {clock},',
-             f'  "moneyGoal": {goal},',
-             f'  "tutorial": {json.dumps(tutorial_of(level))},',
-             '  "customers": [']
-    for i, c in enumerate(customers):
-        comma = "," if i + 1 < len(customers) else ""
-        lines.append(f'    {{"order": {json.dumps(c["order"])}, "waitTime": {c["waitTime"]}, '
-                     f'"look": "{c["look"]}", "gender": "{c["gender"]}"}}{comma}')
-    lines += ["  ]", "}", ""]
-    with open(path_of(level), "w") as f:
-        f.write("\n".join(lines))
+    write_design(path_of(level), "HummusRestLevel", level, clock, goal, tutorial_of(level),
+                 customers)
 
 
-LINE = re.compile(r"level (\d+): stars (\d+)  gold (\d+)/(\d+)  served (\d+)  lost (\d+)  "
-                  r"clock (\d+)%.*seconds (\d+)")
-
-
-def run_bot(build, *args):
-    subprocess.run(["cmake", "--build", build, "--target", "fk_levels", "fk_bot"], check=True,
-                   stdout=subprocess.DEVNULL)
-    out = subprocess.run([os.path.join(build, "tools", "fk_bot"), "campaign", *args],
-                         check=True, capture_output=True, text=True).stdout
-    rows = {}
-    for m in LINE.finditer(out):
-        level, stars, money, goal, served, lost, clock, seconds = map(int, m.groups())
-        rows[level] = dict(stars=stars, money=money, served=served, lost=lost, seconds=seconds)
-    return rows
-
-
-def round5(x):
-    return max(5, int(round(x / 5.0)) * 5)
+# The slow player's run: its margin over the one-star mark wide in the first levels, then falling
+# level by level to a little below zero at the last one; from level 25 on it loses some levels,
+# a share that grows to most of them at level 40.
+SLOW_PLAN = SlowPlan(margins=((2, 0.70), (20, 0.14), (26, 0.05), (40, -0.03)), fails_from=25)
 
 
 def main():
@@ -204,29 +186,22 @@ def main():
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
     args = ap.parse_args()
 
-    gentle = {level: 1.0 for level in range(1, 41)}
-    designs = {}
-    for attempt in range(8):
-        for level in range(1, 41):
-            designs[level] = generate(level, gentle[level])
-            write(level, designs[level], 3600, 1)
-        rows = run_bot(args.build)
-        harsh = [lv for lv in range(1, 41) if lv not in rows or rows[lv]["lost"] > 0]
-        print(f"pass {attempt + 1}: skilled loses customers in levels {harsh or 'none'}",
-              file=sys.stderr)
-        if not harsh:
-            break
-        for lv in harsh:
-            gentle[lv] += 0.35
+    designs, rows = settle_skilled(args.build, generate, write, passes=12, step=0.2)
 
+    # The clock: a share of the skilled player's time that rises with the level, so from the
+    # middle on the clock ends levels for a slow player and the clock upgrades matter.
+    clocks, goals = {}, {}
     for level in range(1, 41):
-        row = rows[level]
         t = (level - 1) / 39.0
-        goal_share = 0.72 + 0.14 * t    # of the skilled income
-        clock_share = 0.42 + 0.14 * t  # of the clock the skilled player uses
-        goal = round5(row["money"] * goal_share)
-        clock = int(round(row["seconds"] / clock_share / 5.0)) * 5
-        write(level, designs[level], clock, goal)
+        clocks[level] = int(round(rows[level]["seconds"] / (0.42 + 0.14 * t) / 5.0)) * 5
+        goals[level] = round5(rows[level]["money"] * 0.8)
+
+    def write_all(clocks, goals):
+        for level in range(1, 41):
+            write(level, designs[level], clocks[level], goals[level])
+
+    # The goals: fitted to the slow player's run (level 1 is pinned).
+    fit_goals(args.build, SLOW_PLAN, rows, clocks, goals, write_all, first=2)
     print("designs written; now run: build/tools/fk_bot report docs/balance.md", file=sys.stderr)
 
 

@@ -1,0 +1,26 @@
+// A full-screen picture made smaller once, after decoding: what holding pictures at the size
+// drawn costs the decode threads (a 1920x1080 background for a 1280x720 and a 640x360 window).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/PictureReduce.h"
+
+namespace {
+
+void BM_ReducePicture1920x1080(benchmark::State& state) {
+    constexpr int kW = 1920, kH = 1080;
+    std::vector<uint8_t> source(size_t{kW} * kH * 4);
+    uint32_t v = 12345;
+    for (uint8_t& p : source) p = static_cast<uint8_t>((v = v * 1664525u + 1013904223u) >> 24);  // noise
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
+    for (auto _ : state) {
+        engine::reducePicture({source.data(), kW, kH, kW * 4, engine::PixelLayout::Rgba32}, out.data(), w, h, w * 4);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_ReducePicture1920x1080)->Args({1280, 720})->Args({640, 360})->Unit(benchmark::kMillisecond);
+
+}  // namespace

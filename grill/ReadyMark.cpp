@@ -1,0 +1,46 @@
+#include "grill/ReadyMark.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "grill/GrillCooking.h"
+#include "grill/destroyMet.h"
+
+namespace {
+constexpr engine::Color kFresh{0.36f, 0.85f, 0.36f, 1.0f};
+constexpr engine::Color kBurning{0.95f, 0.2f, 0.15f, 1.0f};
+}  // namespace
+
+float ReadyMark::shareLeft(float cookingTime) {
+    return std::clamp((cookingTime - grill::kBurnsAt) / (grill::kCookedAhead - grill::kBurnsAt), 0.0f, 1.0f);
+}
+
+void ReadyMark::onCreate() {
+    if (engine::SceneObject* parent = object().parent()) item_ = parent->getComponent<destroyMet>();
+    show(false);
+}
+
+void ReadyMark::show(bool on) {
+    for (engine::SceneObject* part : object().children())
+        if (part->activeSelf() != on) part->setActive(on);
+}
+
+void ReadyMark::lateUpdate() {
+    const destroyMet* item = item_.get();
+    const bool on = item && item->cooked && !item->overCooked && !item->objectInHand;
+    show(on);
+    if (!on) return;
+    if (object().rotation() != 0.0f) object().setRotation(0.0f);
+    left = shareLeft(item->cookingTime);
+    if (engine::Image* r = ring.get()) {
+        r->fillAmount = left;
+        r->color = {kBurning.r + (kFresh.r - kBurning.r) * left, kBurning.g + (kFresh.g - kBurning.g) * left,
+                    kBurning.b + (kFresh.b - kBurning.b) * left, 1.0f};
+    }
+}
+
+void ReadyMark::describe(engine::FieldVisitor& v) {
+    v.field("ring", ring);
+    v.field("left", left);
+}
