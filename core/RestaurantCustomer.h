@@ -94,9 +94,10 @@ public:
     bool CashDropped = false;
     bool delivered = false;
     bool directionSwitcher = true;
-    // Scene configuration, both optional: the glow shown behind the customer while a product is
-    // over it (with the grey tint), and the little effect (hearts) played as it is fully served.
-    engine::ObjectRef targetGlow, pleasedEffect;
+    // Scene configuration, all optional: the glow shown behind the customer while a product is
+    // over it (with the grey tint), the little effect (hearts) played as it is fully served, and
+    // the one (a sparkle) played where a bubble was as its product arrives.
+    engine::ObjectRef targetGlow, pleasedEffect, servedBubbleEffect;
 
     // ---- class-wide delivery hand-off (not reset between levels unless noted) ----------------
     // The customer a served product touched last, and its order slots at that moment.
@@ -185,6 +186,13 @@ private:
         if (bool* flag = seatFlag(seatNumber)) *flag = true;
     }
     void dropCash();
+    void sparkleAt(engine::Vec2 local) {
+        engine::SceneObject* fx = servedBubbleEffect.get();
+        engine::ParticleSystem* p = fx ? fx->getComponent<engine::ParticleSystem>() : nullptr;
+        if (!p) return;
+        fx->setLocalPosition(local);
+        p->play();
+    }
     int* orderSlot(int k) { return k == 1 ? &OrderProductID1 : k == 2 ? &OrderProductID2 : &OrderProductID3; }
     bool* deliveredFlag(int k) {
         return k == 1 ? &object1delivered : k == 2 ? &object2delivered : &object3delivered;
@@ -338,6 +346,7 @@ void RestaurantCustomer<Self, B>::receiveProducts() {
         if (auto* b = bubble(k - 1)) {
             b->ProductID = -k;
             setActive(&b->object(), false);
+            sparkleAt(b->object().localPosition());
         }
         if (time < baseTime) time += kPatienceBonus;
         else if (time > baseTime) time = baseTime;

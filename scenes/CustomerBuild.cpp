@@ -58,7 +58,20 @@ ServingCues buildServingCues(engine::World& w, engine::SceneObject& customer, en
     p->gravity = -0.6f;
     p->lifetime = 1.2f;
     p->size = 0.75f;
-    return {glow, hearts.ref()};
+    engine::SceneObject& sparkle = w.createObject("ServedSparkle", &customer);
+    sparkle.order = 6;
+    auto* s = sparkle.addComponent<engine::ParticleSystem>();
+    s->sprite = "Particles/Sparkle";
+    s->color = {1.0f, 0.82f, 0.25f, 1.0f};
+    s->rate = 0.0f;
+    s->burst = 9;
+    s->looping = false;
+    s->speed = 3.0f;
+    s->spread = 360.0f;
+    s->gravity = 0.0f;
+    s->lifetime = 0.45f;
+    s->size = 0.85f;
+    return {glow, hearts.ref(), sparkle.ref()};
 }
 
 }  // namespace scenes

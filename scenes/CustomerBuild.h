@@ -1,7 +1,8 @@
 #pragma once
 // What both restaurants' dining rooms build the same way: a customer figure (its picture, its
 // collider, its seats, sounds and cash pile, the speech bubbles as children 0 to 2, the
-// patience bar as child 3, the target glow and the pleased hearts as children 4 and 5) and the level driver's seats. The restaurant adds its own bubble
+// patience bar as child 3, the target glow, the pleased hearts and the served-bubble sparkle as
+// children 4 to 6) and the level driver's seats. The restaurant adds its own bubble
 // component to each bubble.
 #include <string>
 #include <vector>
@@ -34,10 +35,10 @@ engine::Image* buildPatienceBar(engine::World& w, engine::SceneObject& customer,
 engine::ObjectRef buildTargetGlow(engine::World& w, engine::SceneObject& target, engine::Vec2 at, engine::Vec2 size,
                                   int order);
 
-// Children 4 and 5: the glow behind the customer while a product is held over it, and the
-// hearts that rise as it is fully served.
+// Children 4 to 6: the glow behind the customer while a product is held over it, the hearts
+// that rise as it is fully served, and the sparkle where a bubble was as its product arrives.
 struct ServingCues {
-    engine::ObjectRef glow, hearts;
+    engine::ObjectRef glow, hearts, sparkle;
 };
 ServingCues buildServingCues(engine::World& w, engine::SceneObject& customer, engine::Vec2 size);
 
@@ -79,6 +80,7 @@ Customer& buildCustomer(LevelBuild& b, int index, const levels::CustomerDesign& 
     const ServingCues cues = buildServingCues(b.world, o, look.size);
     c->targetGlow = cues.glow;
     c->pleasedEffect = cues.hearts;
+    c->servedBubbleEffect = cues.sparkle;
     return *c;
 }
 

@@ -244,12 +244,15 @@ void mapBackground(cairo_t* cr) {
         ellipse(cr, rnd(seed) * W, rnd(seed) * H, 40 + 60 * rnd(seed), 14 + 10 * rnd(seed));
         fillOnly(cr, hex(0x7ab858), 0.6);
     }
-    // The river and the sandy road that links the restaurants.
-    cairo_move_to(cr, 1500, -20);
-    cairo_curve_to(cr, 1300, 300, 1800, 600, 1560, 1100);
+    // The river and the sandy road that links the restaurants. The river runs a clear stretch of
+    // grass east of the grill, so its bridge stands apart from the building.
+    const auto river = [cr] {
+        cairo_move_to(cr, 1570, -20);
+        cairo_curve_to(cr, 1370, 300, 1870, 600, 1630, 1100);
+    };
+    river();
     strokeOnly(cr, hex(0x4f9fd0), 110);
-    cairo_move_to(cr, 1500, -20);
-    cairo_curve_to(cr, 1300, 300, 1800, 600, 1560, 1100);
+    river();
     strokeOnly(cr, hex(0x8fd0f0), 80);
     cairo_move_to(cr, -20, 760);
     cairo_curve_to(cr, 500, 560, 900, 900, 1400, 640);
@@ -268,7 +271,7 @@ void mapBackground(cairo_t* cr) {
     // A plank bridge where the road crosses the river: the road's own curve, in wood, with
     // railings along both sides, only over the water.
     cairo_save(cr);
-    cairo_rectangle(cr, 1548, 380, 126, 360);
+    cairo_rectangle(cr, 1618, 380, 126, 360);
     cairo_clip(cr);
     const auto road = [cr] {
         cairo_move_to(cr, -20, 760);
@@ -279,22 +282,30 @@ void mapBackground(cairo_t* cr) {
     strokeOnly(cr, pal::woodDark, 136);
     road();
     strokeOnly(cr, pal::wood, 112);
+    // The planks: short dashes across the deck, cut square (a round cap would close the gaps).
     road();
-    cairo_set_dash(cr, (const double[]){6, 16}, 2, 0);
-    strokeOnly(cr, pal::woodDark, 112, 0.55);
+    cairo_set_dash(cr, (const double[]){5, 17}, 2, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_width(cr, 112);
+    setRgb(cr, pal::woodDark, 0.55);
+    cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_restore(cr);
-    for (const double x : {1548.0, 1674.0}) {
-        const double y = x < 1600 ? 612 : 566;  // the road's middle at each end of the bridge
-        for (const double side : {-1.0, 1.0}) {
-            ellipse(cr, x, y + side * 62, 9, 9);
+    // The road's middle at each end of the bridge; a rail joins the posts along each side.
+    constexpr double kEnds[2][2] = {{1618, 569}, {1744, 547}};
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, kEnds[0][0], kEnds[0][1] + side * 62);
+        cairo_line_to(cr, kEnds[1][0], kEnds[1][1] + side * 62);
+        strokeOnly(cr, pal::woodDark, 9);
+        for (const auto& end : kEnds) {
+            ellipse(cr, end[0], end[1] + side * 62, 11, 11);
             fillOutlined(cr, pal::woodDark, 3);
         }
     }
     // Trees, houses and clouds stand clear of the restaurants' name banners and of the totals
     // in the top left corner (x up to 700, y up to 170).
     const double trees[][3] = {{95, 330, 1.1}, {330, 870, 0.8}, {80, 980, 1.3}, {700, 1020, 1.1},
-                               {1120, 980, 1.2}, {1800, 900, 1.2}, {1760, 200, 1.0}, {980, 120, 0.9},
+                               {1120, 980, 1.2}, {1835, 905, 1.2}, {1760, 200, 1.0}, {980, 120, 0.9},
                                {1860, 720, 1.0}, {130, 560, 0.9}};
     // A village of different houses: sizes, heights, flat roofs with domes, windows.
     const Rgb walls[] = {hex(0xf6e3c3), hex(0xf2d0a9), hex(0xe9e4da), hex(0xf0c9a0)};

@@ -3,6 +3,7 @@
 
 #include "core/LevelLayers.h"
 #include "core/RefusedDrop.h"
+#include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "hummus/ProductIDs.h"
 #include "tests/hummus/KitchenFixture.h"
@@ -59,10 +60,18 @@ TEST_F(KitchenDrops, TheFirstOpenMatchingSlotTakesTheProductAndAServedBubbleTake
     EXPECT_EQ(bubble(1), 1);
     EXPECT_EQ(bubble(2), -2);
     EXPECT_EQ(bubble(3), 0);
+    // A sparkle where the served bubble was; the customer is not yet fully served.
+    engine::SceneObject& customer = obj("Customer1");
+    engine::SceneObject* sparkle = customer.child(6);
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_FALSE(sparkle->getComponent<engine::ParticleSystem>()->particles().empty());
+    EXPECT_EQ(sparkle->localPosition(), customer.child(1)->localPosition());
+    EXPECT_TRUE(customer.child(5)->getComponent<engine::ParticleSystem>()->particles().empty()) << "no hearts yet";
     tap("AllBread");
     carry(at("Track1 (2)"), at("Customer1"), at("Customer1") + Vec2{0, 0.7f}, kProductLift);
     frames(1);
     EXPECT_EQ(bubble(3), -3);
+    EXPECT_EQ(sparkle->localPosition(), customer.child(2)->localPosition());
 
     // A third plain bread finds no open bubble: the touch refreshes the order, which now reads
     // -2 and -3 there.

@@ -121,24 +121,17 @@ TEST_F(LevelListTest, AGrillLevelWithoutItsSceneLogsAndStays) {
 }  // namespace
 
 TEST_F(LevelListTest, TheListReadsInThePlayersDirection) {
-    struct Case {
-        const char* language;
-        bool fromTheRight;
-    } cases[] = {{"English", false}, {"Arabic", true}, {nullptr, true}};  // no choice yet: Arabic
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language ? c.language : "none");
-        prefs.deleteAll();
-        if (c.language) prefs.setString("Language", c.language);
+    forEachReadingDirection([&](bool fromTheRight) {
         build();
         const float x1 = button(1).position().x, x2 = button(2).position().x, x10 = button(10).position().x;
-        EXPECT_EQ(x2 < x1, c.fromTheRight);
-        EXPECT_EQ(x10 < x1, c.fromTheRight);  // a whole row, first to last
+        EXPECT_EQ(x2 < x1, fromTheRight);
+        EXPECT_EQ(x10 < x1, fromTheRight);  // a whole row, first to last
         EXPECT_FLOAT_EQ(button(11).position().x, x1);  // each row starts on the same side
         EXPECT_LT(button(11).position().y, button(1).position().y);
         EXPECT_FLOAT_EQ(x1 + x10, 2.0f * button(1).parent()->position().x);  // centred either way
         auto* stars = button(1).getComponent<LevelButtonNew>();  // the first star won on the same side
-        EXPECT_EQ(stars->Star3.get()->position().x < stars->Star1.get()->position().x, c.fromTheRight);
-    }
+        EXPECT_EQ(stars->Star3.get()->position().x < stars->Star1.get()->position().x, fromTheRight);
+    });
 }
 
 TEST_F(LevelListTest, APadlockCoversEveryLockedButtonAndFollowsItsState) {

@@ -47,23 +47,15 @@ TEST_F(ResultsScreen, ShowsTheDayAsItWasWhenTheLevelEnded) {
 }
 
 TEST_F(ResultsScreen, ReadsInThePlayersDirection) {
-    // From the left in English, from the right in Arabic (also before a choice): the first star
-    // won, the numbers' side, the first button.
-    struct Case {
-        const char* language;
-        bool fromTheRight;
-    } cases[] = {{"English", false}, {"Arabic", true}, {nullptr, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language ? c.language : "none");
-        prefs.deleteAll();
-        if (c.language) prefs.setString("Language", c.language);
+    // The first star won, the numbers' side (a row's end), the first button.
+    forEachReadingDirection([&](bool fromTheRight) {
         buildHud();
         frames(1);
         const auto x = [&](std::string_view name) { return obj(name).position().x; };
-        EXPECT_EQ(x("FinishStar3") < x("FinishStar1"), c.fromTheRight);
-        EXPECT_EQ(x("finishIncome") < x("FinishScreen"), c.fromTheRight);
-        EXPECT_EQ(x("FinishRetryButton") < x("FinishMenuButton"), c.fromTheRight);
-    }
+        EXPECT_EQ(x("FinishStar3") < x("FinishStar1"), fromTheRight);
+        EXPECT_EQ(x("finishIncome") < x("FinishScreen"), fromTheRight);
+        EXPECT_EQ(x("FinishRetryButton") < x("FinishMenuButton"), fromTheRight);
+    });
 }
 
 TEST_F(ResultsScreen, TheDaysTotalsStartAtZeroWithTheLevel) {

@@ -122,7 +122,7 @@ TEST_F(LevelScenes, BuiltInLevelsAreScenesTwoToFortyOne) {
         EXPECT_NE(world.findAny(name), nullptr) << name;
     EXPECT_EQ(world.find("Coins")->getComponent<CheckMoney>(), nullptr)
         << "the cash pile is a template; the Coins found is the goal bar";
-    EXPECT_EQ(object("Customer1").childCount(), 6);  // bubbles, patience bar, target glow, hearts
+    EXPECT_EQ(object("Customer1").childCount(), 7);  // bubbles, patience bar, target glow, hearts, sparkle
     EXPECT_FALSE(object("FinishScreen").activeSelf());
 }
 

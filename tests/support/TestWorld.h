@@ -57,6 +57,22 @@ protected:
         }
     }
 
+    // Runs `check(fromTheRight)` once per way a player can read, on a store holding only that
+    // language: English from the left, Arabic from the right, and Arabic too before any choice.
+    template <class F>
+    void forEachReadingDirection(F&& check) {
+        struct Case {
+            const char* language;
+            bool fromTheRight;
+        } cases[] = {{"English", false}, {"Arabic", true}, {nullptr, true}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.language ? c.language : "no language chosen");
+            prefs.deleteAll();
+            if (c.language) prefs.setString("Language", c.language);
+            check(c.fromTheRight);
+        }
+    }
+
     // Loads a scene built by `build` the way the game does: everything created before frame 1.
     template <class F>
     void scene(F&& build) {

@@ -243,20 +243,12 @@ TEST_F(UpgradeMenuTest, TabsSwitchPanelsTabLooksAndBuyButtons) {
 }
 
 TEST_F(UpgradeMenuTest, ThePageReadsInThePlayersDirection) {
-    // English from the left, Arabic (also the choice not yet made) from the right: the side
-    // picture and its buy button, the first tab, the first upgrade of each row.
-    struct Case {
-        const char* language;
-        bool fromTheRight;
-    } cases[] = {{"English", false}, {"Arabic", true}, {nullptr, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language ? c.language : "none");
-        prefs.deleteAll();
-        if (c.language) prefs.setString("Language", c.language);
+    // The side picture and its buy button, the first tab, the first upgrade of each row.
+    forEachReadingDirection([&](bool fromTheRight) {
         open();
         const auto before = [&](const char* first, const char* second) {
             const float a = obj(first).position().x, b = obj(second).position().x;
-            return c.fromTheRight ? a > b : a < b;
+            return fromTheRight ? a > b : a < b;
         };
         EXPECT_TRUE(before("ShowLevels", "ShowUpgrades"));
         EXPECT_TRUE(before("KitTab", "RestTab"));
@@ -268,9 +260,9 @@ TEST_F(UpgradeMenuTest, ThePageReadsInThePlayersDirection) {
         // Stars fill from the same side, on the buttons and under the side picture.
         for (const char* owner : {"RegSlots", "FKUpgradesLeftMenu"}) {
             const float star1 = obj(owner).child(0)->position().x, star3 = obj(owner).child(2)->position().x;
-            EXPECT_EQ(star3 < star1, c.fromTheRight) << owner;
+            EXPECT_EQ(star3 < star1, fromTheRight) << owner;
         }
-    }
+    });
 }
 
 TEST_F(UpgradeMenuTest, TheRestaurantTabsSingleRowStandsInTheMiddleOfThePage) {

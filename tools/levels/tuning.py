@@ -23,11 +23,16 @@ LINE = re.compile(r"level (\d+): stars (\d+)  gold (\d+)/(\d+)  served (\d+)  lo
                   r"clock (\d+)%.*seconds (\d+)")
 
 
-def run_bot(build, *args):
-    """One `fk_bot campaign` run (after building the bot and the level scenes): a row per level
-    with its stars, gold, served and lost customers and seconds."""
+def build_levels(build):
+    """The bot and the level scenes built from the design files as they are now."""
     subprocess.run(["cmake", "--build", build, "--target", "fk_levels", "fk_bot"], check=True,
                    stdout=subprocess.DEVNULL)
+
+
+def run_bot(build, *args):
+    """One `fk_bot campaign` run on the design files as they are now: a row per level with its
+    stars, gold, served and lost customers and seconds."""
+    build_levels(build)
     out = subprocess.run([os.path.join(build, "tools", "fk_bot"), "campaign", *args],
                          check=True, capture_output=True, text=True).stdout
     rows = {}
@@ -178,4 +183,5 @@ def fit_goals(build, plan, skilled, clocks, goals, write_all, first=1, bot_args=
             goals[level] = plan.goal_for(money, skilled[level]["money"], target)
     _, clocks, goals = best
     write_all(clocks, goals)
+    build_levels(build)  # so that a report run next plays these designs
     return clocks, goals
