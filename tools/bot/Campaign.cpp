@@ -5,6 +5,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <string_view>
 
@@ -62,9 +63,8 @@ constexpr int kGrillDiamonds = 15;
 constexpr int kSavingFrom = 12;
 constexpr int kSavingsPerLevel = 1250;
 constexpr int kCheapStep = 800;
-// From here a step is bought only if the grill stays affordable by the last hummus level at the
-// income of the levels played lately (the dearest levels are yet to come, so this is on the safe
-// side).
+// From here the player also watches gold videos for the grill, and a step is bought only if the
+// grill stays affordable by the last hummus level at the income seen lately.
 constexpr int kSavingHardFrom = 30;
 constexpr int kLastHummusLevel = 40;
 constexpr int kIncomeLevelsSeen = 3;
@@ -130,27 +130,36 @@ void enterMenu(BotDriver& d, const Restaurant& r) {
 using Purchase = std::function<bool(std::string_view name, const upgrades::UpgradeStep& step,
                                     int gold, int diamonds)>;
 
-// On the world map: one "Free diamonds" video, watched to its end and closed, as a player does.
-// True when the diamond was paid.
-bool watchDiamondVideo(BotDriver& d) {
+// A reward button on the world map and what its video pays into.
+struct FreeReward {
+    const char* button;
+    keys::IntKey balance;
+};
+constexpr FreeReward kFreeDiamonds{"FreeDiamond", keys::TotalDiamonds};  // a diamond a video
+constexpr FreeReward kFreeGold{"FreeCoins", keys::TotalGameMoney};       // 100 gold a video
+constexpr int kGoldPerVideo = 100;
+
+// On the world map: one rewarded video, watched to its end and closed, as a player does. True
+// when the reward was paid.
+bool watchVideo(BotDriver& d, const FreeReward& reward) {
     engine::World& w = d.world();
-    const int before = keys::read(w.prefs(), keys::TotalDiamonds);
-    if (!interactable(w, "FreeDiamond") || !d.click("FreeDiamond")) return false;
+    const int before = keys::read(w.prefs(), reward.balance);
+    if (!interactable(w, reward.button) || !d.click(reward.button)) return false;
     for (int i = 0; i < 20 * 60 && !isActive(w, "AdVideoDone"); ++i) d.frames(1);
     if (isActive(w, "AdVideoClose")) d.click("AdVideoClose");
     d.frames(2);
-    return keys::read(w.prefs(), keys::TotalDiamonds) > before;
+    return keys::read(w.prefs(), reward.balance) > before;
 }
 
-// From the menu's level page to the map, `count` diamond videos there, and back into the menu.
-// Returns the videos that paid.
-int watchDiamondVideos(BotDriver& d, const Restaurant& r, int count) {
+// From the menu's level page to the map, `count` videos there, and back into the menu. Returns
+// the videos that paid.
+int watchVideos(BotDriver& d, const Restaurant& r, const FreeReward& reward, int count) {
     d.click("GoToMap");
     d.frames(2);
     closeLanguageQuestion(d);
     int paid = 0;
-    while (paid < count && watchDiamondVideo(d)) ++paid;
-    if (paid < count) std::cerr << "fk_bot: a diamond video did not pay; back to the menu\n";
+    while (paid < count && watchVideo(d, reward)) ++paid;
+    if (paid < count) std::cerr << "fk_bot: a rewarded video did not pay; back to the menu\n";
     enterMenu(d, r);
     return paid;
 }
@@ -213,7 +222,7 @@ std::vector<std::string> shop(BotDriver& d, const Restaurant& r, const Purchase&
         if (again || watched >= videos) continue;
         if (const int missing = diamondsShort(d, r, wanted)) {
             d.click("ShowLevels");
-            const int paid = watchDiamondVideos(d, r, std::min(missing, videos - watched));
+            const int paid = watchVideos(d, r, kFreeDiamonds, std::min(missing, videos - watched));
             watched += paid;
             d.click("ShowUpgrades");
             again = paid > 0;
@@ -223,17 +232,27 @@ std::vector<std::string> shop(BotDriver& d, const Restaurant& r, const Purchase&
     return bought;
 }
 
+// The gold the hummus levels after `played` will pay up to the last one, told from what the
+// levels paid so far (`earned`, in the order played): the lately seen income (the dearer levels
+// yet to come pay more, so this errs on the safe side), plus the gold videos of each break.
+int goldStillToCome(std::span<const int> earned, int played) {
+    const int left = std::max(0, kLastHummusLevel - played);
+    if (earned.empty() || left == 0) return 0;
+    const auto lately = earned.last(std::min<size_t>(earned.size(), kIncomeLevelsSeen));
+    const int income = std::accumulate(lately.begin(), lately.end(), 0) / static_cast<int>(lately.size());
+    return left * (income + kVideosPerBreak * kGoldPerVideo);
+}
+
 // The hummus player saves for the grill from level kSavingFrom on; only the cheap steps of the
 // essentials are worth breaking the savings, and diamonds go to the grill. From kSavingHardFrom a
-// step is bought only if the grill stays affordable by the last level, `income` a level from now
-// on. Once the grill is bought, what is left is kept for the grill's kitchen.
-Purchase hummusPurchase(int played, bool grillOpen, int income) {
+// step is bought only if the grill stays affordable by the last level with `toCome` more gold.
+// Once the grill is bought, what is left is kept for the grill's kitchen.
+Purchase hummusPurchase(int played, bool grillOpen, int toCome) {
     return [=](std::string_view name, const upgrades::UpgradeStep& step, int gold, int diamonds) {
         if (grillOpen) return false;
         if (played < kSavingFrom) return true;
         if (played >= kSavingHardFrom) {
-            const int atLast = gold - step.gold + income * std::max(0, kLastHummusLevel - played);
-            if (atLast < kGrillGold) return false;
+            if (gold - step.gold + toCome < kGrillGold) return false;
         } else if (!listed(kHummusEssentials, name) || step.gold > kCheapStep) {
             const int savings = std::min(kGrillGold, (played - kSavingFrom + 1) * kSavingsPerLevel);
             if (gold - step.gold < savings) return false;
@@ -338,14 +357,17 @@ CampaignRun runCampaign(const CampaignOptions& options) {
     CampaignRun run;
     std::vector<int> earned;  // gold each hummus level paid, in the order played
     auto buyGrillWhenAffordable = [&](CampaignLevel& row) {
-        earned.push_back(row.goldAfter - row.goldBefore);
-        if (!run.grillOpen && options.buyUpgrades && row.goldAfter >= kGrillGold &&
+        earned.push_back((row.goldAfter - row.goldBefore) / row.attempts);  // a try's gold
+        // Saving hard for the grill, the player adds a few gold videos each break.
+        if (!run.grillOpen && options.buyUpgrades && options.videos && row.level >= kSavingHardFrom)
+            row.videos += watchVideos(d, kHummus, kFreeGold, kVideosPerBreak);
+        const int gold = keys::read(d.world().prefs(), keys::TotalGameMoney);
+        if (!run.grillOpen && options.buyUpgrades && gold >= kGrillGold &&
             row.diamondsAfter >= kGrillDiamonds && buyGrill(d)) {
             run.grillOpen = true;
             row.boughtGrill = true;
         }
-        const auto seen = std::span(earned).last(std::min<size_t>(earned.size(), kIncomeLevelsSeen));
-        return hummusPurchase(row.level, run.grillOpen, *std::min_element(seen.begin(), seen.end()));
+        return hummusPurchase(row.level, run.grillOpen, goldStillToCome(earned, row.level));
     };
     {
         HummusKitchenBot cook(d, options.pace, options.seed);
