@@ -19,7 +19,7 @@ struct CampaignLevel {
     int diamondsAfter = 0;
     int upgradeSteps = 0;    // upgrade levels of the restaurant owned when the level was played
     std::vector<std::string> bought;  // bought after the level
-    int videos = 0;          // diamond videos watched after the level, for upgrades
+    int videos = 0;          // rewarded videos watched after the level
     int attempts = 1;
     bool boughtGrill = false;  // bought the grill restaurant after this level
     bool wall = false;         // lost every try; the run went on past it
@@ -39,7 +39,7 @@ struct CampaignOptions {
     int lastLevel = 40;
     bool grill = false;      // after the hummus levels, buy the grill and play its levels
     bool buyUpgrades = true;
-    bool videos = true;      // watches diamond videos for upgrades that lack only diamonds
+    bool videos = true;      // watches rewarded videos on the map (see Campaign.cpp)
     int retries = 2;         // a level without a star is played again (as a player would)
     uint32_t seed = 1;
     std::string dataDir;     // a fresh folder: the run starts from an empty save
