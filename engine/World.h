@@ -274,6 +274,14 @@ private:
         bool live;
     };
     std::vector<SweepEntry> sweep_;
+    // Scratch: the live boxes of sweep_ in its order, small enough that the sweep's inner loop
+    // reads a few cache lines instead of whole entries.
+    struct SweepBox {
+        float minX, maxX, minY, maxY;
+        const SceneObject* object;
+        uint32_t entry;  // its index in sweep_
+    };
+    std::vector<SweepBox> boxes_;
     std::vector<DelayedCall> calls_;
     std::vector<DelayedCall> dueCalls_;  // scratch: the calls run this frame
     uint64_t callSequence_ = 0;

@@ -50,17 +50,24 @@ void World::updateContacts() {
         sweep_[j] = moving;
     }
 
-    // Sweep along x: only boxes whose x ranges meet are tested further.
+    // Sweep along x: only boxes whose x ranges meet, on different objects and with meeting y
+    // ranges, are tested further.
+    boxes_.clear();
+    for (uint32_t i = 0; i < sweep_.size(); ++i) {
+        const SweepEntry& e = sweep_[i];
+        if (e.live) boxes_.push_back({e.shape.minX, e.shape.maxX, e.shape.minY, e.shape.maxY, &e.collider->object(), i});
+    }
     touching_.clear();
-    for (size_t i = 0; i < sweep_.size(); ++i) {
-        if (!sweep_[i].live) continue;
-        const ColliderShape& si = sweep_[i].shape;
-        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].shape.minX <= si.maxX; ++j) {
-            if (!sweep_[j].live) continue;
-            const ColliderShape& sj = sweep_[j].shape;
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const SweepBox& bi = boxes_[i];
+        for (size_t j = i + 1; j < boxes_.size() && boxes_[j].minX <= bi.maxX; ++j) {
+            const SweepBox& bj = boxes_[j];
+            if (bj.object == bi.object || bj.maxY < bi.minY || bi.maxY < bj.minY) continue;
+            const ColliderShape& si = sweep_[bi.entry].shape;
+            const ColliderShape& sj = sweep_[bj.entry].shape;
+            if (!overlaps(si, sj)) continue;
             BoxCollider* a = si.collider;
             BoxCollider* b = sj.collider;
-            if (&a->object() == &b->object() || !overlaps(si, sj)) continue;
             if (a->id() > b->id()) std::swap(a, b);
             touching_.push_back({pairKey(a, b), a, b});
         }

@@ -1,6 +1,7 @@
 #include "grill/ReadyMark.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -18,6 +19,7 @@ float ReadyMark::shareLeft(float cookingTime) {
 
 void ReadyMark::onCreate() {
     if (engine::SceneObject* parent = object().parent()) item_ = parent->getComponent<destroyMet>();
+    for (int step = 1; step <= kRingSteps; ++step) names_[static_cast<size_t>(step)] = ringPictures + std::to_string(step);
     show(false);
 }
 
@@ -33,14 +35,19 @@ void ReadyMark::lateUpdate() {
     if (!on) return;
     if (object().rotation() != 0.0f) object().setRotation(0.0f);
     left = shareLeft(item->cookingTime);
-    if (engine::Image* r = ring.get()) {
-        r->fillAmount = left;
-        r->color = {kBurning.r + (kFresh.r - kBurning.r) * left, kBurning.g + (kFresh.g - kBurning.g) * left,
-                    kBurning.b + (kFresh.b - kBurning.b) * left, 1.0f};
-    }
+    const int step = std::clamp(static_cast<int>(std::ceil(left * kRingSteps)), 1, kRingSteps);
+    engine::Image* r = ring.get();
+    if (!r || step == ringStep) return;
+    ringStep = step;
+    const float w = static_cast<float>(step) / kRingSteps;
+    r->sprite = names_[static_cast<size_t>(step)];
+    r->color = {kBurning.r + (kFresh.r - kBurning.r) * w, kBurning.g + (kFresh.g - kBurning.g) * w,
+                kBurning.b + (kFresh.b - kBurning.b) * w, 1.0f};
 }
 
 void ReadyMark::describe(engine::FieldVisitor& v) {
     v.field("ring", ring);
+    v.field("ringPictures", ringPictures);
     v.field("left", left);
+    v.field("ringStep", ringStep);
 }

@@ -107,9 +107,8 @@ void readyMark(LevelBuild& b, SceneObject& item, Vec2 at) {
     tick.addComponent<engine::Image>("GUI/ReadyTick", Vec2{kReadyMark, kReadyMark});
     SceneObject& ring = b.world.createObject("ReadyRing", &mark);
     ring.order = mark.order + 1;
-    auto* r = ring.addComponent<engine::Image>("GUI/ReadyRing", Vec2{kReadyMark, kReadyMark});
-    r->fillMethod = engine::FillMethod::Radial;
-    m->ring = r;
+    m->ring = ring.addComponent<engine::Image>("", Vec2{kReadyMark, kReadyMark});
+    m->ringPictures = "GUI/ReadyRing";
 }
 
 // A grill item's template: its picture is the raw look, followed by "2" cooked and "3" burned;

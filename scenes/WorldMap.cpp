@@ -228,6 +228,9 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
 
     SceneObject& confirm = panel(world, "ResetConfirm", &shade, {}, o + 10,
                                  text::localized(menuart::kResetConfirm, language), {12.2f, 8.5f});
+    // The settings dim behind the question and take no press: only its two answers do.
+    panel(world, "ResetConfirmDim", &confirm, {}, o + 9, "", kScreen).getComponent<engine::Image>()->color =
+        {0.0f, 0.0f, 0.0f, 0.4f};
     clickSound(button(world, "ConfirmReset", &confirm, {-3.0f, -2.9f}, o + 11,
                       text::localized(menuart::kButtonReset, language), kWordButton, settings,
                       &GameSettings::ConfirmReset),

@@ -75,10 +75,12 @@ void readyTick(cairo_t* cr) {
     strokeOnly(cr, pal::white, 17);
 }
 
-// A white ring over the tick's track, tinted and drained clockwise as the item nears burning.
-void readyRing(cairo_t* cr) {
+// The white ring over the tick's track, in `kReadyRingSteps` pictures: `step` twelfths of it,
+// clockwise from the top. The game tints it and shows less of it as the item nears burning.
+constexpr int kReadyRingSteps = 12;
+void readyRing(cairo_t* cr, int step) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 100, 100, 86, 0, 2 * M_PI);
+    cairo_arc(cr, 100, 100, 86, -M_PI / 2, -M_PI / 2 + 2 * M_PI * step / kReadyRingSteps);
     strokeOnly(cr, pal::white, 22);
 }
 
@@ -169,7 +171,8 @@ void addFeedback(Registry& reg) {
     reg.addLocalized("GUI/NewBadge", 240, 80, newBadge);
     reg.add("GUI/WrongCross", 160, 160, wrongCross);
     reg.add("GUI/ReadyTick", 200, 200, readyTick);
-    reg.add("GUI/ReadyRing", 200, 200, readyRing);
+    for (int step = 1; step <= kReadyRingSteps; ++step)
+        reg.add("GUI/ReadyRing" + std::to_string(step), 200, 200, [step](cairo_t* cr) { readyRing(cr, step); });
     reg.addLocalized("GUI/LevelUpNotice", 600, 200, levelUpNotice);
     reg.addLocalized("Map/GrillLocked", 480, 160, grillLocked);
     reg.addLocalized("Map/GrillOpen", 860, 160, grillOpen);

@@ -345,6 +345,8 @@ TEST_F(WorldBehaviour, ContactsFollowEveryChangeOfTheBoxOrItsParents) {
         {"collider size", [&] { box->size = {5.2f, 1}; }, [&] { box->size = {1, 1}; }},
         {"collider offset", [&] { box->offset = {-2.2f, 0}; }, [&] { box->offset = {0, 0}; }},
         {"edges meeting", [&] { b->setLocalPosition({-1, 1}); }, [&] { b->setLocalPosition({2, 0}); }},
+        // Last: its undo leaves the x ranges meeting, only y apart.
+        {"stacked", [&] { b->setLocalPosition({-1, 0.9f}); }, [&] { b->setLocalPosition({-1, 1.2f}); }},
     };
     for (float turn : {0.0f, 10.0f}) {
         for (const Case& c : cases) {

@@ -150,15 +150,17 @@ TEST_F(GrillCooking, ADoneItemShowsItsTickAndCountdownUntilItBurnsAndNotWhileHel
     float first = -1, last = 2;
     int doneFrames = 0;
     engine::Color fresh{}, burning{};
+    std::string full, empty;
     for (int f = 1; f <= 60 * 25 && !item.overCooked; ++f) {
         frames(1);
         const bool done = item.cooked && !item.overCooked;
         ASSERT_EQ(shown(), done) << "frame " << f;
         if (!done) continue;
         EXPECT_LE(ready.left, last) << "frame " << f;
-        if (first < 0) first = ready.left, fresh = ready.ring.get()->color;
+        if (first < 0) first = ready.left, fresh = ready.ring.get()->color, full = ready.ring.get()->sprite;
         last = ready.left;
         burning = ready.ring.get()->color;
+        empty = ready.ring.get()->sprite;
         if (++doneFrames % 120 == 0 && doneFrames <= 240) {
             press(at("Track1 (1)"));
             EXPECT_FALSE(shown()) << "in hand";
@@ -172,6 +174,8 @@ TEST_F(GrillCooking, ADoneItemShowsItsTickAndCountdownUntilItBurnsAndNotWhileHel
     EXPECT_FALSE(shown());
     EXPECT_GT(first, 0.95f);
     EXPECT_LT(last, 0.05f);
+    EXPECT_EQ(full, "Ring12");
+    EXPECT_EQ(empty, "Ring1") << "the last twelfth stays until it burns";
     EXPECT_GT(fresh.g, fresh.r);
     EXPECT_GT(burning.r, burning.g);
     EXPECT_EQ(obj("Track1 (1)").rotation(), -25.0f);

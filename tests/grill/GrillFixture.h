@@ -101,7 +101,8 @@ protected:
         mark.setLocalPosition({0, 1.9f});
         auto* m = mark.addComponent<ReadyMark>();
         w.createObject("ReadyTick", &mark).addComponent<engine::Image>(std::string("GUI/ReadyTick"), engine::Vec2{1, 1});
-        m->ring = w.createObject("ReadyRing", &mark).addComponent<engine::Image>(std::string("GUI/ReadyRing"), engine::Vec2{1, 1});
+        m->ring = w.createObject("ReadyRing", &mark).addComponent<engine::Image>(std::string(), engine::Vec2{1, 1});
+        m->ringPictures = "Ring";
         return t;
     }
     void buildKitchen(engine::World& w) {

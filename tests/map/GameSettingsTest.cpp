@@ -108,6 +108,22 @@ TEST_F(GameSettingsTest, ResetErasesProgressOnlyWhenConfirmedAndKeepsTheSettings
     EXPECT_FALSE(world.find("SettingsMenu"));
 }
 
+TEST_F(GameSettingsTest, WhileResetAsksOnlyItsAnswersTakePresses) {
+    click("ResetProgress");
+    for (const char* under : {"SoundToggle", "CloseSettings"}) {
+        world.pointerDown(world.find(under)->position());
+        frames(1);
+        world.pointerUp();
+        frames(1);
+    }
+    EXPECT_FALSE(prefs.hasKey("SoundOff"));
+    EXPECT_TRUE(world.find("SettingsMenu"));
+    EXPECT_TRUE(world.find("ResetConfirm"));
+    click("CancelReset");
+    EXPECT_FALSE(world.find("ResetConfirm"));
+    EXPECT_TRUE(world.find("SettingsMenu"));
+}
+
 TEST_F(GameSettingsTest, TheFullScreenRowFollowsTheWindowsSetting) {
     click("FullscreenToggle");
     EXPECT_EQ(prefs.getInt(engine::windowprefs::kFullscreen), 1);
