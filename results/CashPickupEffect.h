@@ -18,7 +18,8 @@ public:
     engine::ObjectRef goalBar;  // where the coins fly (scene configuration)
     int shows = 0;              // pickups shown so far
 
-    // Child i of its object is flight i: child 0 the coin, 1 the gold label, 2 the experience label.
+    // Child i of its object is flight i: child 0 the coin, 1 the gold label, 2 the experience
+    // label; a label's own first child, if any, is its dark shade (same words, faded with it).
     void show(engine::Vec2 from, int gold, int experience);
     static CashPickupEffect* of(engine::World& world);
 

@@ -23,7 +23,7 @@ constexpr engine::Vec2 onWindow(float px, float py) {
 constexpr ArabicLabel kFalafelText{
     "FalafelText",
     "أفضل مطعم حمص وفلافل في العالم، وأنت مالكه الجديد! ابدأ رحلتك وكن سيد المطاعم!",
-    onWindow(500, 462), 0.52f, 13.0f};
+    onWindow(500, 454), 0.52f, 13.0f};
 constexpr ArabicLabel kMashawiTexts[] = {
     {"MashawiText", "كن المالك الجديد لمطعم المشاوي وكن الملك!", onWindow(500, 328), 0.55f, 13.4f},
     {"MashawiText1", "يمكنك شراء المطعم مقابل 30000 ذهب و15 ألماس", onWindow(500, 430), 0.5f, 13.0f},

@@ -57,7 +57,9 @@ void writeTable(std::ostream& out, const std::vector<CampaignLevel>& skilled,
     }
     out << "\nUpgrades bought by the skilled player, after each level:\n\n";
     for (const auto& r : skilled)
-        if (!r.bought.empty()) out << "- after level " << r.level << ": " << joined(r.bought) << '\n';
+        if (!r.bought.empty() || r.videos > 0)
+            out << "- after level " << r.level << ": " << joined(r.bought)
+                << (r.videos > 0 ? " (" + std::to_string(r.videos) + " videos)" : "") << '\n';
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels) {
             << row.attempts << "  upgrades " << row.upgradeSteps << "  saved gold "
             << row.goldAfter << "  diamonds " << row.diamondsAfter << "  seconds "
             << static_cast<int>(o.seconds) << (row.boughtGrill ? "  GRILL BOUGHT" : "")
-            << "  bought " << joined(row.bought) << '\n';
+            << "  videos " << row.videos << "  bought " << joined(row.bought) << '\n';
     }
 }
 
@@ -89,6 +91,14 @@ void writeReport(std::ostream& out, const CampaignRun& skilled, const CampaignRu
            "opened in its save, progress only). \"margin\" is the gold picked up over the one-star\n"
            "mark, in percent of the goal (negative: short of it); \"clock\" the share of the level\n"
            "clock used (\"out\": the clock ended the level); \"lost\" the customers who left unserved.\n\n"
+           "Rewarded videos: between two levels a free player watches up to 3 videos on the world\n"
+           "map. \"Free diamonds\" (a diamond each) when an upgrade it wants and has the gold for\n"
+           "lacks only a few diamonds (at most two breaks' videos); and from hummus level 30, while it\n"
+           "saves every coin for the grill, 3 \"Free gold\" videos (100 gold each). Saving from level\n"
+           "30, it buys a step only if the grill stays affordable by hummus level 40 at the gold a\n"
+           "level paid lately (the mean of the last three, one try each) plus those videos. The\n"
+           "lists below show the videos watched after a level. `fk_bot campaign --no-videos` plays\n"
+           "a run without them.\n\n"
            "## Hummus restaurant\n\n";
     writeTable(out, skilled.hummus, slow.hummus);
     out << '\n';

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <string_view>
 
@@ -62,7 +63,14 @@ constexpr int kGrillDiamonds = 15;
 constexpr int kSavingFrom = 12;
 constexpr int kSavingsPerLevel = 1250;
 constexpr int kCheapStep = 800;
-constexpr int kSavingHardFrom = 30;  // from here nothing breaks the savings
+// From here the player also watches gold videos for the grill, and a step is bought only if the
+// grill stays affordable by the last hummus level at the income seen lately.
+constexpr int kSavingHardFrom = 30;
+constexpr int kLastHummusLevel = 40;
+constexpr int kIncomeLevelsSeen = 3;
+// "Free diamonds" videos on the map (a diamond each) a free player watches in one break between
+// levels, when a few diamonds are all an upgrade it wants lacks.
+constexpr int kVideosPerBreak = 3;
 // A player who cannot pay for the grill after the last hummus level plays it again for the gold.
 constexpr int kMaxGrillReplays = 20;
 
@@ -101,63 +109,6 @@ const Restaurant kHummus{keys::HummusRestaurant, "1", upgrades::hummusUpgrades()
 const Restaurant kGrill{keys::MashawiRestaurant, "42", upgrades::grillUpgrades(), kGrillWishList,
                         kGrillRestaurantPanel};
 
-// Whether the player buys `step` of `name` now, with these balances.
-using Purchase = std::function<bool(std::string_view name, const upgrades::UpgradeStep& step,
-                                    int gold, int diamonds)>;
-
-// On the menu's upgrade page, buys what the wish list says until nothing on it is affordable
-// (or wanted). Returns what was bought.
-std::vector<std::string> shop(BotDriver& d, const Restaurant& r, const Purchase& wanted, int played) {
-    std::vector<std::string> bought;
-    engine::World& w = d.world();
-    d.click("ShowUpgrades");
-    for (bool again = true; again;) {
-        again = false;
-        const int gold = keys::read(w.prefs(), keys::TotalGameMoney);
-        const int diamonds = keys::read(w.prefs(), keys::TotalDiamonds);
-        for (std::string_view name : r.wishList) {
-            const int level = w.prefs().getInt(name);
-            const auto step = r.book.step(name, level);
-            if (!step || !upgrades::affordable(*step, gold, diamonds) || !wanted(name, *step, gold, diamonds))
-                continue;
-            const bool rest = listed(r.restaurantPanel, name);
-            d.click(rest ? "RestTab" : "KitTab");
-            if (!interactable(w, name)) continue;
-            d.click(std::string(name));
-            d.click(rest ? "RestButton" : "KitButton");
-            if (w.prefs().getInt(name) > level) {
-                bought.emplace_back(name);
-                if (std::getenv("FK_BOT_TRACE"))
-                    std::cerr << "bought " << name << " (level " << level << ") after level " << played
-                              << " for " << step->gold << "g " << step->diamonds << "d, had " << gold
-                              << "g " << diamonds << "d\n";
-                again = true;
-                break;
-            }
-        }
-    }
-    d.click("ShowLevels");
-    return bought;
-}
-
-// The hummus player saves for the grill from level kSavingFrom on; only the cheap steps of the
-// essentials are worth breaking the savings, and diamonds go to the grill. Once the grill is
-// bought, what is left is kept for the grill's kitchen.
-Purchase hummusPurchase(int played, bool grillOpen) {
-    return [=](std::string_view name, const upgrades::UpgradeStep& step, int gold, int diamonds) {
-        if (grillOpen) return false;
-        if (played < kSavingFrom) return true;
-        if (!listed(kHummusEssentials, name) || step.gold > kCheapStep || played >= kSavingHardFrom) {
-            const int savings = std::min(kGrillGold, (played - kSavingFrom + 1) * kSavingsPerLevel);
-            if (gold - step.gold < savings) return false;
-        }
-        return step.diamonds == 0 || diamonds - step.diamonds >= kGrillDiamonds;
-    };
-}
-
-// With the grill bought nothing is saved for: the grill player buys down its wish list.
-bool grillPurchase(std::string_view, const upgrades::UpgradeStep&, int, int) { return true; }
-
 // The world map asks for a language each time it opens until one is picked; the player closes
 // the question (the game stays in Arabic).
 void closeLanguageQuestion(BotDriver& d) {
@@ -174,6 +125,144 @@ void enterMenu(BotDriver& d, const Restaurant& r) {
     d.click(grill ? "GoToMashawiRest" : "GoToRest");
     d.frames(2);
 }
+
+// Whether the player buys `step` of `name` now, with these balances.
+using Purchase = std::function<bool(std::string_view name, const upgrades::UpgradeStep& step,
+                                    int gold, int diamonds)>;
+
+// A reward button on the world map and what its video pays into.
+struct FreeReward {
+    const char* button;
+    keys::IntKey balance;
+};
+constexpr FreeReward kFreeDiamonds{"FreeDiamond", keys::TotalDiamonds};  // a diamond a video
+constexpr FreeReward kFreeGold{"FreeCoins", keys::TotalGameMoney};       // 100 gold a video
+constexpr int kGoldPerVideo = 100;
+
+// On the world map: one rewarded video, watched to its end and closed, as a player does. True
+// when the reward was paid.
+bool watchVideo(BotDriver& d, const FreeReward& reward) {
+    engine::World& w = d.world();
+    const int before = keys::read(w.prefs(), reward.balance);
+    if (!interactable(w, reward.button) || !d.click(reward.button)) return false;
+    for (int i = 0; i < 20 * 60 && !isActive(w, "AdVideoDone"); ++i) d.frames(1);
+    if (isActive(w, "AdVideoClose")) d.click("AdVideoClose");
+    d.frames(2);
+    return keys::read(w.prefs(), reward.balance) > before;
+}
+
+// From the menu's level page to the map, `count` videos there, and back into the menu. Returns
+// the videos that paid.
+int watchVideos(BotDriver& d, const Restaurant& r, const FreeReward& reward, int count) {
+    d.click("GoToMap");
+    d.frames(2);
+    closeLanguageQuestion(d);
+    int paid = 0;
+    while (paid < count && watchVideo(d, reward)) ++paid;
+    if (paid < count) std::cerr << "fk_bot: a rewarded video did not pay; back to the menu\n";
+    enterMenu(d, r);
+    return paid;
+}
+
+// Whether upgrade `name` can be picked on the upgrade page (it is not locked to a later level).
+bool onOffer(BotDriver& d, const Restaurant& r, std::string_view name) {
+    d.click(listed(r.restaurantPanel, name) ? "RestTab" : "KitTab");
+    return interactable(d.world(), name);
+}
+
+// The diamonds that would make the first step on the wish list the player wants (and has the
+// gold for) affordable, counting only steps within two breaks' videos; 0 when there is none.
+int diamondsShort(BotDriver& d, const Restaurant& r, const Purchase& wanted) {
+    const engine::PrefStore& prefs = d.world().prefs();
+    const int gold = keys::read(prefs, keys::TotalGameMoney);
+    const int diamonds = keys::read(prefs, keys::TotalDiamonds);
+    for (std::string_view name : r.wishList) {
+        const auto step = r.book.step(name, prefs.getInt(name));
+        if (!step || step->gold > gold) continue;
+        for (int more = 1; more <= 2 * kVideosPerBreak; ++more) {
+            if (!upgrades::affordable(*step, gold, diamonds + more) || !wanted(name, *step, gold, diamonds + more))
+                continue;
+            if (onOffer(d, r, name)) return more;
+            break;
+        }
+    }
+    return 0;
+}
+
+// On the menu's upgrade page, buys what the wish list says until nothing on it is affordable
+// (or wanted). When a few diamonds are all that is missing for a step it wants, the player
+// watches up to `videos` diamond videos on the map first. Returns what was bought; `watched` counts the videos.
+std::vector<std::string> shop(BotDriver& d, const Restaurant& r, const Purchase& wanted, int played,
+                              int videos, int& watched) {
+    std::vector<std::string> bought;
+    engine::World& w = d.world();
+    d.click("ShowUpgrades");
+    for (bool again = true; again;) {
+        again = false;
+        const int gold = keys::read(w.prefs(), keys::TotalGameMoney);
+        const int diamonds = keys::read(w.prefs(), keys::TotalDiamonds);
+        for (std::string_view name : r.wishList) {
+            const int level = w.prefs().getInt(name);
+            const auto step = r.book.step(name, level);
+            if (!step || !upgrades::affordable(*step, gold, diamonds) || !wanted(name, *step, gold, diamonds))
+                continue;
+            if (!onOffer(d, r, name)) continue;
+            d.click(std::string(name));
+            d.click(listed(r.restaurantPanel, name) ? "RestButton" : "KitButton");
+            if (w.prefs().getInt(name) > level) {
+                bought.emplace_back(name);
+                if (std::getenv("FK_BOT_TRACE"))
+                    std::cerr << "bought " << name << " (level " << level << ") after level " << played
+                              << " for " << step->gold << "g " << step->diamonds << "d, had " << gold
+                              << "g " << diamonds << "d\n";
+                again = true;
+                break;
+            }
+        }
+        if (again || watched >= videos) continue;
+        if (const int missing = diamondsShort(d, r, wanted)) {
+            d.click("ShowLevels");
+            const int paid = watchVideos(d, r, kFreeDiamonds, std::min(missing, videos - watched));
+            watched += paid;
+            d.click("ShowUpgrades");
+            again = paid > 0;
+        }
+    }
+    d.click("ShowLevels");
+    return bought;
+}
+
+// The gold the hummus levels after `played` will pay up to the last one, told from what the
+// levels paid so far (`earned`, in the order played): the lately seen income (the dearer levels
+// yet to come pay more, so this errs on the safe side), plus the gold videos of each break.
+int goldStillToCome(std::span<const int> earned, int played) {
+    const int left = std::max(0, kLastHummusLevel - played);
+    if (earned.empty() || left == 0) return 0;
+    const auto lately = earned.last(std::min<size_t>(earned.size(), kIncomeLevelsSeen));
+    const int income = std::accumulate(lately.begin(), lately.end(), 0) / static_cast<int>(lately.size());
+    return left * (income + kVideosPerBreak * kGoldPerVideo);
+}
+
+// The hummus player saves for the grill from level kSavingFrom on; only the cheap steps of the
+// essentials are worth breaking the savings, and diamonds go to the grill. From kSavingHardFrom a
+// step is bought only if the grill stays affordable by the last level with `toCome` more gold.
+// Once the grill is bought, what is left is kept for the grill's kitchen.
+Purchase hummusPurchase(int played, bool grillOpen, int toCome) {
+    return [=](std::string_view name, const upgrades::UpgradeStep& step, int gold, int diamonds) {
+        if (grillOpen) return false;
+        if (played < kSavingFrom) return true;
+        if (played >= kSavingHardFrom) {
+            if (gold - step.gold + toCome < kGrillGold) return false;
+        } else if (!listed(kHummusEssentials, name) || step.gold > kCheapStep) {
+            const int savings = std::min(kGrillGold, (played - kSavingFrom + 1) * kSavingsPerLevel);
+            if (gold - step.gold < savings) return false;
+        }
+        return step.diamonds == 0 || diamonds - step.diamonds >= kGrillDiamonds;
+    };
+}
+
+// With the grill bought nothing is saved for: the grill player buys down its wish list.
+bool grillPurchase(std::string_view, const upgrades::UpgradeStep&, int, int) { return true; }
 
 // From a restaurant's menu to the world map, where the grill is bought; back in the hummus menu
 // either way. True when the grill is open.
@@ -235,6 +324,7 @@ std::vector<CampaignLevel> playLevels(BotDriver& d, const Restaurant& r, Kitchen
         CampaignLevel row;
         row.level = level;
         row.upgradeSteps = r.owned(w.prefs());
+        row.goldBefore = keys::read(w.prefs(), keys::TotalGameMoney);
         if (!playLevel(d, player, row, options.retries)) {
             std::cerr << "fk_bot: " << r.name << ' ' << level << " is not open; the run stops here\n";
             break;
@@ -242,7 +332,8 @@ std::vector<CampaignLevel> playLevels(BotDriver& d, const Restaurant& r, Kitchen
         row.goldAfter = keys::read(w.prefs(), keys::TotalGameMoney);
         row.diamondsAfter = keys::read(w.prefs(), keys::TotalDiamonds);
         const Purchase wanted = afterLevel(row);
-        if (options.buyUpgrades) row.bought = shop(d, r, wanted, level);
+        if (options.buyUpgrades)
+            row.bought = shop(d, r, wanted, level, options.videos ? kVideosPerBreak : 0, row.videos);
         say(options, r, row);
         if (row.outcome.stars == 0) row.wall = true;
         levels.push_back(row);
@@ -264,13 +355,19 @@ CampaignRun runCampaign(const CampaignOptions& options) {
     enterMenu(d, kHummus);
 
     CampaignRun run;
+    std::vector<int> earned;  // gold each hummus level paid, in the order played
     auto buyGrillWhenAffordable = [&](CampaignLevel& row) {
-        if (!run.grillOpen && options.buyUpgrades && row.goldAfter >= kGrillGold &&
+        earned.push_back((row.goldAfter - row.goldBefore) / row.attempts);  // a try's gold
+        // Saving hard for the grill, the player adds a few gold videos each break.
+        if (!run.grillOpen && options.buyUpgrades && options.videos && row.level >= kSavingHardFrom)
+            row.videos += watchVideos(d, kHummus, kFreeGold, kVideosPerBreak);
+        const int gold = keys::read(d.world().prefs(), keys::TotalGameMoney);
+        if (!run.grillOpen && options.buyUpgrades && gold >= kGrillGold &&
             row.diamondsAfter >= kGrillDiamonds && buyGrill(d)) {
             run.grillOpen = true;
             row.boughtGrill = true;
         }
-        return hummusPurchase(row.level, run.grillOpen);
+        return hummusPurchase(row.level, run.grillOpen, goldStillToCome(earned, row.level));
     };
     {
         HummusKitchenBot cook(d, options.pace, options.seed);

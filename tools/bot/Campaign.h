@@ -14,10 +14,12 @@ namespace bot {
 struct CampaignLevel {
     int level = 0;
     LevelOutcome outcome;
+    int goldBefore = 0;      // the saved gold before the level
     int goldAfter = 0;       // the saved gold after the level (and before shopping)
     int diamondsAfter = 0;
     int upgradeSteps = 0;    // upgrade levels of the restaurant owned when the level was played
     std::vector<std::string> bought;  // bought after the level
+    int videos = 0;          // rewarded videos watched after the level
     int attempts = 1;
     bool boughtGrill = false;  // bought the grill restaurant after this level
     bool wall = false;         // lost every try; the run went on past it
@@ -37,6 +39,7 @@ struct CampaignOptions {
     int lastLevel = 40;
     bool grill = false;      // after the hummus levels, buy the grill and play its levels
     bool buyUpgrades = true;
+    bool videos = true;      // watches rewarded videos on the map (see Campaign.cpp)
     int retries = 2;         // a level without a star is played again (as a player would)
     uint32_t seed = 1;
     std::string dataDir;     // a fresh folder: the run starts from an empty save

@@ -1,6 +1,6 @@
 // fk_bot: plays the levels headless as a free player would, for balance reports and checks.
 //
-//   fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--past-walls] [-v]
+//   fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [-v]
 //       a free player's run from a new save; prints a line per hummus level (with --grill: it
 //       plays the hummus levels, buys the grill and prints a line per grill level)
 //   fk_bot report FILE
@@ -39,7 +39,7 @@ const std::vector<bot::CampaignLevel>& measured(const bot::CampaignRun& run, con
 }
 
 int usage() {
-    std::cerr << "usage: fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--past-walls] [-v]\n"
+    std::cerr << "usage: fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [-v]\n"
                  "       fk_bot report FILE\n"
                  "       fk_bot check [--grill]\n";
     return 2;
@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         if (a == "--slow") options.pace = bot::Pace::Slow;
         else if (a == "--grill") options.grill = true;
         else if (a == "--no-upgrades") options.buyUpgrades = false;
+        else if (a == "--no-videos") options.videos = false;
         else if (a == "-v") options.verbose = true;
         else if (a == "--past-walls") options.pastWalls = true;
         else if ((a == "--from" || a == "--to") && i + 1 < argc) {
