@@ -100,11 +100,8 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     sprites_.setDefaultScale(static_cast<float>(view_.h) / kArtViewPixels);
     const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
     SDL_RenderSetClipRect(target_, &clip);
-    const SDL_Color bg = toSdl(background);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderFillRect(target_, &clip);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    background_ = background;
+    clearPending_ = true;
 
     prepared_.nextFrame();
     collect(world);
@@ -119,7 +116,25 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     sizedFor_ = view_;
     growPictures();
     for (const DrawItem& item : items_) drawObject(*item.object);
+    clearUnlessCovered(nullptr);
     SDL_RenderSetClipRect(target_, nullptr);
+}
+
+// The view is cleared just before the first thing is painted, unless that thing paints every
+// pixel of the view without blending (a full-view background): clearing the screen under it
+// costs nearly as much as drawing it, and nothing of the clear would show.
+void Renderer::clearUnlessCovered(const SDL_Rect* opaque) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (opaque && opaque->x <= view_.x && opaque->y <= view_.y &&
+        opaque->x + opaque->w >= view_.x + view_.w && opaque->y + opaque->h >= view_.y + view_.h)
+        return;
+    const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    const SDL_Color bg = toSdl(background_);
+    SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderFillRect(target_, &clip);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
 // A new scene's first frame: the pictures only the old scene showed go before the new ones
@@ -272,6 +287,7 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
         // full-screen dim at all in a headless screenshot.)
         const SDL_Color c = toSdl(tint);
         const SDL_Rect px = pixelRect(dst);
+        clearUnlessCovered(c.a == 255 ? &px : nullptr);
         SDL_SetRenderDrawBlendMode(target_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(target_, &px);
@@ -284,6 +300,7 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
                        static_cast<int>(std::lround(tw * fx)), static_cast<int>(std::lround(th * fy))};
     if (src.w <= 0 || src.h <= 0) return;
     if (box.rotation == 0.0f) return blit(*sprite, src, dst, tint, box.flipH, box.flipV);
+    clearUnlessCovered(nullptr);
     applyTint(sprite->texture, tint);
     SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
     const int flip = (box.flipH ? SDL_FLIP_HORIZONTAL : 0) | (box.flipV ? SDL_FLIP_VERTICAL : 0);
@@ -300,6 +317,7 @@ void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_
     const bool blend = !sprite.opaque || c.a < 255;
     const bool tinted = packed(c) != 0xFFFFFFFFu;
     const bool scaled = px.w != src.w || px.h != src.h;
+    clearUnlessCovered(blend ? nullptr : &px);
     // Blending is most of a software frame's cost: opaque pictures (backgrounds) skip it, and
     // whatever SDL would scale, tint or mirror on every frame is drawn from a prepared copy.
     if (tinted || flipH || flipV || scaled) {
@@ -348,6 +366,7 @@ void Renderer::drawRadial(const Box& box, const SpriteTexture* sprite, Color tin
 void Renderer::drawFan(const Box& box, const SpriteTexture* sprite, Color tint, const Vec2* points,
                        int count) {
     if (count < 3) return;
+    clearUnlessCovered(nullptr);
     const SDL_Color c = toSdl(tint);
     if (sprite && sprite->texture) SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
     std::array<SDL_Vertex, 8> v{};
@@ -426,6 +445,7 @@ void Renderer::drawText(const SceneObject& o, Text& t) {
         if (t.align == TextAlign::Left) x = left;
         if (t.align == TextAlign::Right) x = right - w;
         const float y = top + step * (static_cast<float>(i) + 0.5f) - h * 0.5f;
+        clearUnlessCovered(nullptr);
         SDL_SetTextureAlphaMod(tex->texture, ink.a);
         const SDL_FRect dst{x, y, w, h};
         SDL_RenderCopyF(target_, tex->texture, nullptr, &dst);

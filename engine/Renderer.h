@@ -71,6 +71,9 @@ private:
     };
 
     void collect(World& world);
+    // Clears the view to the background if it is not cleared yet, unless `opaque` (what is
+    // about to be painted without blending, or nullptr) covers the whole view.
+    void clearUnlessCovered(const SDL_Rect* opaque);
     void startScene();
     void drawObject(SceneObject& o);
     void drawBox(const Box& box, const SpriteTexture* sprite, Color tint, float fill,
@@ -113,6 +116,8 @@ private:
     std::vector<DrawItem> items_;
     std::vector<SpriteCache::Wanted> scenePictures_;
     Viewport view_;
+    Color background_;
+    bool clearPending_ = false;
     Viewport sizedFor_;  // the view the pictures were last sized for
     float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
 };

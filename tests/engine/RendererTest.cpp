@@ -383,6 +383,43 @@ TEST_F(RendererTest, AFullViewPictureLaidOutAHairWiderFillsTheViewExactly) {
     }
 }
 
+// A frame that a full-view opaque fill or picture covers is not cleared first; every other frame
+// is, so nothing of the frame before shows through or beside what is drawn.
+TEST_F(RendererTest, TheViewIsClearedUnderWhateverDoesNotCoverItOpaquely) {
+    const Color green{0, 1, 0, 1};
+    struct Case {
+        const char* name;
+        std::function<void(Image&)> change;  // made to the full-view red fill after the first frame
+        Rgba centre, corner;
+    };
+    const std::vector<Case> cases = {
+        {"still covering", [](Image&) {}, kRed, kRed},
+        {"see-through", [](Image& i) { i.color = {1, 0, 0, 0.5f}; }, {128, 128, 0, 255}, {128, 128, 0, 255}},
+        {"shrunk", [](Image& i) { i.size = {4, 4}; }, kRed, kGreen},
+        {"filled halfway", [](Image& i) { i.fillAmount = 0.5f; }, kRed, kGreen},
+        {"turned", [](Image& i) { i.object().setRotation(10); }, kRed, kGreen},
+        {"hidden", [](Image& i) { i.enabled = false; }, kGreen, kGreen},
+    };
+    for (const char* picture : {"", "test/red"})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + picture);
+        Scene s(text);
+        Image& fill = s.rect({0, 0}, {Renderer::kViewWidth + 0.1f, Renderer::kViewHeight + 0.1f}, {1, 0, 0, 1});
+        fill.sprite = picture;
+        for (int frame = 0; frame < 3; ++frame) s.renderer.draw(s.world, {}, green);  // drawn directly, then prepared
+        c.change(fill);
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            s.renderer.draw(s.world, {}, green);
+            const Rgba centre = s.at({-0.5f, 0}), corner = s.at({17, -9.5f});
+            EXPECT_NEAR(centre.r, c.centre.r, 2);
+            EXPECT_NEAR(centre.g, c.centre.g, 2);
+            EXPECT_NEAR(corner.r, c.corner.r, 2);
+            EXPECT_NEAR(corner.g, c.corner.g, 2);
+        }
+    }
+}
+
 TEST_F(RendererTest, PicturesAreHeldAtTheSizeDrawnAndDecodedAgainWhenDrawnLarger) {
     // 400x400: the left half red, the right half blue.
     {
