@@ -52,48 +52,47 @@ PreparedTextures::PreparedTextures(SDL_Renderer* renderer, size_t maxEntries, si
 
 PreparedTextures::~PreparedTextures() {
     for (auto& e : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.prepared.texture) SDL_DestroyTexture(e.prepared.texture);
 }
 
 void PreparedTextures::clear() {
     for (auto& e : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.prepared.texture) SDL_DestroyTexture(e.prepared.texture);
     entries_.clear();
     index_.clear();
     bytes_ = 0;
 }
 
-SDL_Texture* PreparedTextures::get(const Request& r) {
+const PreparedTextures::Prepared* PreparedTextures::get(const Request& r) {
     if (!r.source || r.width <= 0 || r.height <= 0 || r.srcW <= 0 || r.srcH <= 0) return nullptr;
     auto it = index_.find(r);
     if (it == index_.end()) {
-        entries_.push_front({r, nullptr, frame_, 0});
+        entries_.push_front({r, {}, frame_, 0});
         index_.emplace(r, entries_.begin());
         evictOverBudget();
         return nullptr;
     }
     entries_.splice(entries_.begin(), entries_, it->second);
     Entry& e = entries_.front();
-    if (!e.texture && e.firstFrame < frame_) {
-        e.texture = prepare(r);
-        if (!e.texture) e.firstFrame = UINT64_MAX;  // drawn directly from now on
-        e.bytes = e.texture ? size_t(r.width) * size_t(r.height) * 4 : 0;
+    if (!e.prepared.texture && e.firstFrame < frame_) {
+        e.prepared = prepare(r);
+        if (!e.prepared.texture) e.firstFrame = UINT64_MAX;  // drawn directly from now on
+        e.bytes = e.prepared.texture ? size_t(r.width) * size_t(r.height) * 4 : 0;
         bytes_ += e.bytes;
-        SDL_Texture* t = e.texture;
         evictOverBudget();
-        return t;
+        // The budget keeps the newest entry, so `e` is still there.
     }
-    return e.texture;
+    return e.prepared.texture ? &e.prepared : nullptr;
 }
 
-SDL_Texture* PreparedTextures::prepare(const Request& r) {
+PreparedTextures::Prepared PreparedTextures::prepare(const Request& r) {
     // A software renderer's streaming texture locks to its own pixels: read them in place.
     int w = 0, h = 0;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_QueryTexture(r.source, nullptr, nullptr, &w, &h) != 0 ||
         SDL_LockTexture(r.source, nullptr, &pixels, &pitch) != 0)
-        return nullptr;
+        return {};
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* out = source ? SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (out) {
@@ -105,23 +104,24 @@ SDL_Texture* PreparedTextures::prepare(const Request& r) {
     }
     SDL_FreeSurface(source);
     SDL_UnlockTexture(r.source);
-    if (!out) return nullptr;
+    if (!out) return {};
     applyTint(out, r.tint);
     mirror(out, r.flipH, r.flipV);
+    const PixelRect visible = SpriteCache::visibleRect(out);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);
     SDL_FreeSurface(out);
     if (!t) {
         logLine(std::string("sprite: cannot prepare a texture: ") + SDL_GetError());
-        return nullptr;
+        return {};
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    return {t, visible};
 }
 
 void PreparedTextures::evictOverBudget() {
     while (entries_.size() > 1 && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {
         Entry& old = entries_.back();
-        if (old.texture) SDL_DestroyTexture(old.texture);
+        if (old.prepared.texture) SDL_DestroyTexture(old.prepared.texture);
         bytes_ -= old.bytes;
         index_.erase(old.request);
         entries_.pop_back();

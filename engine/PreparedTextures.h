@@ -12,6 +12,8 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/SpriteCache.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -39,8 +41,13 @@ public:
     void nextFrame() { ++frame_; }
     // Drops every prepared copy (their source pictures may be about to go).
     void clear();
-    // The prepared texture, or nullptr when the caller should draw directly for now.
-    SDL_Texture* get(const Request& r);
+    // A prepared copy and its visible part (see SpriteTexture::visible).
+    struct Prepared {
+        SDL_Texture* texture = nullptr;
+        PixelRect visible;
+    };
+    // The prepared copy, or nullptr when the caller should draw directly for now.
+    const Prepared* get(const Request& r);
 
 private:
     struct Hash {
@@ -48,13 +55,13 @@ private:
     };
     struct Entry {
         Request request;
-        SDL_Texture* texture = nullptr;
+        Prepared prepared;
         uint64_t firstFrame = 0;
         size_t bytes = 0;
     };
     using Entries = std::list<Entry>;  // most recently used first
 
-    SDL_Texture* prepare(const Request& r);
+    Prepared prepare(const Request& r);
     void evictOverBudget();
 
     SDL_Renderer* renderer_;

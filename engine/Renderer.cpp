@@ -325,16 +325,31 @@ void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_
             sprite.readable ? sprite.texture : nullptr, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y),
             static_cast<int16_t>(src.w), static_cast<int16_t>(src.h), static_cast<int16_t>(px.w),
             static_cast<int16_t>(px.h), packed(c), flipH, flipV};
-        if (SDL_Texture* t = prepared_.get(request)) {
-            SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(target_, t, nullptr, &px);
+        if (const PreparedTextures::Prepared* p = prepared_.get(request)) {
+            SDL_SetTextureBlendMode(p->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            if (!blend) {
+                SDL_RenderCopy(target_, p->texture, nullptr, &px);
+                return;
+            }
+            const SDL_Rect from{p->visible.x, p->visible.y, p->visible.w, p->visible.h};
+            const SDL_Rect to{px.x + from.x, px.y + from.y, from.w, from.h};
+            if (from.w > 0 && from.h > 0) SDL_RenderCopy(target_, p->texture, &from, &to);
             return;
         }
     }
     applyTint(sprite.texture, tint);
     SDL_SetTextureBlendMode(sprite.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0)
+    if (flip == 0 && blend && !scaled && sprite.readable) {
+        // Copied pixel for pixel: only the part of `src` that has anything to show.
+        const PixelRect& v = sprite.visible;
+        const int x0 = std::max(src.x, v.x), y0 = std::max(src.y, v.y);
+        const int x1 = std::min(src.x + src.w, v.x + v.w), y1 = std::min(src.y + src.h, v.y + v.h);
+        if (x1 <= x0 || y1 <= y0) return;
+        const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect to{px.x + x0 - src.x, px.y + y0 - src.y, from.w, from.h};
+        SDL_RenderCopy(target_, sprite.texture, &from, &to);
+    } else if (flip == 0)
         SDL_RenderCopy(target_, sprite.texture, &src, &px);
     else
         SDL_RenderCopyEx(target_, sprite.texture, &src, &px, 0.0, nullptr,

@@ -112,7 +112,8 @@ SpriteCache::Decoded SpriteCache::decode(SDL_Surface* loaded, PixelSize size, fl
     if (!smaller || !layoutOf(pixels)) pixels = inArgb(pixels);
     if (pixels && smaller) pixels = reduced(pixels, held);
     if (!pixels) return {};
-    return {pixels, fileWidth, fileHeight, allOpaque(pixels)};
+    const bool opaque = allOpaque(pixels);
+    return {pixels, fileWidth, fileHeight, opaque, opaque ? PixelRect{0, 0, pixels->w, pixels->h} : visibleRect(pixels)};
 }
 
 std::vector<SpriteCache::Decoded> SpriteCache::decodeAll(const std::vector<Job>& jobs) const {
@@ -161,6 +162,7 @@ SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, Decoded picture) {
     s.fileWidth = picture.fileWidth;
     s.fileHeight = picture.fileHeight;
     s.opaque = picture.opaque;
+    s.visible = picture.visible;
     if (isSoftware(renderer)) {
         // A software renderer's texture is itself a picture in memory; a streaming one can be
         // read back for prepared copies, so the decoded pixels need not be kept beside it.
@@ -177,6 +179,24 @@ SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, Decoded picture) {
     }
     SDL_FreeSurface(p);
     return s;
+}
+
+PixelRect SpriteCache::visibleRect(const SDL_Surface* s) {
+    int left = s->w, right = -1, top = s->h, bottom = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int x = 0;
+        while (x < s->w && (row[x] & s->format->Amask) == 0) ++x;
+        if (x == s->w) continue;
+        int last = s->w - 1;
+        while ((row[last] & s->format->Amask) == 0) --last;
+        left = std::min(left, x);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 void SpriteCache::release(SpriteTexture& s) {

@@ -31,6 +31,11 @@ struct PixelSize {
     bool known() const { return width > 0 && height > 0; }
 };
 
+// A rectangle of a picture's pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;  // nullptr only if the renderer cannot make textures at all
     int width = 0, height = 0;       // pixels held (the file's, or fewer)
@@ -38,6 +43,9 @@ struct SpriteTexture {
     bool missing = false;
     bool opaque = false;    // no translucent pixel: may be copied without blending
     bool readable = false;  // a software renderer's texture, readable in ARGB8888 (lock it)
+    // The smallest rectangle holding every pixel that is not fully transparent (empty for an
+    // invisible picture): blending the rest changes nothing.
+    PixelRect visible;
     // The picture's own size in world units (100 of its file's pixels a unit).
     Vec2 naturalSize() const { return {fileWidth / 100.0f, fileHeight / 100.0f}; }
     bool reduced() const { return width < fileWidth || height < fileHeight; }
@@ -86,6 +94,8 @@ public:
     // with release().
     static SpriteTexture makeSprite(SDL_Renderer* renderer, SDL_Surface* surface);
     static void release(SpriteTexture& sprite);
+    // The visible part of an ARGB8888 surface (see SpriteTexture::visible).
+    static PixelRect visibleRect(const SDL_Surface* surface);
 
 private:
     struct Hash {
@@ -98,6 +108,7 @@ private:
         SDL_Surface* pixels = nullptr;
         int fileWidth = 0, fileHeight = 0;
         bool opaque = false;
+        PixelRect visible;
     };
     // What one decode is to make: the file, and the size to hold it at.
     struct Job {
