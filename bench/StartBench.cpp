@@ -1,7 +1,7 @@
 // From nothing to the first drawn frame of the world map: open the store on a new data folder,
 // load the fonts, register every scene, build scene 0 and draw it in software at a screen's size
 // (the pictures are held at the size drawn, so a smaller screen decodes into less).
-// (The process start and the window itself are measured from outside; see the issue notes.)
+// (The process start and the window itself: BM_ExecToFirstFrameOnScreen, ProcessStartBench.cpp.)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
