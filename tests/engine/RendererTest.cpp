@@ -420,6 +420,63 @@ TEST_F(RendererTest, TheViewIsClearedUnderWhateverDoesNotCoverItOpaquely) {
     }
 }
 
+// Only a picture's visible part is blended: its transparent margins leave what is under them,
+// and its visible middle lands where the whole picture would have put it, however it is drawn.
+TEST_F(RendererTest, APictureWithTransparentMarginsShowsItsMiddleInPlace) {
+    {
+        Scene paint(text, 100, 100);  // transparent, a red square of 40 pixels in the middle
+        paint.rect({0, 0}, {Renderer::kViewWidth * 0.4f, Renderer::kViewHeight * 0.4f}, {1, 0, 0, 1});
+        paint.renderer.draw(paint.world, {}, {0, 0, 0, 0});
+        ASSERT_TRUE(paint.canvas.savePng(spriteFile("test/framed")));
+    }
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> build;  // the 10-unit picture, its middle 4 units red
+        std::vector<Probe> probes;
+    };
+    const Rgba halfRed{128, 128, 0, 255};
+    const std::vector<Case> cases = {
+        {"at its place", [](Scene& s) { s.sprite("test/framed", {5, 2}).size = {10, 10}; },
+         {{{5, 2}, kRed}, {{6.8f, 3.8f}, kRed}, {{3.2f, 0.2f}, kRed}, {{7.5f, 2}, kGreen}, {{5, -0.5f}, kGreen}}},
+        {"drawn larger than held",
+         [](Scene& s) {
+             s.sprite("test/framed", {0, 0}).size = {10, 10};
+             s.sprite("test/framed", {-10, 0}).size = {15, 15};
+         },
+         {{{-10, 0}, kRed}, {{-12.8f, 2.8f}, kRed}, {{-10, 3.4f}, kGreen}, {{0, 0}, kRed}}},
+        {"tinted see-through",
+         [](Scene& s) {
+             auto& r = s.sprite("test/framed", {0, 0});
+             r.size = {10, 10};
+             r.color = {1, 1, 1, 0.5f};
+         },
+         {{{0, 0}, halfRed}, {{1.8f, -1.8f}, halfRed}, {{2.5f, 0}, kGreen}}},
+        {"mirrored", [](Scene& s) { auto& r = s.sprite("test/framed", {0, 0}); r.size = {10, 10}; r.flipX = true; },
+         {{{1.8f, 0}, kRed}, {{-1.8f, 0}, kRed}, {{2.5f, 0}, kGreen}, {{-2.5f, 0}, kGreen}}},
+        {"filled halfway from the left",
+         [](Scene& s) {
+             Image& i = s.rect({0, 0}, {10, 10}, {1, 1, 1, 1});
+             i.sprite = "test/framed";
+             i.fillAmount = 0.5f;
+         },
+         {{{-1.5f, 0}, kRed}, {{-1.5f, 1.8f}, kRed}, {{0.5f, 0}, kGreen}, {{-2.5f, 0}, kGreen}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s(text);
+        c.build(s);
+        for (int frame = 0; frame < 3; ++frame) {  // drawn directly, then from prepared copies
+            SCOPED_TRACE(frame);
+            s.renderer.draw(s.world, {}, {0, 1, 0, 1});
+            for (const Probe& p : c.probes) {
+                const Rgba got = s.at(p.at);
+                EXPECT_NEAR(got.r, p.expect.r, 3) << p.at.x << "," << p.at.y;
+                EXPECT_NEAR(got.g, p.expect.g, 3) << p.at.x << "," << p.at.y;
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, PicturesAreHeldAtTheSizeDrawnAndDecodedAgainWhenDrawnLarger) {
     // 400x400: the left half red, the right half blue.
     {
