@@ -272,6 +272,7 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     buildClock(b, design.clockSeconds);
     LevelHudConfig hud = layout.hud;
     hud.moneyGoal = design.moneyGoal;
+    hud.level = design.level;
     b.hud = buildLevelHud(world, hud);
     restaurant.buildDiningRoom(b, design);
     buildStations(b, restaurant);
