@@ -12,6 +12,7 @@
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
 #include "results/ClockSeconds.h"
+#include "results/LevelMusic.h"
 #include "text/Language.h"
 
 using engine::SceneObject;
@@ -224,6 +225,7 @@ void buildClock(LevelBuild& b, float seconds) {
     auto* code = clock.addComponent<ClockCode>();
     code->ClockTimer = gauge;
     code->time = seconds;
+    clock.addComponent<LevelMusic>()->clock = code;
     SceneObject& number = b.world.createObject("ClockSeconds", &clock);
     number.order = 2;
     auto* label = number.addComponent<engine::Text>("", c.size.y * 0.36f);
