@@ -2,6 +2,7 @@
 
 #include "core/DiningDecor.h"
 #include "core/DiningRoom.h"
+#include "core/GoalStarCue.h"
 #include "core/RefusedDrop.h"
 #include "core/StationBadge.h"
 #include "engine/Collider.h"
@@ -275,6 +276,8 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     LevelHudConfig hud = layout.hud;
     hud.moneyGoal = design.moneyGoal;
     b.hud = buildLevelHud(world, hud);
+    SceneObject& stars = world.createObject("GoalStarCue");
+    stars.addComponent<GoalStarCue>()->sound = b.sound(stars, "GoalStarSound", "GoalStar");
     restaurant.buildDiningRoom(b, design);
     buildStations(b, restaurant);
     return true;
