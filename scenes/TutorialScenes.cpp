@@ -98,6 +98,7 @@ ProductIDs* firstBubble(World& w) {
 
 void humTut1(World& w) {
     auto& t = levelHint<HumTut1>(w, customerSpot(w, "hummusTut11"), &HumTut1::changeSteps);
+    t.cust = firstCustomer(w);
     t.orderReadyC = firstBubble(w);
     t.BreadSpot = spotAt(w, "hummusTut12", "AllBread");
     t.FryerSpot = spotAt(w, "hummusTut13", "FalafelFryer");
