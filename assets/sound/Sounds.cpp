@@ -141,14 +141,6 @@ Buffer click() {
                     0.7);
 }
 
-Buffer upgrade() {
-    Buffer b = silence(1.2);
-    const int notes[] = {72, 76, 79, 84, 88};
-    for (int k = 0; k < 5; ++k) mixInto(b, chime(noteHz(notes[k]), 0.7), k * 0.08, 0.8);
-    mixInto(b, chime(noteHz(96), 0.6), 0.4, 0.3);
-    return finished(b);
-}
-
 Buffer burning() {
     // Charcoal: a low roar with sharp crackles; loops under the grill.
     Noise n(41), crackle(42);
@@ -289,7 +281,6 @@ std::vector<Clip> allClips() {
         {"Pop", pop},
         {"Failure", failure},
         {"Click", click},
-        {"Upgrade", upgrade},
         {"Burning", burning},
         {"Whoosh", whoosh},
         {"BreadTake", breadTake},
