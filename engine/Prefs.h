@@ -11,6 +11,7 @@
 // A save that could not be read when the run started is never overwritten by what the run did
 // meanwhile: once it can be read, every key the run changed meets the save's value through the
 // merge rule the game registers (setMergeRule), and the player is told (events()).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,13 @@ public:
         static const std::vector<PrefEvent> none;
         return none;
     }
+    // Whether given writes have reached storage. writeMark() names every write made so far;
+    // isSaved(mark) is true once all the writes up to that mark have been committed (a failed
+    // commit leaves it false until a later one succeeds). A caller that must not act before a
+    // write is durable (a purchase finished only once its credit is saved) takes the mark right
+    // after writing and asks in a later frame.
+    virtual uint64_t writeMark() const = 0;
+    virtual bool isSaved(uint64_t mark) const = 0;
 
     // Called by the engine once at the end of every frame. Makes this frame's writes durable in
     // one transaction; a frame that changed nothing touches no disk.

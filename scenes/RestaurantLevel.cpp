@@ -1,5 +1,6 @@
 #include "scenes/RestaurantLevel.h"
 
+#include "core/DiningDecor.h"
 #include "core/DiningRoom.h"
 #include "core/RefusedDrop.h"
 #include "core/StationBadge.h"
@@ -160,6 +161,17 @@ void buildScenery(LevelBuild& b) {
     for (const layouts::Scenery& s : b.layout.scenery) b.sprite(s.name, s.at, s.picture, s.size, s.order);
 }
 
+// The dining room's furniture, each piece at the step its upgrade has reached.
+void buildDecor(LevelBuild& b) {
+    for (const layouts::DecorLayout& d : b.layout.decor) {
+        SceneObject& o = b.sprite(d.name, d.at, "", d.size, d.order);
+        auto* piece = o.addComponent<core::DiningDecor>();
+        piece->upgrade = d.upgrade;
+        piece->picture = d.picture;
+        piece->from = d.from;
+    }
+}
+
 void buildSeats(LevelBuild& b) {
     Seats& s = b.seats;
     for (int i = 0; i < 4; ++i) {
@@ -252,6 +264,7 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     }
     LevelBuild b(world, layout, file);
     buildScenery(b);
+    buildDecor(b);
     buildSeats(b);
     buildSounds(b);
     buildCashPileTemplate(b);

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
                      art::addHud, art::addPanels, art::addButtons, art::addUpgrades,
                      art::addTutorials, art::addEffects, art::addMonetization,
                      art::addGrillFood, art::addGrill, art::addAppIcon, art::addSettings,
-                     art::addFeedback})
+                     art::addFeedback, art::addDecor})
         add(reg);
     const auto& jobs = reg.jobs();
     auto clips = snd::allClips();
