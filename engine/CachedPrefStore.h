@@ -64,7 +64,7 @@ protected:
     // has changed since its last commit keeps the run's value while storage still holds
     // `started`, the value the run started from (null: absent); when storage holds another one,
     // the merge rule decides and the key stays changed.
-    void loadValue(std::string key, PrefValue saved, const PrefValue* started);
+    void loadValue(std::string key, PrefValue saved, const PrefValue* started = nullptr);
     // Forgets an erase-all that has not reached storage; the values stay as they are.
     void dropPendingErase() { clearPending_ = false; }
     // Marks every value as changed, for storage that has lost them all.
