@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "core/ProgressMerge.h"
 #include "core/SaveWarning.h"
 #include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
@@ -19,6 +20,7 @@
 #include "text/Language.h"
 
 void registerGameScenes(engine::World& world, engine::Console* console) {
+    world.prefs().setMergeRule(mergeProgress);
     world.addToEveryScene([](engine::World& w) {
         SaveWarning::build(w, text::isEnglish(text::storedLanguage(w.prefs()))
                                   ? "Your progress cannot be saved right now"
