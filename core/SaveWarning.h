@@ -1,9 +1,19 @@
 #pragma once
-// A line over every screen while the preference store cannot save (the save is read-only, the
-// disk is full, another program holds it): the player must know that what they earn now may not
-// be kept. It sits on an object that stays active and shows or hides its first child, the
-// notice, each frame; the notice goes as soon as saving works again.
+// What the player is told about their save, over every screen, in their language:
+// - a bar along the bottom while the preference store cannot save (the save is read-only, the
+//   disk is full, another program holds it): what they earn now may not be kept; it goes as soon
+//   as saving works again;
+// - a notice when something happened to the save (engine::PrefEvent): it was damaged and is
+//   kept aside while a new game begins, or it could not be read at first and has since been
+//   read, with what the run earned added to it. The notice stays until the player presses its
+//   button or it has been on screen for kNoticeSeconds, across scene loads; it lets the pointer
+//   through everywhere but on its button.
+// Both sit on an object that stays active and shows or hides its children each frame.
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -15,10 +25,34 @@ class SaveWarning : public engine::Behaviour<SaveWarning> {
 public:
     static constexpr std::string_view kTypeName = "SaveWarning";
     static constexpr int kOrder = 10000;  // over every window and panel
+    static constexpr float kNoticeSeconds = 12.0f;
+
+    // The words, in the player's language.
+    struct Words {
+        std::string cannotSave;
+        std::string setAside;  // damaged, kept aside, a new game started
+        std::string readLate;  // read at last, what the run earned added to it
+        std::string ok;
+    };
+    // What the player has seen of the store's events: one for the whole run, shared by the
+    // notices of every scene.
+    struct Seen {
+        size_t events = 0;   // the events shown and done with
+        float seconds = 0;   // how long the current notice has been on screen
+    };
+    // The labels' object names, for a caller that shapes their words (Arabic).
+    static constexpr std::array<std::string_view, 4> kLabels{
+        "SaveWarningText", "SaveNoticeSetAside", "SaveNoticeReadLate", "SaveNoticeOkText"};
+
+    std::shared_ptr<Seen> seen;
 
     void onCreate() override;
     void update() override;
+    // The notice's button: the notice goes, with every event before it.
+    void Dismiss();
 
-    // Builds the warning (hidden) into the scene being built; `text` is in the player's language.
-    static void build(engine::World& world, const std::string& text);
+    // Builds the bar and the notice (both hidden) into the scene being built. `fromTheRight`
+    // puts the notice's button at the end of a right-to-left line.
+    static void build(engine::World& world, const Words& words, std::shared_ptr<Seen> seen,
+                      bool fromTheRight);
 };

@@ -1,12 +1,13 @@
 #include "scenes/Scenes.h"
 
+#include <memory>
+
 #include "core/ProgressMerge.h"
 #include "core/SaveWarning.h"
 #include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
-#include "engine/ArabicShaper.h"
 #include "engine/Console.h"
 #include "grill/GrillClassValues.h"
 #include "hummus/HummusClassValues.h"
@@ -18,13 +19,34 @@
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
 #include "text/Language.h"
+#include "text/TextFixer.h"
+
+namespace {
+
+const SaveWarning::Words kSaveWordsEnglish{
+    "Your progress cannot be saved right now",
+    "Your saved game was damaged. It has been kept aside, and a new game has begun.",
+    "Your saved game could not be opened at first. It is open now, and what you earned "
+    "meanwhile has been added to it.",
+    "OK"};
+const SaveWarning::Words kSaveWordsArabic{
+    "لا يمكن حفظ تقدمك الآن",
+    "كان ملف لعبتك المحفوظة تالفا،\nفاحتفظنا به جانبا وبدأت لعبة جديدة.",
+    "تعذر فتح لعبتك المحفوظة عند البدء.\nوقد فتحت الآن، وأضيف إليها ما كسبته في أثناء ذلك.",
+    "حسنا"};
+
+}  // namespace
 
 void registerGameScenes(engine::World& world, engine::Console* console) {
     world.prefs().setMergeRule(mergeProgress);
-    world.addToEveryScene([](engine::World& w) {
-        SaveWarning::build(w, text::isEnglish(text::storedLanguage(w.prefs()))
-                                  ? "Your progress cannot be saved right now"
-                                  : engine::shapeArabic("لا يمكن حفظ تقدمك الآن"));
+    world.addToEveryScene([seen = std::make_shared<SaveWarning::Seen>()](engine::World& w) {
+        const bool english = text::isEnglish(text::storedLanguage(w.prefs()));
+        SaveWarning::build(w, english ? kSaveWordsEnglish : kSaveWordsArabic, seen, !english);
+        if (english) return;
+        for (const std::string_view name : SaveWarning::kLabels) {
+            engine::SceneObject* label = w.findAny(name);
+            if (label) label->addComponent<TextFixer>()->EnterText = label->getComponent<engine::Text>()->text();
+        }
     });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
