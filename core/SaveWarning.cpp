@@ -17,19 +17,18 @@ constexpr float kBarTextSize = 0.5f;
 constexpr engine::Vec2 kNoticeAt{0.0f, -6.9f};
 constexpr engine::Vec2 kNoticeSize{21.0f, 3.2f};
 constexpr float kNoticeTextSize = 0.66f;  // 18 pixels a line at 960x540
-constexpr float kNoticeTextWidth = 16.0f;
 constexpr engine::Vec2 kOkSize{3.2f, 1.5f};
 constexpr float kOkX = 8.3f;  // from the middle, toward the end of the line
 
 enum Child { kBar, kNotice };
 enum NoticeChild { kSetAside, kReadLate, kOk };
 
-engine::Text& label(engine::World& world, const char* name, engine::SceneObject& parent,
-                    engine::Vec2 at, const std::string& words, float size, int order) {
-    engine::SceneObject& o = world.createObject(name, &parent);
+engine::Text& label(engine::World& world, std::string_view name, engine::SceneObject& parent,
+                    engine::Vec2 at, float size, int order) {
+    engine::SceneObject& o = world.createObject(std::string(name), &parent);
     o.setLocalPosition(at);
     o.order = order;
-    auto* text = o.addComponent<engine::Text>(words, size);
+    auto* text = o.addComponent<engine::Text>(std::string(), size);
     text->color = engine::Color::white();
     return *text;
 }
@@ -68,8 +67,7 @@ void SaveWarning::Dismiss() {
     if (engine::SceneObject* notice = object().child(kNotice)) notice->setActive(false);
 }
 
-void SaveWarning::build(engine::World& world, const Words& words, std::shared_ptr<Seen> seen,
-                        bool fromTheRight) {
+void SaveWarning::build(engine::World& world, std::shared_ptr<Seen> seen, bool fromTheRight) {
     engine::SceneObject& holder = world.createObject("SaveWarning");
     holder.addComponent<SaveWarning>()->seen = std::move(seen);
 
@@ -78,7 +76,7 @@ void SaveWarning::build(engine::World& world, const Words& words, std::shared_pt
     bar.order = kOrder;
     bar.addComponent<engine::Image>(std::string(), kBarSize)->color =
         engine::Color{0.55f, 0.08f, 0.05f, 0.85f};
-    label(world, "SaveWarningText", bar, {}, words.cannotSave, kBarTextSize, kOrder + 1);
+    label(world, kLabels[0], bar, {}, kBarTextSize, kOrder + 1);
     bar.setActive(false);
 
     engine::SceneObject& notice = world.createObject("SaveNotice", &holder);
@@ -88,12 +86,9 @@ void SaveWarning::build(engine::World& world, const Words& words, std::shared_pt
         engine::Color{0.11f, 0.16f, 0.24f, 0.93f};
     const float side = fromTheRight ? -1.0f : 1.0f;
     const engine::Vec2 textAt{-side * (kOkSize.x + 0.6f) / 2.0f, 0.0f};
-    using Words = std::pair<const char*, const std::string*>;
-    for (const auto& [name, text] : {Words{"SaveNoticeSetAside", &words.setAside},
-                                     Words{"SaveNoticeReadLate", &words.readLate}}) {
-        engine::Text& t = label(world, name, notice, textAt, *text, kNoticeTextSize, kOrder + 1);
-        t.width = kNoticeTextWidth;
-        t.lineSpacing = 1.25f;
+    for (const std::string_view name : {kLabels[1], kLabels[2]}) {
+        // Lines break where the words say; shaped Arabic must not be wrapped again.
+        label(world, name, notice, textAt, kNoticeTextSize, kOrder + 1).lineSpacing = 1.25f;
     }
     engine::SceneObject& ok = world.createObject("SaveNoticeOk", &notice);
     ok.setLocalPosition({side * kOkX, 0.0f});
@@ -102,7 +97,7 @@ void SaveWarning::build(engine::World& world, const Words& words, std::shared_pt
         engine::Color{0.93f, 0.72f, 0.26f, 1.0f};
     ok.addComponent<engine::Button>(kOkSize)->addClick(holder.getComponent<SaveWarning>(),
                                                         &SaveWarning::Dismiss);
-    label(world, "SaveNoticeOkText", ok, {}, words.ok, kNoticeTextSize, kOrder + 2).color =
+    label(world, kLabels[3], ok, {}, kNoticeTextSize, kOrder + 2).color =
         engine::Color{0.12f, 0.1f, 0.08f, 1.0f};
     notice.setActive(false);
 }

@@ -12,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -27,20 +26,16 @@ public:
     static constexpr int kOrder = 10000;  // over every window and panel
     static constexpr float kNoticeSeconds = 12.0f;
 
-    // The words, in the player's language.
-    struct Words {
-        std::string cannotSave;
-        std::string setAside;  // damaged, kept aside, a new game started
-        std::string readLate;  // read at last, what the run earned added to it
-        std::string ok;
-    };
     // What the player has seen of the store's events: one for the whole run, shared by the
     // notices of every scene.
     struct Seen {
         size_t events = 0;   // the events shown and done with
         float seconds = 0;   // how long the current notice has been on screen
     };
-    // The labels' object names, for a caller that shapes their words (Arabic).
+    // The labels, built empty: the game's builder gives each its words in the chosen language
+    // ("SaveWarningText" the bar's; "SaveNoticeSetAside": the save was damaged, is kept aside
+    // and a new game began; "SaveNoticeReadLate": it could not be read at first and has been
+    // since, with what the run earned added; "SaveNoticeOkText" the button's).
     static constexpr std::array<std::string_view, 4> kLabels{
         "SaveWarningText", "SaveNoticeSetAside", "SaveNoticeReadLate", "SaveNoticeOkText"};
 
@@ -53,6 +48,5 @@ public:
 
     // Builds the bar and the notice (both hidden) into the scene being built. `fromTheRight`
     // puts the notice's button at the end of a right-to-left line.
-    static void build(engine::World& world, const Words& words, std::shared_ptr<Seen> seen,
-                      bool fromTheRight);
+    static void build(engine::World& world, std::shared_ptr<Seen> seen, bool fromTheRight);
 };

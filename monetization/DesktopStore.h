@@ -50,7 +50,7 @@ public:
     bool dialogOpen() const;
     // The next transaction is delivered twice.
     void deliverNextTwice() { twice_ = true; }
-    // Held: transactions answered Complete stay unfinished until released.
+    // Held: transactions answered Complete or confirmed stay unfinished until released.
     void holdFinishing(bool hold);
     // Delivers a transaction of any product id, as if it had been bought on another device.
     bool deliverPurchase(const std::string& productId);

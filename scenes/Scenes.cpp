@@ -19,33 +19,37 @@
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
 #include "text/Language.h"
-#include "text/TextFixer.h"
+#include "text/LocalizedLabel.h"
 
 namespace {
 
-const SaveWarning::Words kSaveWordsEnglish{
-    "Your progress cannot be saved right now",
-    "Your saved game was damaged. It has been kept aside, and a new game has begun.",
-    "Your saved game could not be opened at first. It is open now, and what you earned "
-    "meanwhile has been added to it.",
-    "OK"};
-const SaveWarning::Words kSaveWordsArabic{
-    "لا يمكن حفظ تقدمك الآن",
-    "كان ملف لعبتك المحفوظة تالفا،\nفاحتفظنا به جانبا وبدأت لعبة جديدة.",
-    "تعذر فتح لعبتك المحفوظة عند البدء.\nوقد فتحت الآن، وأضيف إليها ما كسبته في أثناء ذلك.",
-    "حسنا"};
+// The save's words, each on its label (SaveWarning::kLabels) in both languages.
+struct SaveWords {
+    std::string_view label, arabic, english;
+};
+constexpr SaveWords kSaveWords[] = {
+    {"SaveWarningText", "لا يمكن حفظ تقدمك الآن", "Your progress cannot be saved right now"},
+    {"SaveNoticeSetAside", "كان ملف لعبتك المحفوظة تالفا،\nفاحتفظنا به جانبا وبدأت لعبة جديدة.",
+     "Your saved game was damaged. It has been kept aside,\nand a new game has begun."},
+    {"SaveNoticeReadLate",
+     "تعذر فتح لعبتك المحفوظة عند البدء.\nوقد فتحت الآن، وأضيف إليها ما كسبته في أثناء ذلك.",
+     "Your saved game could not be opened at first. It is open now,\n"
+     "and what you earned meanwhile has been added to it."},
+    {"SaveNoticeOkText", "حسنا", "OK"},
+};
 
 }  // namespace
 
 void registerGameScenes(engine::World& world, engine::Console* console) {
     world.prefs().setMergeRule(mergeProgress);
     world.addToEveryScene([seen = std::make_shared<SaveWarning::Seen>()](engine::World& w) {
-        const bool english = text::isEnglish(text::storedLanguage(w.prefs()));
-        SaveWarning::build(w, english ? kSaveWordsEnglish : kSaveWordsArabic, seen, !english);
-        if (english) return;
-        for (const std::string_view name : SaveWarning::kLabels) {
-            engine::SceneObject* label = w.findAny(name);
-            if (label) label->addComponent<TextFixer>()->EnterText = label->getComponent<engine::Text>()->text();
+        SaveWarning::build(w, seen, !text::isEnglish(text::storedLanguage(w.prefs())));
+        for (const SaveWords& words : kSaveWords) {
+            if (engine::SceneObject* line = w.findAny(words.label)) {
+                auto* label = line->addComponent<text::LocalizedLabel>();
+                label->arabic = words.arabic;
+                label->english = words.english;
+            }
         }
     });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);

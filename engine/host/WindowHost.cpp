@@ -465,11 +465,7 @@ bool WindowHost::saveScreenshot(const std::string& path, std::string& why) {
     }
     Renderer renderer(canvas.renderer(), impl_->text);
     renderer.draw(*impl_->world);
-    if (!canvas.savePng(path)) {
-        why = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return canvas.savePng(path, &why);
 }
 
 #ifdef __EMSCRIPTEN__

@@ -9,13 +9,11 @@
 
 namespace {
 
-const SaveWarning::Words kWords{"cannot save", "kept aside", "read late", "OK"};
-
 class SaveWarningTest : public fktest::WorldTest {
 protected:
     SaveWarningTest() {
         world.addToEveryScene([seen = seen_](engine::World& w) {
-            SaveWarning::build(w, kWords, seen, false);
+            SaveWarning::build(w, seen, false);
         });
     }
     bool shown(const char* name) {
