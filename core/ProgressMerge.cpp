@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class Rule { SavedStands, AddGain, KeepHigher, VideosLeft, AddIds };
+enum class Rule { SavedStands, RunStands, AddGain, KeepHigher, VideosLeft, AddIds };
 
 constexpr std::string_view kHigher[] = {
     keys::UserLevel.name, keys::WorldTut1.name,
@@ -63,6 +63,8 @@ Rule ruleFor(std::string_view key) {
         key == keys::XPPoints.name)
         return Rule::AddGain;
     if (key == keys::MashawiRestUnlocked.name) return Rule::VideosLeft;
+    if (key == keys::Language.name || key == keys::SoundOff.name || key == keys::MusicOff.name)
+        return Rule::RunStands;
     if (key == keys::CreditedPurchases.name) return Rule::AddIds;
     if (isLevelProgress(key) || std::find(std::begin(kHigher), std::end(kHigher), key) != std::end(kHigher))
         return Rule::KeepHigher;
@@ -125,6 +127,7 @@ engine::PrefValue mergeProgress(std::string_view key, const engine::PrefValue* s
             if (const std::string* s = std::get_if<std::string>(&saved))
                 return addIds(*s, std::get<std::string>(run));
             return saved;
+        case Rule::RunStands: return run;
         case Rule::SavedStands: break;
     }
     return saved;

@@ -15,10 +15,10 @@ constexpr float kBarTextSize = 0.5f;
 // The notice: a calm panel over the lower middle of the view, clear of the top bars and
 // counters of every screen, above the bar.
 constexpr engine::Vec2 kNoticeAt{0.0f, -6.9f};
-constexpr engine::Vec2 kNoticeSize{21.0f, 3.2f};
+constexpr engine::Vec2 kNoticeSize{22.0f, 3.0f};
 constexpr float kNoticeTextSize = 0.66f;  // 18 pixels a line at 960x540
-constexpr engine::Vec2 kOkSize{3.2f, 1.5f};
-constexpr float kOkX = 8.3f;  // from the middle, toward the end of the line
+constexpr engine::Vec2 kOkSize{3.0f, 1.5f};
+constexpr float kOkX = 9.0f;  // from the middle, toward the end of the line
 
 enum Child { kBar, kNotice };
 enum NoticeChild { kSetAside, kReadLate, kOk };

@@ -30,11 +30,10 @@ struct SaveWords {
 constexpr SaveWords kSaveWords[] = {
     {"SaveWarningText", "لا يمكن حفظ تقدمك الآن", "Your progress cannot be saved right now"},
     {"SaveNoticeSetAside", "كان ملف لعبتك المحفوظة تالفا،\nفاحتفظنا به جانبا وبدأت لعبة جديدة.",
-     "Your saved game was damaged. It has been kept aside,\nand a new game has begun."},
+     "Your saved game was damaged. It is kept aside,\nand a new game has begun."},
     {"SaveNoticeReadLate",
      "تعذر فتح لعبتك المحفوظة عند البدء.\nوقد فتحت الآن، وأضيف إليها ما كسبته في أثناء ذلك.",
-     "Your saved game could not be opened at first. It is open now,\n"
-     "and what you earned meanwhile has been added to it."},
+     "Your saved game could not be opened at first.\nIt is open now, with what you earned added."},
     {"SaveNoticeOkText", "حسنا", "OK"},
 };
 

@@ -1,6 +1,7 @@
-// The whole game on a save another program holds when it starts: it plays without the saved
-// values, and once the save opens it keeps everything the player had, adds what was earned
-// meanwhile, tells the player, and the merged values survive the game being killed.
+// The whole game on a save it cannot use as it starts. One another program holds: the game plays
+// without the saved values, and once the save opens it keeps everything the player had, adds
+// what was earned meanwhile, tells the player, and the merged values survive a kill. One that is
+// damaged: it is kept aside and the player is told, in the language they choose.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -18,14 +20,14 @@ using fktest::GameProcess;
 
 namespace {
 
-class UnreadSave : public ::testing::Test {
+class SaveAtStart : public ::testing::Test {
 protected:
-    UnreadSave() {
+    SaveAtStart() {
         root_ = fs::temp_directory_path() / ("fk-unread-" + std::to_string(getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "run");
     }
-    ~UnreadSave() override {
+    ~SaveAtStart() override {
         if (holder_) sqlite3_close(holder_);
         fs::remove_all(root_);
     }
@@ -57,12 +59,8 @@ protected:
         holder_ = nullptr;
     }
 
-    fs::path root_;
-    sqlite3* holder_ = nullptr;
-};
-
-TEST_F(UnreadSave, IsMergedWithTheRunOnceItOpensToldToThePlayerAndKeptThroughAKill) {
-    {
+    // A save with gold and a chosen language, made by the game itself.
+    void makeSave() {
         GameProcess maker(headless(), root_ / "run");
         maker.send("pref set string Language English\npref set int WorldTut1 1\n"
                    "pref set int TotalGameMoney 4505\npref set int TotalDiamonds 30\n"
@@ -71,6 +69,13 @@ TEST_F(UnreadSave, IsMergedWithTheRunOnceItOpensToldToThePlayerAndKeptThroughAKi
         maker.closeInput();
         ASSERT_EQ(maker.wait(), 0) << maker.err();
     }
+
+    fs::path root_;
+    sqlite3* holder_ = nullptr;
+};
+
+TEST_F(SaveAtStart, AHeldSaveIsMergedWithTheRunOnceItOpensToldToThePlayerAndKeptThroughAKill) {
+    makeSave();
     hold();
     GameProcess game(headless(), root_ / "run");
     // Played without the save: a level won, its gold and the next level unlocked.
@@ -95,6 +100,38 @@ TEST_F(UnreadSave, IsMergedWithTheRunOnceItOpensToldToThePlayerAndKeptThroughAKi
     GameProcess again(headless(), root_ / "run");
     again.send("load 0\nexpect pref TotalGameMoney == 4510\nexpect pref HummusRestLevelLastUnlocked == 20\n"
                "expect obj SaveNotice active == false\n");
+    again.closeInput();
+    EXPECT_EQ(again.wait(), 0) << again.out() << again.err();
+}
+
+// One damaged header byte (the file format write version) used to leave the save read-only for
+// good, the run never saving. Now the save is kept aside, the game saves again, and the notice
+// says so in Arabic (the language of a new save) and follows the player's choice at once.
+TEST_F(SaveAtStart, ADamagedSaveIsKeptAsideAndThePlayerToldInTheirLanguage) {
+    makeSave();
+    const fs::path file = root_ / "data" / "prefs.sqlite";
+    std::string bytes = fktest::readText(file);
+    bytes[18] = 3;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    GameProcess game(headless(), root_ / "run");
+    game.send("load 0\nexpect obj SaveNoticeSetAside active == true\n"
+              "expect obj SaveNoticeReadLate active == false\n"
+              "expect obj SaveNoticeOkText text != OK\n"
+              "expect obj SaveWarningBar active == false\n"
+              "click SetEnglishLanguage\nexpect obj SaveNoticeOkText text == OK\n"
+              "click SaveNoticeOk\nexpect obj SaveNotice active == false\n"
+              "pref set int TotalGameMoney 7\nframes 2\n");
+    game.closeInput();
+    EXPECT_EQ(game.wait(), 0) << game.out() << game.err();
+    EXPECT_NE(game.err().find("moved it to"), std::string::npos) << game.err();
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(root_ / "data"))
+        aside += e.path().filename().string().starts_with("prefs.sqlite.corrupt-");
+    EXPECT_EQ(aside, 1);
+
+    GameProcess again(headless(), root_ / "run");
+    again.send("expect pref TotalGameMoney == 7\nload 0\nexpect obj SaveNotice active == false\n");
     again.closeInput();
     EXPECT_EQ(again.wait(), 0) << again.out() << again.err();
 }
