@@ -2,6 +2,7 @@
 
 #include "core/DiningDecor.h"
 #include "core/DiningRoom.h"
+#include "core/GoalStarCue.h"
 #include "core/RefusedDrop.h"
 #include "core/StationBadge.h"
 #include "engine/Collider.h"
@@ -12,6 +13,7 @@
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
 #include "results/ClockSeconds.h"
+#include "results/LevelMusic.h"
 #include "text/Language.h"
 
 using engine::SceneObject;
@@ -224,6 +226,7 @@ void buildClock(LevelBuild& b, float seconds) {
     auto* code = clock.addComponent<ClockCode>();
     code->ClockTimer = gauge;
     code->time = seconds;
+    clock.addComponent<LevelMusic>()->clock = code;
     SceneObject& number = b.world.createObject("ClockSeconds", &clock);
     number.order = 2;
     auto* label = number.addComponent<engine::Text>("", c.size.y * 0.36f);
@@ -272,7 +275,10 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     buildClock(b, design.clockSeconds);
     LevelHudConfig hud = layout.hud;
     hud.moneyGoal = design.moneyGoal;
+    hud.level = design.level;
     b.hud = buildLevelHud(world, hud);
+    SceneObject& stars = world.createObject("GoalStarCue");
+    stars.addComponent<GoalStarCue>()->sound = b.sound(stars, "GoalStarSound", "GoalStar");
     restaurant.buildDiningRoom(b, design);
     buildStations(b, restaurant);
     return true;

@@ -80,8 +80,8 @@ TEST_F(GameSettingsTest, SoundAndMusicSwitchesSilenceTheirOwnBusOnlyAndAreSaved)
 
 TEST_F(GameSettingsTest, TheMapsMusicPlaysOnTheMusicBusAndARestaurantKeepsItsTrackAcrossScenes) {
     EXPECT_EQ(world.music().playing(), BackgroundMusic::kMap);
-    world.music().play(BackgroundMusic::kHummus);
-    world.music().play(BackgroundMusic::kHummus);  // the same track: nothing restarts
+    world.music().play(BackgroundMusic::track(BackgroundMusic::kHummus));
+    world.music().play(BackgroundMusic::track(BackgroundMusic::kHummus));  // the same track: nothing restarts
     EXPECT_EQ(world.music().playing(), BackgroundMusic::kHummus);
 }
 
