@@ -275,6 +275,7 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     buildClock(b, design.clockSeconds);
     LevelHudConfig hud = layout.hud;
     hud.moneyGoal = design.moneyGoal;
+    hud.level = design.level;
     b.hud = buildLevelHud(world, hud);
     SceneObject& stars = world.createObject("GoalStarCue");
     stars.addComponent<GoalStarCue>()->sound = b.sound(stars, "GoalStarSound", "GoalStar");

@@ -10,6 +10,7 @@ void HumTut2::update() {
         step = 3;
         show("hummusTut17");
     }
+    leaveOnceCashIsCollected();
 }
 
 void HumTut2::DeliverTheTea() {
