@@ -228,7 +228,6 @@ bool SqlitePrefStore::setAside(const std::string& reason) {
     // new save; nothing of it came from the new one.
     markAllChanged();
     base_.clear();
-    loaded_ = false;
     noteEvent(PrefEvent::SetAside);
     logLine("prefs: " + path_ + " is unreadable (" + reason + "); moved it to " + moved +
             (hasUnsavedChanges() ? " and saving this run's values in a new one"
