@@ -45,6 +45,28 @@ bool MixerAudioDevice::open() {
     return true;
 }
 
+// A music file SDL_mixer decodes but SDL cannot (packed for the web in another format): taken
+// in the output's format and folded to mono at the output's rate.
+std::shared_ptr<const Pcm> MixerAudioDevice::loadMusicChunk(std::string_view clip) {
+    Mix_Chunk* c = Mix_LoadWAV(soundFile(clip).c_str());
+    if (!c) {
+        logLine("audio: missing music " + std::string(clip));
+        return nullptr;
+    }
+    auto pcm = std::make_shared<Pcm>();
+    pcm->rate = rate_;
+    const auto* in = reinterpret_cast<const int16_t*>(c->abuf);
+    const size_t frames = c->alen / sizeof(int16_t) / static_cast<size_t>(outChannels_);
+    pcm->samples.resize(frames);
+    for (size_t f = 0; f < frames; ++f) {
+        int sum = 0;
+        for (int ch = 0; ch < outChannels_; ++ch) sum += in[f * static_cast<size_t>(outChannels_) + static_cast<size_t>(ch)];
+        pcm->samples[f] = static_cast<int16_t>(sum / outChannels_);
+    }
+    Mix_FreeChunk(c);
+    return pcm;
+}
+
 void MixerAudioDevice::musicHook(void* self, uint8_t* stream, int bytes) {
     auto* device = static_cast<MixerAudioDevice*>(self);
     const int frames = bytes / static_cast<int>(sizeof(int16_t)) / device->outChannels_;
@@ -65,10 +87,7 @@ std::shared_ptr<const Pcm> MixerAudioDevice::loadMusic(std::string_view clip) {
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(soundFile(clip).c_str(), &spec, &data, &length)) {
-        logLine("audio: missing music " + std::string(clip));
-        return nullptr;
-    }
+    if (!SDL_LoadWAV(soundFile(clip).c_str(), &spec, &data, &length)) return loadMusicChunk(clip);
     // Kept as mono 16-bit samples at the file's own rate, whatever the file holds.
     SDL_AudioCVT cvt;
     auto pcm = std::make_shared<Pcm>();

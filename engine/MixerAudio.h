@@ -35,6 +35,7 @@ private:
     Mix_Chunk* chunk(std::string_view clip);
     // SDL_mixer's music hook: the music player's mix fills the output's music stream.
     static void musicHook(void* self, uint8_t* stream, int bytes);
+    std::shared_ptr<const Pcm> loadMusicChunk(std::string_view clip);
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::vector<Channel> channels_;
     uint32_t next_ = 1;

@@ -252,6 +252,7 @@ void humTut2(const LevelSpots& s) {
     World& w = s.w;
     auto& t = levelHint<HumTut2>(w, s.at("hummusTut21", "TeaPot1"), &HumTut2::DeliverTheTea);
     t.cust = firstCustomer(w);
+    if (SceneObject* pot = w.find("TeaPot1")) t.pot = pot->getComponent<TeaPot>();
     t.orderReadyC = firstBubble(w);
     t.ServeSpot = s.customer("hummusTut23");
 }

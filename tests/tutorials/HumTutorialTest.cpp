@@ -11,6 +11,7 @@
 #include "engine/Ui.h"
 #include "hummus/CustomerHummusRest.h"
 #include "hummus/ProductIDs.h"
+#include "hummus/TeaPot.h"
 #include "hummus/detectCollHummusRest.h"
 #include "hummus/instantiateIng.h"
 #include "results/MoneyCollected.h"
@@ -253,6 +254,16 @@ TEST_F(HumTutorialTest, HumTut1HintsThatHaveBeenFollowedGo) {
         {Do::Wait, 1, 5, "hummusTut17"},
         {Do::Cash, 0, -1},
     });
+}
+
+TEST_F(HumTutorialTest, TheTeaHintGoesOnOnceThePotBrews) {
+    build<HumTut2>(&HumTut2::DeliverTheTea);
+    auto* pot = world.createObject("TeaPot1").addComponent<TeaPot>();
+    pot->enabled = false;
+    world.findAny("HumTut2")->getComponent<HumTut2>()->pot = pot;
+    run<HumTut2>({{Do::Seat, 0, 1, "hummusTut21"}, {Do::Wait, 1, 1, "hummusTut21"}});
+    pot->isCooking = true;
+    run<HumTut2>({{Do::Wait, 0.02f, 2, "hummusTut23"}});
 }
 
 TEST_F(HumTutorialTest, TheTeaAndFoolCashHintsGoOnceCashIsPickedUp) {

@@ -75,7 +75,7 @@ void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels) {
             << static_cast<int>(o.seconds) << (row.boughtGrill ? "  GRILL BOUGHT" : "")
             << "  videos " << row.videos << "  bought " << joined(row.bought);
         if (!row.tutorial.empty())
-            out << "  tutorial " << row.tutorial << " (hints read " << o.hintsRead << ", in the way "
+            out << "  tutorial " << row.tutorial << " (hints followed " << o.hintsFollowed << ", in the way "
                 << o.hintsInTheWay << ")";
         out << '\n';
     }
@@ -155,10 +155,12 @@ bool tutorialLevelsWon(std::ostream& out, const std::vector<CampaignLevel>& leve
         if (r.tutorial.empty()) continue;
         ++tutorials;
         const auto& o = r.outcome;
-        if (o.stars >= 2 && r.attempts == 1 && o.hintsInTheWay == 0 && o.hintsRead > 0) continue;
+        if (o.stars >= 2 && r.attempts == 1 && o.hintsInTheWay == 0 && o.hintsFollowed > 0 && !o.hintAtTheEnd)
+            continue;
         won = false;
         out << "level " << r.level << " (" << r.tutorial << "): " << o.stars << " stars at try " << r.attempts
-            << ", " << o.hintsRead << " hints read, " << o.hintsInTheWay << " in the way\n";
+            << ", " << o.hintsFollowed << " hints followed, " << o.hintsInTheWay << " in the way"
+            << (o.hintAtTheEnd ? ", the tutorial still going at the end" : "") << "\n";
     }
     if (tutorials == 0) out << "no level with a tutorial was played\n";
     return won && tutorials > 0;

@@ -207,6 +207,12 @@ const SceneObject* visibleHint(engine::World& w, std::string_view& name) {
 
 }  // namespace
 
+bool HummusKitchenBot::tutorialGoing() const {
+    bool going = false;
+    driver_.world().forEachObject([&](SceneObject& o) { going = going || o.name.rfind("HumTut", 0) == 0; });
+    return going;
+}
+
 // A card that stops the level until it is tapped: a player who knows the game taps it on.
 bool HummusKitchenBot::tapWaitingHint() {
     std::string_view name;
@@ -230,16 +236,15 @@ bool HummusKitchenBot::followHint(Snapshot& s) {
         hintVia_ = -1;
         return false;
     }
-    if (const std::string shot = driver_.world().sceneName() + "_" + std::string(name);
-        !shotsDir_.empty() && shot != lastShot_) {
-        lastShot_ = shot;
-        driver_.command("screenshot " + shotsDir_ + "/" + shot + ".png");
+    if (const std::string seen = driver_.world().sceneName() + "_" + std::string(name); seen != lastSeen_) {
+        lastSeen_ = seen;
+        ++hintsFollowed_;
+        if (!shotsDir_.empty()) driver_.command("screenshot " + shotsDir_ + "/" + seen + ".png");
     }
     auto readIt = [&] {
         think();  // reading it
         trace("read the hint", card);
         driver_.tap(card->position());
-        ++hintsRead_;
         return true;
     };
     if (reading->asks == Asks::Read) return readIt();

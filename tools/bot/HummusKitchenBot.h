@@ -32,6 +32,7 @@ private:
     }
     bool followHint(Snapshot& s);
     bool tapWaitingHint();
+    bool tutorialGoing() const override;
     bool readyToPress(engine::Vec2 at) override;
     void look(Snapshot& s) const;
     bool act(const Snapshot& s);
@@ -40,7 +41,7 @@ private:
     bool fryAhead_ = false;  // falafel has been ordered: keep the fryer going
     int hintVia_ = -1;       // the dish a hint asks for on the way to the first order; -1 none
     std::string shotsDir_;
-    std::string lastShot_;
+    std::string lastSeen_;  // the level and hint last seen
 };
 
 // The topping (mover kind) that takes product `from` one step towards `to` along the shortest

@@ -69,13 +69,14 @@ LevelOutcome KitchenBot::play(double maxSeconds) {
     LevelOutcome out;
     const double start = driver_.seconds();
     cashDueAt_ = -1.0;
-    hintsRead_ = hintsInTheWay_ = 0;
+    hintsFollowed_ = hintsInTheWay_ = 0;
     startLevel();
     while (driver_.seconds() - start < maxSeconds) {
         const engine::SceneObject* finish = driver_.world().find("FinishScreen");
         if (finish && finish->activeInHierarchy()) {
             out.finished = true;
             out.clockUsed = clockUsed();
+            out.hintAtTheEnd = tutorialGoing();
             break;
         }
         if (!step()) driver_.wait(0.1);
@@ -90,7 +91,7 @@ LevelOutcome KitchenBot::play(double maxSeconds) {
     out.clockRanOut = ClockCode::clockTimeOut;
     out.seconds = driver_.seconds() - start;
     out.actions = actions_;
-    out.hintsRead = hintsRead_;
+    out.hintsFollowed = hintsFollowed_;
     out.hintsInTheWay = hintsInTheWay_;
     return out;
 }

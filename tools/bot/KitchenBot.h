@@ -26,8 +26,9 @@ struct LevelOutcome {
     bool clockRanOut = false;
     double seconds = 0.0;     // game seconds from load to the results screen
     int actions = 0;
-    int hintsRead = 0;        // hint cards read and tapped on, as they ask
+    int hintsFollowed = 0;    // hint cards seen and done as they ask
     int hintsInTheWay = 0;    // hint cards that stood over what the bot was about to press
+    bool hintAtTheEnd = false;  // a tutorial was still going when the level ended
 };
 
 // The level driver's counters and the clock of one restaurant.
@@ -56,6 +57,8 @@ protected:
     // A press at `at` may first need the way cleared (a hint over it); false when the bot did
     // that instead of pressing.
     virtual bool readyToPress(engine::Vec2 /*at*/) { return true; }
+    // Whether a tutorial of the level is still going.
+    virtual bool tutorialGoing() const { return false; }
 
     void tap(engine::Vec2 at);
     void drag(engine::Vec2 from, engine::Vec2 to);
@@ -71,7 +74,7 @@ protected:
     Pace pace_;
     std::mt19937 rng_;
 
-    int hintsRead_ = 0;
+    int hintsFollowed_ = 0;
     int hintsInTheWay_ = 0;
 
 private:
