@@ -322,7 +322,13 @@ void buildHummusTutorial(World& w, std::string_view tutorial, int level) {
 
 void buildWorldTutorial(World& w) {
     SceneObject* rest = w.find("FalafelRest");
-    const Vec2 start = clearSpot("Tut01", idealSpot("Tut01", rest ? rest->position() : Vec2{}, kRestaurantClearance), {});
+    // Beside the hummus restaurant, clear of both restaurants.
+    std::vector<HintBox> keepClear;
+    for (std::string_view name : {"FalafelRest", "MashawiRest"})
+        if (const SceneObject* o = w.find(name))
+            if (auto b = boxOf(*o)) keepClear.push_back(*b);
+    const Vec2 ideal = idealSpot("Tut01", rest ? rest->position() : Vec2{}, kRestaurantClearance);
+    const Vec2 start = clearSpot("Tut01", ideal, keepClear);
     hintObject<WorldTut1>(w, start, kMapHintOrder, &WorldTut1::changeSteps);
 }
 
