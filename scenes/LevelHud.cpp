@@ -312,7 +312,8 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
         stars->starBursts[i] = starBurst(world, "StarBurst" + n, screen, starAt(i), o + 3).ref();
         stars->starNotes[i] = sound(world, "StarNote" + n, screen, (std::string("ResultStar") + n).c_str());
     }
-    SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, kStarsY}, o + 3);
+    // The glow rises from the title, so that no spark sits in the socket of a star not won.
+    SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, 6.3f}, o + 3);
     auto* sparks = glow.addComponent<engine::ParticleSystem>();
     sparks->sprite = sprite::Sparkle;
     sparks->color = {1.0f, 0.85f, 0.3f, 0.9f};
@@ -320,7 +321,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     sparks->spread = 160.0f;
     sparks->speed = 3.0f;
     sparks->size = 0.6f;
-    sparks->gravity = 2.0f;
+    sparks->gravity = 1.0f;
     sparks->drawWithUi = true;
     SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, kStarsY}, o + 3);
     auto* pop = burst.addComponent<engine::ParticleSystem>();
