@@ -1,6 +1,7 @@
 // fk_bot: plays the levels headless as a free player would, for balance reports and checks.
 //
-//   fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [-v]
+//   fk_bot campaign [--grill] [--casual | --slow] [--relaxed] [--from N] [--to N] [--no-upgrades]
+//                   [--no-videos] [--past-walls] [-v]
 //       a free player's run from a new save; prints a line per hummus level (with --grill: it
 //       plays the hummus levels, buys the grill and prints a line per grill level)
 //   fk_bot report FILE
@@ -44,7 +45,7 @@ const std::vector<bot::CampaignLevel>& measured(const bot::CampaignRun& run, con
 }
 
 int usage() {
-    std::cerr << "usage: fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [-v]\n"
+    std::cerr << "usage: fk_bot campaign [--grill] [--casual | --slow] [--relaxed] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [-v]\n"
                  "       fk_bot report FILE\n"
                  "       fk_bot check [--grill]\n"
                  "       fk_bot firsttime [--english] [--shots DIR]\n";
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--slow") options.pace = bot::Pace::Slow;
+        else if (a == "--casual") options.pace = bot::Pace::Casual;
+        else if (a == "--relaxed") options.relaxed = true;
         else if (a == "--grill") options.grill = true;
         else if (a == "--no-upgrades") options.buyUpgrades = false;
         else if (a == "--no-videos") options.videos = false;
