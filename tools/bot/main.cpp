@@ -8,6 +8,8 @@
 //       the skilled, casual, slow and relaxed slow player's runs through both restaurants, and
 //       the skilled and slow ones through the hummus levels without upgrades, as markdown
 //       (docs/balance.md)
+//   fk_bot income
+//       what each built-in design's customers pay at a new player's prices (for the tuners)
 //   fk_bot check [--grill]
 //       the skilled run; exit code 1 when a hummus (with --grill: a grill) level is not won
 //       with three stars
@@ -24,6 +26,11 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "core/ProgressKeys.h"
+#include "engine/Resources.h"
+#include "grill/GrillPrices.h"
+#include "hummus/MenuPrices.h"
+#include "scenes/LevelDesign.h"
 #include "tools/bot/BalanceReport.h"
 #include "tools/bot/Campaign.h"
 
@@ -87,6 +94,28 @@ int main(int argc, char** argv) {
         else return usage();
     }
 
+    if (mode == "income") {
+        // What every built-in design's customers pay at a new player's prices, without tips: the
+        // most gold a level can bring before any price upgrade.
+        for (const std::string_view restaurant : {keys::HummusRestaurant, keys::MashawiRestaurant}) {
+            const bool grill = restaurant == keys::MashawiRestaurant;
+            for (int level = 1; level <= levels::kMaxLevel; ++level) {
+                levels::LevelDesign d;
+                std::string error;
+                if (!levels::loadLevelDesign(engine::assetFile(levels::builtInDesignFile(restaurant, level)), d,
+                                             error)) {
+                    std::cerr << error << '\n';
+                    return 1;
+                }
+                int income = 0;
+                for (const auto& c : d.customers)
+                    for (int p : c.order)
+                        if (p >= 0) income += grill ? grill::basePrice(p) : menu::basePrice(p);
+                std::cout << (grill ? "grill" : "hummus") << " level " << level << ": income " << income << '\n';
+            }
+        }
+        return 0;
+    }
     if (mode == "campaign") {
         bot::printLevels(std::cout, measured(runInFreshSave(options, "campaign"), options));
         return 0;

@@ -13,13 +13,15 @@ on, the last three with several seeds (SEEDS; a level counts its worst run). Eac
     casual:  two stars            (at least 0.85 of the goal), three in levels 1 to 15
     slow:    one star             (at least 0.70 of the goal)
     relaxed slow: two stars,
+    a new player's menu: three stars within reach (the customers' bills at base prices),
 
 and no higher than the plan: the slow player's margin over the one-star mark falling from
 SLOW_MARGIN[0] at level 1 to SLOW_MARGIN[1] at level 40, the casual one's from CASUAL_MARGIN[0]
 to CASUAL_MARGIN[1] (whichever gives the higher goal, within the limits above). Where the slow
 player is held back by the clock (it ran out and its star is the tightest limit), that level's
 clock grows by 15 %, up to MAX_CLOCK_GROWTH times what it was when
-the tuner started. The hummus levels up to GENTLE_UNTIL keep at most their goal (the first
+the tuner started; where instead its customers give up (LOST_FOR_PATIENCE or more), their
+patience grows by a tenth, up to MAX_PATIENCE_GROWTH times. The hummus levels up to GENTLE_UNTIL keep at most their goal (the first
 levels stay generous, their tutorials too). Goals change what the players buy, so this repeats.
 """
 import argparse
@@ -54,6 +56,9 @@ CASUAL_MARGIN = (0.60, 0.18)
 GENTLE_UNTIL = {"hummus": 18, "grill": 0}
 PINNED = {"hummus": {1}, "grill": set()}
 MAX_CLOCK_GROWTH = 2.5
+LOST_FOR_PATIENCE = 3
+MAX_PATIENCE_GROWTH = 1.5
+DEFAULT_PATIENCE = 30  # a customer without "patience" in its design waits this long
 
 
 def folder(restaurant):
@@ -131,7 +136,16 @@ def fits(level, runs, goal):
     return wrong
 
 
-def fit(restaurant, designs, runs, original):
+def base_incomes(build, restaurant):
+    """What each level's customers pay at a new player's prices: three stars must be within
+    reach of a menu without upgrades."""
+    out = subprocess.run([os.path.join(build, "tools", "fk_bot"), "income"], check=True,
+                         capture_output=True, text=True).stdout
+    return {int(m.group(1)): int(m.group(2))
+            for m in re.finditer(rf"{restaurant} level (\d+): income (\d+)", out)}
+
+
+def fit(restaurant, designs, runs, original, incomes):
     changed = 0
     for level in range(1, LEVELS + 1):
         if level in PINNED[restaurant]:
@@ -144,6 +158,7 @@ def fit(restaurant, designs, runs, original):
                   "slow": w["money"] / ONE_STAR_SLOW, "relaxed": r["money"] / TWO_STARS_RELAXED}
         if level <= CASUAL_THREE_STARS_UNTIL:
             limits["casual"] = min(limits["casual"], c["money"] / THREE_STARS_CASUAL)
+        limits["menu"] = incomes[level]
         if level <= GENTLE_UNTIL[restaurant]:
             limits["gentle"] = original[level]["moneyGoal"]
         plan = max(w["money"] / (0.70 + along(SLOW_MARGIN, level)),
@@ -154,6 +169,14 @@ def fit(restaurant, designs, runs, original):
                 d["clockSeconds"] < MAX_CLOCK_GROWTH * original[level]["clockSeconds"]:
             d["clockSeconds"] = int(round(d["clockSeconds"] * 1.15 / 5.0)) * 5
             changed += 1
+        elif tightest == "slow" and not w["ranOut"] and w["lost"] >= LOST_FOR_PATIENCE and plan > limits["slow"]:
+            # The clock is not what holds the slow player back: its customers give up.
+            for customer, before in zip(d["customers"], original[level]["customers"]):
+                most = MAX_PATIENCE_GROWTH * before.get("patience", DEFAULT_PATIENCE)
+                grown = min(most, round(customer.get("patience", DEFAULT_PATIENCE) * 1.1))
+                if grown != customer.get("patience", DEFAULT_PATIENCE):
+                    customer["patience"] = grown
+                    changed += 1
         if goal != d["moneyGoal"]:
             d["moneyGoal"] = goal
             changed += 1
@@ -187,15 +210,19 @@ def main():
     args = ap.parse_args()
     designs = load(args.restaurant)
     original = copy.deepcopy(designs)
+    incomes = base_incomes(args.build, args.restaurant)
     best = None
     for round_ in range(1, args.rounds + 1):
         runs = play_all(args.build, args.restaurant)
         score = report(args.restaurant, runs, round_)
         if best is None or score < best[0]:
             best = (score, copy.deepcopy(designs))
-        if fit(args.restaurant, designs, runs, original) == 0:
+        if fit(args.restaurant, designs, runs, original, incomes) == 0:
             break
         save(args.restaurant, designs)
+    # A goal only ever comes down to the menu's reach: that makes no star harder for anyone.
+    for level, d in best[1].items():
+        d["moneyGoal"] = min(d["moneyGoal"], round5(incomes[level] - 2.4))
     save(args.restaurant, best[1])
     subprocess.run(["cmake", "--build", args.build, "--target", "fk_levels"], check=True,
                    stdout=subprocess.DEVNULL)
