@@ -25,9 +25,17 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 bool MixerAudioDevice::open() {
+    std::string note;
+    const bool opened = openQuietly(note);
+    if (!note.empty()) logLine(note);
+    return opened;
+}
+
+bool MixerAudioDevice::openQuietly(std::string& note) {
+    note.clear();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logLine(std::string("audio: no sound device, running silent (") + SDL_GetError() + ")");
+        note = std::string("audio: no sound device, running silent (") + SDL_GetError() + ")";
         return false;
     }
     Mix_AllocateChannels(kChannels);
@@ -39,7 +47,7 @@ bool MixerAudioDevice::open() {
         outChannels_ = channels;
         Mix_HookMusic(&MixerAudioDevice::musicHook, this);
     } else {
-        logLine("audio: the output is not 16-bit; no music");
+        note = "audio: the output is not 16-bit; no music";
     }
     open_ = true;
     return true;

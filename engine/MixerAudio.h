@@ -15,6 +15,9 @@ class MixerAudioDevice : public AudioDevice {
 public:
     ~MixerAudioDevice() override;
     bool open();  // false (and one log line) when there is no sound device
+    // The same without logging, for opening on another thread: true when it opened; `note` is
+    // the line to log (why it did not open, or what it opened without), empty when none.
+    bool openQuietly(std::string& note);
     uint32_t play(std::string_view clip, bool loop, float volume, AudioBus bus = AudioBus::Sound) override;
     void stop(uint32_t voice) override;
     bool isPlaying(uint32_t voice) const override;
