@@ -54,7 +54,8 @@ void SaveWarning::refresh() {
     const bool saving = prefs.canSave();
     if (engine::SceneObject* bar = object().child(kBar)) {
         if (bar->activeSelf() == saving) bar->setActive(!saving);
-        bar->setLocalPosition(show ? engine::Vec2{kNoticeAt.x, kBarOverNoticeY} : engine::Vec2{0.0f, kBarY});
+        bar->setLocalPosition(show ? engine::Vec2{kNoticeAt.x, kBarOverNoticeY}
+                                   : engine::Vec2{0.0f, kBarY});
     }
 
     engine::SceneObject* notice = object().child(kNotice);
@@ -62,9 +63,11 @@ void SaveWarning::refresh() {
     if (notice->activeSelf() != show) notice->setActive(show);
     if (!show) return;
     const bool setAside = events.back() == engine::PrefEvent::SetAside;
-    for (const auto [child, wanted] : {std::pair{kSetAside, setAside}, std::pair{kReadLate, !setAside}})
-        if (engine::SceneObject* words = notice->child(child); words && words->activeSelf() != wanted)
-            words->setActive(wanted);
+    for (const auto [child, wanted] :
+         {std::pair{kSetAside, setAside}, std::pair{kReadLate, !setAside}}) {
+        engine::SceneObject* words = notice->child(child);
+        if (words && words->activeSelf() != wanted) words->setActive(wanted);
+    }
 }
 
 void SaveWarning::Dismiss() {
