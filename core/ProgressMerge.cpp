@@ -63,7 +63,8 @@ Rule ruleFor(std::string_view key) {
         key == keys::XPPoints.name)
         return Rule::AddGain;
     if (key == keys::MashawiRestUnlocked.name) return Rule::VideosLeft;
-    if (key == keys::Language.name || key == keys::SoundOff.name || key == keys::MusicOff.name)
+    if (key == keys::Language.name || key == keys::SoundOff.name || key == keys::MusicOff.name ||
+        key == keys::Relaxed.name)
         return Rule::RunStands;
     if (key == keys::CreditedPurchases.name) return Rule::AddIds;
     if (isLevelProgress(key) || std::find(std::begin(kHigher), std::end(kHigher), key) != std::end(kHigher))

@@ -21,7 +21,7 @@ constexpr engine::Vec2 kOkSize{3.0f, 1.5f};
 constexpr float kOkX = 9.0f;  // from the middle, toward the end of the line
 
 enum Child { kBar, kNotice };
-enum NoticeChild { kSetAside, kReadLate, kOk };
+enum NoticeChild { kSetAside, kReadLate };  // then the button
 
 engine::Text& label(engine::World& world, std::string_view name, engine::SceneObject& parent,
                     engine::Vec2 at, float size, int order) {
@@ -35,23 +35,26 @@ engine::Text& label(engine::World& world, std::string_view name, engine::SceneOb
 
 }  // namespace
 
-void SaveWarning::onCreate() { update(); }
+void SaveWarning::onCreate() { refresh(); }
 
 void SaveWarning::update() {
+    if (seen && seen->events < world().prefs().events().size()) {
+        seen->seconds += world().time().unscaledDeltaTime;
+        if (seen->seconds >= kNoticeSeconds) Dismiss();
+    }
+    refresh();
+}
+
+void SaveWarning::refresh() {
     const engine::PrefStore& prefs = world().prefs();
     const bool saving = prefs.canSave();
     if (engine::SceneObject* bar = object().child(kBar); bar && bar->activeSelf() == saving)
         bar->setActive(!saving);
 
     const auto& events = prefs.events();
-    const bool pending = seen && seen->events < events.size();
-    if (pending) {
-        seen->seconds += world().time().unscaledDeltaTime;
-        if (seen->seconds >= kNoticeSeconds) Dismiss();
-    }
     engine::SceneObject* notice = object().child(kNotice);
-    if (!notice) return;
     const bool show = seen && seen->events < events.size();
+    if (!notice) return;
     if (notice->activeSelf() != show) notice->setActive(show);
     if (!show) return;
     const bool setAside = events.back() == engine::PrefEvent::SetAside;

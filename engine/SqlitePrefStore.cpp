@@ -89,13 +89,15 @@ uint32_t bigEndian(const unsigned char* bytes) {
 
 // Damage in the file's header that SQLite does not report as corruption: a file format version
 // it does not know (byte 18 opens the file read-only for good, byte 19 refuses it) or a schema
-// format it does not know (bytes 44-47: every query fails as an unsupported file format). Empty
-// when the header is sound or is not a database header at all (SQLite says so itself).
+// format it does not know (bytes 44-47: every query fails as an unsupported file format), also
+// in a file cut short inside its header. Empty when the header is sound or is not a database
+// header at all (SQLite says so itself).
 std::string headerDamage(const std::string& path) {
-    unsigned char header[100];
+    unsigned char header[100] = {};
     std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
-    if (std::memcmp(header, "SQLite format 3", 16) != 0) return {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto size = static_cast<size_t>(in.gcount());
+    if (size < 16 || std::memcmp(header, "SQLite format 3", 16) != 0) return {};
     if (header[18] > 2 || header[19] > 2) {
         return "header: file format versions " + std::to_string(header[18]) + " and " +
                std::to_string(header[19]);
@@ -228,7 +230,6 @@ bool SqlitePrefStore::setAside(const std::string& reason) {
     // new save; nothing of it came from the new one.
     markAllChanged();
     base_.clear();
-    loaded_ = false;
     noteEvent(PrefEvent::SetAside);
     logLine("prefs: " + path_ + " is unreadable (" + reason + "); moved it to " + moved +
             (hasUnsavedChanges() ? " and saving this run's values in a new one"

@@ -35,24 +35,24 @@ inline constexpr float kCardShareX = 0.86f;
 inline constexpr float kCardShareY = 0.74f;
 
 inline constexpr std::array<HintPicture, 18> kHintPictures{{
-    {"hummusTut11", Arrow::UpLeft, true, true},    // the first customer and its order
-    {"hummusTut12", Arrow::Left, true, true},      // the regular bread pile
-    {"hummusTut13", Arrow::Right, false},    // the falafel fryer
-    {"hummusTut14", Arrow::Left, false},     // the hummus bowl
-    {"hummusTut16", Arrow::UpLeft, true},   // the customer, to serve it
-    {"hummusTut17", Arrow::UpLeft, true},    // the customer's cash pile
-    {"hummusTut21", Arrow::Right, true, true},     // the first tea pot
-    {"hummusTut23", Arrow::UpLeft, false},   // the customer, to serve the tea
-    {"hummusTut3", Arrow::Left, false},      // the hamam breads' row, then the fool bowl
-    {"TutHumSalad1", Arrow::UpLeft, false},   // the customer who wants the salad
-    {"TutHumSalad2", Arrow::Left, false},    // the regular salad bowl
-    {"TutHumHot1", Arrow::UpLeft, false},     // the customer who wants the hot sauce
-    {"TutHumHot2", Arrow::Left, false},      // the hot sauce bowl
-    {"TutHumCon1", Arrow::UpLeft, true, true},     // the customer who wants a container
-    {"TutHumCon2", Arrow::Down, false},      // the containers, from above their places
-    {"TutHumCon3", Arrow::UpLeft, true},     // the customer, to serve the container
-    {"Tut01", Arrow::Left, true},            // the hummus restaurant on the map
-    {"Tut02", Arrow::None, true},            // the big picture: how a restaurant is played
+    {"hummusTut11", Arrow::UpLeft, true, true},  // the first customer and its order
+    {"hummusTut12", Arrow::Left, true, true},   // the regular bread pile
+    {"hummusTut13", Arrow::Right, false},       // the falafel fryer
+    {"hummusTut14", Arrow::Left, false},        // the hummus bowl
+    {"hummusTut16", Arrow::UpLeft, true},       // the customer, to serve it
+    {"hummusTut17", Arrow::UpLeft, true},       // the customer's cash pile
+    {"hummusTut21", Arrow::Right, true, true},  // the first tea pot
+    {"hummusTut23", Arrow::UpLeft, false},      // the customer, to serve the tea
+    {"hummusTut3", Arrow::Left, false},         // the hamam breads' row, then the fool bowl
+    {"TutHumSalad1", Arrow::UpLeft, false},     // the customer who wants the salad
+    {"TutHumSalad2", Arrow::Left, false},       // the regular salad bowl
+    {"TutHumHot1", Arrow::UpLeft, false},       // the customer who wants the hot sauce
+    {"TutHumHot2", Arrow::Left, false},         // the hot sauce bowl
+    {"TutHumCon1", Arrow::UpLeft, true, true},  // the customer who wants a container
+    {"TutHumCon2", Arrow::Down, false},         // the containers, from above their places
+    {"TutHumCon3", Arrow::UpLeft, true},        // the customer, to serve the container
+    {"Tut01", Arrow::Left, true},               // the hummus restaurant on the map
+    {"Tut02", Arrow::None, true},               // the big picture: how a restaurant is played
 }};
 
 constexpr const HintPicture* findHintPicture(std::string_view name) {

@@ -22,8 +22,8 @@
 #include "hummus/instantiateIng.h"
 #include "results/MoneyCollected.h"
 #include "results/PauseScreen.h"
-#include "tutorials/HintArt.h"
 #include "text/Language.h"
+#include "tutorials/HintArt.h"
 #include "tutorials/HintImage.h"
 
 namespace tutorials {
@@ -49,6 +49,7 @@ public:
     }
 
     void lateUpdate() {
+        if (ended_) return;
         if (levelOver()) return end();
         holdLevel(waitingForTap());
     }
@@ -82,6 +83,7 @@ protected:
     // Ends the tutorial: its object goes, and the hint image with it; a level it held goes on.
     void end() {
         holdLevel(false);
+        ended_ = true;
         this->world().destroy(this->object());
     }
 
@@ -148,6 +150,7 @@ private:
     engine::ObjectRef pauseScreen_;
     engine::ObjectRef finishScreen_;
     bool lookedUp_ = false;
+    bool ended_ = false;  // going at the end of the frame
 };
 
 }  // namespace tutorials

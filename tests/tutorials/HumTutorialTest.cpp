@@ -258,8 +258,11 @@ TEST_F(HumTutorialTest, HumTut1HintsThatHaveBeenFollowedGo) {
 
 TEST_F(HumTutorialTest, TheTeaHintGoesOnOnceThePotBrews) {
     build<HumTut2>(&HumTut2::DeliverTheTea);
-    auto* pot = world.createObject("TeaPot1").addComponent<TeaPot>();
-    pot->enabled = false;
+    // A pot the test sets brewing by hand: its object stays inactive, so the pot is never
+    // created (it would need a whole stove).
+    engine::SceneObject& potObject = world.createObject("TeaPot1");
+    potObject.setActive(false);
+    auto* pot = potObject.addComponent<TeaPot>();
     world.findAny("HumTut2")->getComponent<HumTut2>()->pot = pot;
     run<HumTut2>({{Do::Seat, 0, 1, "hummusTut21"}, {Do::Wait, 1, 1, "hummusTut21"}});
     pot->isCooking = true;
