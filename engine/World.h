@@ -80,6 +80,11 @@ public:
     void addToEveryScene(SceneBuilder part) { everyScene_.push_back(std::move(part)); }
     // Replaces the scene now (outside a frame: start-up, tests, the console).
     void flushSceneLoad();
+    // Asked before a queued scene replaces the current one: false while the scene's files are
+    // not at hand yet (a web page still fetching them). The load then stays queued, the current
+    // scene goes on, and the gate is asked again at the end of every frame. None: always ready.
+    using SceneGate = std::function<bool(const std::string& name)>;
+    void setSceneGate(SceneGate gate) { sceneGate_ = std::move(gate); }
     const std::string& sceneName() const { return sceneName_; }
     int sceneNumber() const { return sceneNumber_; }
     bool hasPendingLoad() const { return pendingLoad_.has; }
@@ -175,6 +180,7 @@ private:
         bool fresh;
     };
     enum class ContactEvent { Begin, Stay, End };
+    SceneGate sceneGate_;
     struct PendingLoad {
         bool has = false;
         int number = -1;

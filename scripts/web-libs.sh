@@ -16,10 +16,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's emscripten finds ac
 # Built in this order: SDL2_ttf needs FreeType, every SDL2_* needs SDL2.
 packages=(libsdl2 freetype libsdl2-image libsdl2-ttf libsdl2-mixer sqlite3 fribidi)
 
-if [ -n "${FK_WEB_CACHE:-}" ]; then cache_root=$FK_WEB_CACHE
-elif [ "$(id -u)" -eq 0 ]; then cache_root=/var/cache/falafel-kebab-web
-else cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/falafel-kebab-web
-fi
+source "$here/web-cache-root.sh"
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)

@@ -18,8 +18,27 @@ void syncSaves() {
     EM_ASM({ Module.fkSyncSaves(); });
 }
 
+bool packReady(const std::string& name) {
+    return EM_ASM_INT({ return Module.fkPackReady(UTF8ToString($0)) ? 1 : 0; }, name.c_str()) != 0;
+}
+
+bool isFullscreen() { return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0; }
+
+void requestFullscreen(bool full) { EM_ASM({ Module.fkRequestFullscreen($0 != 0); }, full ? 1 : 0); }
+
+bool takeFullscreenRefusal() {
+    return EM_ASM_INT({
+        var refused = Module.fkFullscreenRefused;
+        Module.fkFullscreenRefused = false;
+        return refused ? 1 : 0;
+    }) != 0;
+}
+
 void firstFrameShown() {
-    EM_ASM({ Module.fkFirstFrameMs = performance.now(); });
+    EM_ASM({
+        Module.fkFirstFrameMs = performance.now();
+        if (Module.fkOnFirstFrame) Module.fkOnFirstFrame();
+    });
 }
 
 namespace {

@@ -137,6 +137,10 @@ struct WindowHost::Impl {
     bool fingerDown = false;
     bool firstFrameShown = false;
     bool screenKeptOn = false;
+#ifdef __EMSCRIPTEN__
+    bool pageFullscreen = false;   // the page's state at the last frame
+    bool fullscreenAsked = false;  // the setting last acted on
+#endif
     Uint64 lastTicks = 0;
     std::string consoleAnswer;  // the page's last console answer (see fk_console)
 
@@ -177,6 +181,8 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     int width = at.w, height = at.h;
 #ifdef __EMSCRIPTEN__
     browser::pageSize(width, height);  // the canvas fills the page; SDL follows its resizes
+    flags &= ~SDL_WINDOW_FULLSCREEN_DESKTOP;  // a page always opens as it is, never full screen
+    m.prefs->setInt(windowprefs::kFullscreen, 0);
 #endif
     m.window = SDL_CreateWindow("Falafel & Kebab", at.x, at.y, width, height, flags);
     if (!m.window) {
@@ -203,6 +209,13 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     m.renderer = std::make_unique<Renderer>(m.sdl, m.text);
     m.console = std::make_unique<Console>(*m.world, *this);
     addWindowCommands();
+#ifdef __EMSCRIPTEN__
+    if (m.hooks.scenePack)
+        m.world->setSceneGate([&m](const std::string& name) {
+            const std::string pack = m.hooks.scenePack(m.world->sceneNumberOf(name));
+            return pack.empty() || browser::packReady(pack);
+        });
+#endif
     try {
         m.hooks.registerGame(*m.world, m.console.get());
         if (!m.world->loadScene(0)) logLine("window: the game has no scene 0");
@@ -368,6 +381,9 @@ void WindowHost::runFrame() {
 }
 
 bool WindowHost::isFullscreen() const {
+#ifdef __EMSCRIPTEN__
+    return browser::isFullscreen();
+#endif
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
@@ -389,10 +405,26 @@ void WindowHost::rememberPlacement() {
 void WindowHost::followSettings() {
     Impl& m = *impl_;
     const bool wantFull = m.prefs->getInt(windowprefs::kFullscreen) != 0;
+#ifdef __EMSCRIPTEN__
+    // A page enters full screen only on the player's own tap: the request is made in the frame
+    // right after the tap that changed the setting (while the browser still counts the tap),
+    // never on the setting alone. Leaving it by Esc or the browser's own control changes the
+    // setting to match, so that it sticks; a refused request does too.
+    const bool pageFull = browser::isFullscreen();
+    if (pageFull != m.pageFullscreen || browser::takeFullscreenRefusal()) {
+        m.pageFullscreen = m.fullscreenAsked = pageFull;
+        if (wantFull != pageFull) m.prefs->setInt(windowprefs::kFullscreen, pageFull ? 1 : 0);
+        logLine(pageFull ? "window: full screen" : "window: windowed");
+    } else if (wantFull != m.fullscreenAsked) {
+        m.fullscreenAsked = wantFull;
+        browser::requestFullscreen(wantFull);
+    }
+#else
     if (wantFull != isFullscreen()) {
         SDL_SetWindowFullscreen(m.window, wantFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         logLine(wantFull ? "window: full screen" : "window: windowed");
     }
+#endif
     const bool keepOn = m.hooks.keepScreenOn && m.hooks.keepScreenOn(*m.world);
     if (keepOn != m.screenKeptOn) {
         m.screenKeptOn = keepOn;

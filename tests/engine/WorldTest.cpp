@@ -474,6 +474,38 @@ TEST_F(WorldBehaviour, SceneLoadsReplaceObjectsAtTheEndOfTheFrameAndClassValuesS
     EXPECT_EQ(world.sceneName(), "Two");
 }
 
+TEST_F(WorldBehaviour, ASceneWhoseFilesAreNotAtHandWaitsWhileTheCurrentOneGoesOn) {
+    world.registerScene(1, "One", [](World& w) { w.createObject("one").addComponent<Recorder>("one"); });
+    world.registerScene(2, "Two", [](World& w) { w.createObject("two").addComponent<Recorder>("two"); });
+    world.registerScene(3, "Three", [](World& w) { w.createObject("three"); });
+    ASSERT_TRUE(world.loadScene("One"));
+    bool twoReady = false;
+    std::vector<std::string> asked;
+    world.setSceneGate([&](const std::string& name) {
+        asked.push_back(name);
+        return name != "Two" || twoReady;
+    });
+    take();
+    ASSERT_TRUE(world.loadScene("Two"));
+    frames(2);
+    EXPECT_EQ(world.sceneName(), "One");  // still playing, its objects updated
+    EXPECT_EQ(count(take(), "one:update"), 2);
+    EXPECT_TRUE(world.hasPendingLoad());
+    EXPECT_GE(asked.size(), 2u);  // asked again each frame
+    twoReady = true;
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "Two");
+    EXPECT_FALSE(world.hasPendingLoad());
+    // A later choice replaces the one still waiting.
+    twoReady = false;
+    ASSERT_TRUE(world.loadScene("Two"));
+    frames(1);
+    ASSERT_TRUE(world.loadScene("Three"));
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "Three");
+    EXPECT_FALSE(world.hasPendingLoad());
+}
+
 class Thrower : public Behaviour<Thrower> {
 public:
     static constexpr std::string_view kTypeName = "Thrower";
