@@ -23,8 +23,6 @@ const kTypes = {
 const kHashed = /\.[0-9a-f]{12}\.[a-z]+$/;
 const kCompressed = new Set(['.png']);  // already compressed: sent as they are
 
-// `options.onRequest(req, res)` may answer a request itself (the tests' failed downloads): it
-// returns true when it has.
 function compress(entry, encoding) {
   if (!entry[encoding]) {
     entry[encoding] = encoding === 'br'
@@ -43,13 +41,17 @@ export async function serve(root, options = {}) {
     return entry;
   };
   // Compressed before the first request, as a server with precompressed files would answer.
-  for (const name of fs.readdirSync(root)) {
-    const file = path.join(path.resolve(root), name);
-    const st = fs.statSync(file);
-    if (st.isFile() && !kCompressed.has(path.extname(file))) compress(entryOf(file, st), 'br');
-  }
+  const setRoot = (folder) => {
+    root = folder;
+    packed.clear();
+    for (const name of fs.readdirSync(root)) {
+      const file = path.join(path.resolve(root), name);
+      const st = fs.statSync(file);
+      if (st.isFile() && !kCompressed.has(path.extname(file))) compress(entryOf(file, st), 'br');
+    }
+  };
+  setRoot(root);
   const server = http.createServer((req, res) => {
-    if (options.onRequest && options.onRequest(req, res)) return;
     let name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
     if (name.endsWith('/')) name += 'index.html';
     const file = path.join(root, path.normalize(name));
@@ -85,6 +87,7 @@ export async function serve(root, options = {}) {
   await new Promise((ok) => server.listen(options.port || 0, '127.0.0.1', ok));
   return {
     url: `http://127.0.0.1:${server.address().port}`,
+    setRoot,  // serves another folder from now on (a new version of the page)
     close: () => new Promise((ok) => { server.closeAllConnections?.(); server.close(ok); }),
   };
 }
