@@ -59,6 +59,7 @@ function target(word) {
   return m ? [parseFloat(m[1]), parseFloat(m[2])] : word;
 }
 const figures = {};
+let failedShots = 0;  // a screenshot of the page as an expectation failed
 
 // One game page and the helpers that play it.
 class Game {
@@ -100,6 +101,7 @@ class Game {
       if ((await this.console(`expect ${query}`)) === '') return;
       if (Date.now() > end) {
         const state = await this.console('print scene\nprint timescale');
+        await this.screenshot(`failed-${++failedShots}.png`).catch(() => {});
         assert.fail(`still not ${query} after ${seconds} s (${state.trim().replace(/\n/g, ', ')})`);
       }
       await this.frames(5);
@@ -329,6 +331,15 @@ let soundBeforeTouch;
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const percentile = (v, p) => { const s = [...v].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(s.length * p))]; };
+
+// Polls an async function in the page until it answers true (waitForFunction takes no promises).
+async function pollPage(page, fn, arg, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await page.evaluate(fn, arg))) {
+    if (Date.now() > end) assert.fail(`still not so after ${seconds} s: ${fn}`);
+    await new Promise((ok) => setTimeout(ok, 250));
+  }
+}
 
 let server, browser;
 const errors = [];
@@ -644,20 +655,29 @@ test('offline after a first visit; a new version replaces the old copy', { timeo
   const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
   assert.equal(manifest.orientation, 'landscape');
   assert.ok(manifest.icons.some((i) => i.sizes === '512x512'));
-  // The offline copy is complete once the worker has taken over.
-  await page.waitForFunction(async () => {
+  // The offline copy is there once the worker has taken over and its copies are written.
+  const firstFiles = ['./', files.wasm.name, files.js.name, files.packs.start.data.name, files.packs.hummus.data.name];
+  await pollPage(page, async (names) => {
     const r = await navigator.serviceWorker.getRegistration();
-    return !!(r && r.active && r.active.state === 'activated' && navigator.serviceWorker.controller);
-  }, null, { timeout: 60000, polling: 500 });
-  await context.setOffline(true);
+    if (!(r && r.active && r.active.state === 'activated' && navigator.serviceWorker.controller)) return false;
+    for (const n of names) if (!(await caches.match(n))) return false;
+    return true;
+  }, firstFiles, 60);
+  // Offline: no server at all.
+  const port = parseInt(new URL(server.url).port, 10);
+  await server.close();
   await page.reload();
   await game.firstFrame();
   await game.expect('scene == WorldMap');
   await game.tap('SetEnglishLanguage');
+  await game.expect('pref Language == English');
+  await game.tap('CloseLangWin');
+  await game.expect('obj settingsPanel active == false');
   await game.tap('FalafelRest');
+  await game.expect('obj FalafelWindow active == true');
   await game.tap('GoToRest');
   await game.until('scene == HummusMenu', 20);  // the restaurant fetched after the first visit's first frame
-  await context.setOffline(false);
+  server = await serve(pageDir, { port });
 
   // A new version (here: the same files under a new version of the worker).
   const next = fs.mkdtempSync(path.join(outDir, 'next-'));
@@ -668,10 +688,10 @@ test('offline after a first visit; a new version replaces the old copy', { timeo
   try {
     await page.reload();
     await game.firstFrame();
-    await page.waitForFunction(async () => {
+    await pollPage(page, async () => {
       const keys = await caches.keys();
       return keys.length === 1 && keys[0].startsWith('falafel-kebab-next');
-    }, null, { timeout: 60000, polling: 500 });
+    }, null, 60);
     await game.expect('pref Language == English');  // the progress is not the copy's: it stays
   } finally {
     server.setRoot(pageDir);
