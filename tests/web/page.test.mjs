@@ -7,7 +7,7 @@
 // version; a phone: the prompt to turn it, level 1 played by touch alone; and the page's figures.
 //
 // Run by scripts/web.sh test, which builds the page and the native screenshots first:
-//   FK_WEB_PAGE     the folder with falafel-kebab.html (build-web)
+//   FK_WEB_PAGE     the page's folder (build-web/page)
 //   FK_WEB_NATIVE   the native build's screenshots of the same views (map.png, level.png)
 //   FK_WEB_OUT      where the browser's screenshots and figures.json go
 import { test, before, after } from 'node:test';
@@ -298,7 +298,7 @@ function downloadSizes() {
   const sizes = {};
   const add = (what, name) => {
     const bytes = fs.readFileSync(path.join(pageDir, name));
-    sizes[what] = { raw: bytes.length, brotli: zlib.brotliCompressSync(bytes).length };
+    sizes[what] = { raw: bytes.length, brotli: zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 9 } }).length };
   };
   add('html', 'index.html');
   add('wasm', files.wasm.name);
