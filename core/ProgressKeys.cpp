@@ -15,4 +15,6 @@ ComposedKey<int> lastUnlocked(std::string_view restaurant) {
     return {std::string(restaurant) + "LastUnlocked"};
 }
 
+ComposedKey<int> decorSeen(std::string_view upgrade) { return {std::string(upgrade) + "Seen"}; }
+
 }  // namespace keys

@@ -74,6 +74,9 @@ ComposedKey<int> levelScore(std::string_view restaurant, int level);
 // The highest level unlocked by winning the level before it ("HummusRestLevelLastUnlocked");
 // kitchen stations and upgrades open as it passes thresholds.
 ComposedKey<int> lastUnlocked(std::string_view restaurant);
+// The step of a restaurant upgrade ("HummusLights") that its dining room last showed
+// ("HummusLightsSeen"): a step above it is new, and shown with a moment the next time.
+ComposedKey<int> decorSeen(std::string_view upgrade);
 
 // ---- hummus and falafel restaurant upgrades --------------------------------------------------
 // A menu component's price upgrade: how often it was raised, and the price it set.
@@ -139,9 +142,10 @@ inline constexpr StringKey SelectedMashawiUpgrade{"SelectedMashawiUpgrade"};
 inline constexpr IntKey MashawiRestUnlocked{"MashawiRestUnlocked"};
 
 // ---- currency shop ---------------------------------------------------------------------------
-// The store's ids of the latest purchases credited (space-separated, newest last), written in the
-// same frame as their credit: a purchase the store delivers again (the game was killed before it
-// could tell the store it was done) is recognised and not credited twice.
+// The store's ids of every purchase credited (space-separated, oldest first; about 30 bytes a
+// purchase), each written in the same frame as its credit: a purchase the store delivers again
+// (the game stopped before it could tell the store it was done, or the store could not save that
+// it was) is recognised and not credited twice.
 inline constexpr StringKey CreditedPurchases{"CreditedPurchases"};
 
 }  // namespace keys

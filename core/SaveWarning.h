@@ -19,6 +19,7 @@ public:
     void onCreate() override;
     void update() override;
 
-    // Builds the warning (hidden) into the scene being built; `text` is in the player's language.
+    // Builds the warning (hidden) into the scene being built, its line ("SaveWarningText")
+    // reading `text`; the game's builder puts the line in the chosen language.
     static void build(engine::World& world, const std::string& text);
 };

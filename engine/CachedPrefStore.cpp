@@ -71,6 +71,7 @@ void CachedPrefStore::store(std::string_view key, V&& value) {
     } else {
         entry.value.template emplace<T>(std::forward<V>(value));
     }
+    ++writes_;
     if (!entry.dirty) {
         entry.dirty = true;
         dirty_.push_back(&*it);
@@ -96,12 +97,14 @@ void CachedPrefStore::deleteAll() {
     values_.clear();
     dirty_.clear();
     clearPending_ = true;
+    ++writes_;
 }
 
 void CachedPrefStore::markSaved() {
     for (Change* change : dirty_) change->second.dirty = false;
     dirty_.clear();
     clearPending_ = false;
+    savedWrites_ = writes_;
 }
 
 void CachedPrefStore::loadValue(std::string key, PrefValue value) {

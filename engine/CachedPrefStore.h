@@ -7,6 +7,7 @@
 // fallback; writing it with another type replaces it. A write that leaves the key's type and value
 // as they were (bit for bit, for floats) changes nothing and marks nothing.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ public:
 
     // True while some write or an erase-all has not been committed yet.
     bool hasUnsavedChanges() const { return clearPending_ || !dirty_.empty(); }
+
+    // Every write that changes a value (and every erase-all) counts one; markSaved() saves the count.
+    uint64_t writeMark() const override { return writes_; }
+    bool isSaved(uint64_t mark) const override { return mark <= savedWrites_; }
 
 protected:
     // Hashes std::string and std::string_view alike, so a lookup by view allocates nothing.
@@ -70,6 +75,8 @@ private:
     // stream of writes to known keys allocates nothing.
     std::vector<Change*> dirty_;
     bool clearPending_ = false;
+    uint64_t writes_ = 0;
+    uint64_t savedWrites_ = 0;
 };
 
 }  // namespace engine

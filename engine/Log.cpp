@@ -41,22 +41,41 @@ size_t sizeOf(const std::string& path) {
     return ec ? 0 : static_cast<size_t>(bytes);
 }
 
+// Puts one line in the file, counting its bytes.
+void put(LogState& s, std::string_view line) {
+    s.file << line << '\n';
+    s.file.flush();
+    s.fileBytes += line.size() + 1;
+}
+
 void rotate(LogState& s) {
     s.file.close();
+    const std::string older = s.path + ".1";
     std::error_code ec;
-    std::filesystem::rename(s.path, s.path + ".1", ec);
-    s.file.open(s.path, ec ? std::ios::app : std::ios::trunc);
+    std::filesystem::rename(s.path, older, ec);
+    // Where the lines cannot be moved aside (a folder in the way, a read-only data folder) they
+    // are dropped: the file starts again rather than grow without end.
+    s.file.open(s.path, std::ios::trunc);
     s.fileBytes = 0;
-    if (ec) s.fileBytes = sizeOf(s.path);  // kept writing where we are; the next line tries again
+    if (ec && s.file.is_open())
+        put(s, "log: cannot move " + s.path + " to " + older + " (" + ec.message() + "); older lines dropped");
 }
 
 void write(LogState& s, std::string_view line) {
     if (!s.quiet) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     if (!s.file.is_open()) return;
     if (s.fileBytes + line.size() + 1 > kRotateBytes && s.fileBytes > 0) rotate(s);
-    s.file << line << '\n';
-    s.file.flush();
-    s.fileBytes += line.size() + 1;
+    if (s.file.is_open()) put(s, line);
+}
+
+// A line past kMaxLineBytes keeps its start, cut before a UTF-8 sequence, and says how much went.
+std::string_view bounded(std::string_view line, std::string& cut) {
+    if (line.size() <= kMaxLineBytes) return line;
+    size_t keep = kMaxLineBytes;
+    while (keep > 0 && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
+    cut.assign(line.substr(0, keep));
+    cut += " ... (" + std::to_string(line.size() - keep) + " more bytes)";
+    return cut;
 }
 
 void writeRepeats(LogState& s) {
@@ -70,8 +89,10 @@ void writeRepeats(LogState& s) {
 
 }  // namespace
 
-void logLine(std::string_view line) {
+void logLine(std::string_view whole) {
     LogState& s = state();
+    std::string cut;
+    const std::string_view line = bounded(whole, cut);
     crashNoteLogLine(line);
     // Bounded, so a chatty component can't grow memory forever between `log` commands.
     if (s.recent.size() >= 10000) s.recent.erase(s.recent.begin(), s.recent.begin() + 5000);

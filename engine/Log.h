@@ -3,7 +3,9 @@
 // The console's `log` command drains the lines written since it last asked.
 //
 // The file stays small: past kRotateBytes it is renamed to "<path>.1" (replacing the older one)
-// and a new file starts. A line that repeats one of the last few lines written is not written
+// and a new file starts; where it cannot be renamed (a folder in the way, a read-only data
+// folder) it starts again in place, its first line saying so. A line longer than kMaxLineBytes
+// is cut there, everywhere it goes, and says how many bytes were left out. A line that repeats one of the last few lines written is not written
 // again; the repeats are counted and one line says how often, when another line comes, every
 // kMaxHeldRepeats repeats, and when the file closes. The console still sees every line.
 #include <cstddef>
@@ -15,6 +17,7 @@ namespace engine {
 
 inline constexpr size_t kRotateBytes = 1 << 20;
 inline constexpr int kMaxHeldRepeats = 1000;
+inline constexpr size_t kMaxLineBytes = 4096;
 
 void logLine(std::string_view line);
 // Logs `line` only the first time this exact text is logged through logOnce in this run.

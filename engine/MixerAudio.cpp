@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
+
 #include "engine/Log.h"
+#include "engine/MusicPlayer.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -13,6 +16,7 @@ constexpr int kChannels = 24;
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (!open_) return;
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [name, c] : chunks_)
         if (c) Mix_FreeChunk(c);
@@ -28,8 +32,65 @@ bool MixerAudioDevice::open() {
     }
     Mix_AllocateChannels(kChannels);
     channels_.assign(kChannels, Channel{});
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS) {
+        rate_ = rate;
+        outChannels_ = channels;
+        Mix_HookMusic(&MixerAudioDevice::musicHook, this);
+    } else {
+        logLine("audio: the output is not 16-bit; no music");
+    }
     open_ = true;
     return true;
+}
+
+void MixerAudioDevice::musicHook(void* self, uint8_t* stream, int bytes) {
+    auto* device = static_cast<MixerAudioDevice*>(self);
+    const int frames = bytes / static_cast<int>(sizeof(int16_t)) / device->outChannels_;
+    if (device->music_)
+        device->music_->mix().render(reinterpret_cast<int16_t*>(stream), frames, device->outChannels_, device->rate_);
+    else
+        std::memset(stream, 0, static_cast<size_t>(bytes));
+}
+
+void MixerAudioDevice::attachMusic(MusicPlayer* player) {
+    SDL_LockAudio();
+    music_ = player;
+    SDL_UnlockAudio();
+    if (player) player->applyMute(muted(AudioBus::Music));
+}
+
+std::shared_ptr<const Pcm> MixerAudioDevice::loadMusic(std::string_view clip) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(soundFile(clip).c_str(), &spec, &data, &length)) {
+        logLine("audio: missing music " + std::string(clip));
+        return nullptr;
+    }
+    // Kept as mono 16-bit samples at the file's own rate, whatever the file holds.
+    SDL_AudioCVT cvt;
+    auto pcm = std::make_shared<Pcm>();
+    pcm->rate = spec.freq;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) {
+        logLine("audio: music " + std::string(clip) + " cannot be read (" + SDL_GetError() + ")");
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(buffer.data(), data, length);
+    SDL_FreeWAV(data);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        logLine("audio: music " + std::string(clip) + " cannot be read (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    const int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
+    pcm->samples.resize(static_cast<size_t>(bytes) / sizeof(int16_t));
+    std::memcpy(pcm->samples.data(), buffer.data(), pcm->samples.size() * sizeof(int16_t));
+    return pcm;
 }
 
 Mix_Chunk* MixerAudioDevice::chunk(std::string_view clip) {
@@ -76,6 +137,7 @@ bool MixerAudioDevice::isAudible(uint32_t voice) const {
 }
 
 void MixerAudioDevice::applyMutes() {
+    if (music_) music_->applyMute(muted(AudioBus::Music));
     for (int ch = 0; ch < kChannels && open_; ++ch) {
         const Channel& c = channels_[static_cast<size_t>(ch)];
         if (c.voice) Mix_Volume(ch, muted(c.bus) ? 0 : static_cast<int>(c.volume * MIX_MAX_VOLUME));

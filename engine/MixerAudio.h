@@ -19,6 +19,9 @@ public:
     void stop(uint32_t voice) override;
     bool isPlaying(uint32_t voice) const override;
     bool isAudible(uint32_t voice) const override;
+    void attachMusic(MusicPlayer* player) override;
+    bool decodesMusic() const override { return open_; }
+    std::shared_ptr<const Pcm> loadMusic(std::string_view clip) override;
 
 protected:
     void applyMutes() override;
@@ -30,10 +33,14 @@ private:
         AudioBus bus = AudioBus::Sound;
     };
     Mix_Chunk* chunk(std::string_view clip);
+    // SDL_mixer's music hook: the music player's mix fills the output's music stream.
+    static void musicHook(void* self, uint8_t* stream, int bytes);
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::vector<Channel> channels_;
     uint32_t next_ = 1;
     bool open_ = false;
+    MusicPlayer* music_ = nullptr;  // read on the audio thread, under SDL's audio lock
+    int rate_ = 44100, outChannels_ = 2;
 };
 
 }  // namespace engine

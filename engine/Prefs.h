@@ -7,6 +7,7 @@
 // writes land all or none. Writing the value a key already holds (same type, same value) costs
 // nothing. A float that is not finite (NaN, infinity) is refused with a log line and the key
 // keeps its value. Failures never throw: they are logged and retried at the next commit.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,14 @@ public:
     // commit has failed for a while). They are kept and written once it works again; the game
     // tells the player meanwhile.
     virtual bool canSave() const { return true; }
+
+    // Whether given writes have reached storage. writeMark() names every write made so far;
+    // isSaved(mark) is true once all the writes up to that mark have been committed (a failed
+    // commit leaves it false until a later one succeeds). A caller that must not act before a
+    // write is durable (a purchase finished only once its credit is saved) takes the mark right
+    // after writing and asks in a later frame.
+    virtual uint64_t writeMark() const = 0;
+    virtual bool isSaved(uint64_t mark) const = 0;
 
     // Called by the engine once at the end of every frame. Makes this frame's writes durable in
     // one transaction; a frame that changed nothing touches no disk.

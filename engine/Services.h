@@ -2,11 +2,15 @@
 // Platform services the World reaches through small interfaces, so that the headless host, the
 // window host and the tests can each plug in their own.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class MusicPlayer;
+struct Pcm;
 
 // Text measuring for label layout (SDL_ttf behind it). Sizes are in world units.
 struct TextLine {
@@ -46,6 +50,13 @@ public:
     virtual bool isAudible(uint32_t voice) const = 0;
     // Advances the device's own clock (null device); real devices ignore it.
     virtual void advance(float seconds) {}
+    // The music player whose mix this device's output plays (null: none); the device keeps the
+    // player's loudness in line with the music bus's mute.
+    virtual void attachMusic(MusicPlayer* player) {}
+    // Whether loadMusic decodes anything: only a device that plays sound does.
+    virtual bool decodesMusic() const { return false; }
+    // A music file (sounds/<clip>.wav) decoded to mono 16-bit samples; null when it cannot be.
+    virtual std::shared_ptr<const Pcm> loadMusic(std::string_view clip) { return nullptr; }
 
 protected:
     // Brings the playing voices' loudness in line with the mutes.

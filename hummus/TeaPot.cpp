@@ -8,7 +8,6 @@
 #include "engine/World.h"
 
 namespace {
-constexpr float kPourSeconds = 2.0f;
 constexpr float kAutoStartSeconds = 2.0f;
 constexpr float kPourShift = 0.85f;
 constexpr int kPourOrderRaise = 3;
@@ -87,7 +86,7 @@ void TeaPot::StartPouring() {
 
 void TeaPot::SwitchToPour() {
     if (auto* a = PouringSound.get()) a->play();
-    invoke(&TeaPot::SwitchBack, kPourSeconds);
+    invoke(&TeaPot::SwitchBack, TeaPot::kPourSeconds);
     shift(kPourShift, kPourOrderRaise);
     steam(false);
     show(working);

@@ -13,6 +13,7 @@
 class TeaPot : public engine::Behaviour<TeaPot> {
 public:
     static constexpr std::string_view kTypeName = "TeaPot";
+    static constexpr float kPourSeconds = 2.0f;  // from the brew's end to a full cup
 
     engine::Ref<engine::AudioSource> InstanCup;
     engine::Ref<engine::AudioSource> PouringSound;

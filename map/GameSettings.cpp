@@ -76,7 +76,8 @@ void GameSettings::CancelReset() {
 
 void GameSettings::ConfirmReset() {
     engine::PrefStore& prefs = world().prefs();
-    // What is a setting, not progress, survives.
+    // What is a setting, not progress, survives; so does the record of the packs paid for with
+    // real money, or one the store still holds would be credited again.
     struct Kept {
         std::string_view key;
         std::optional<int> number;
@@ -85,10 +86,11 @@ void GameSettings::ConfirmReset() {
     Kept kept[] = {{keys::SoundOff.name, {}, {}},       {keys::MusicOff.name, {}, {}},
                    {engine::windowprefs::kFullscreen, {}, {}}, {engine::windowprefs::kX, {}, {}},
                    {engine::windowprefs::kY, {}, {}},    {engine::windowprefs::kWidth, {}, {}},
-                   {engine::windowprefs::kHeight, {}, {}}, {keys::Language.name, {}, {}}};
+                   {engine::windowprefs::kHeight, {}, {}}, {keys::Language.name, {}, {}},
+                   {keys::CreditedPurchases.name, {}, {}}};
     for (Kept& k : kept) {
         if (!prefs.hasKey(k.key)) continue;
-        if (k.key == keys::Language.name) k.text = prefs.getString(k.key);
+        if (prefs.typeOf(k.key) == engine::PrefType::String) k.text = prefs.getString(k.key);
         else k.number = prefs.getInt(k.key);
     }
     prefs.deleteAll();

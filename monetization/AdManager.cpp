@@ -107,6 +107,7 @@ void AdManager::RequestRewardBasedVideo() {
     if (rewardedAd) rewardedAd->destroy();
     rewardedAd = ads->createRewardedAd(Video_AD_ID);
     Diamonds = Gold = Mashawi = 0;
+    paid_ = {};
     rewardedAd->load(testDeviceRequest());
     rewardedAd->handlers.loaded = handler(&AdManager::HandleRewardedAdLoaded);
     rewardedAd->handlers.closed = handler(&AdManager::HandleRewardedAdClosed);
@@ -125,18 +126,21 @@ void AdManager::ShowVideoRewardAd() {
 void AdManager::HandleUserEarnedReward() {
     engine::PrefStore& prefs = world().prefs();
     using namespace keys;
-    if (Diamonds == 0 && requestID == 1) {
+    if (!paid_.diamond && requestID == 1) {
+        paid_.diamond = true;
         Diamonds = creditedBalance(read(prefs, TotalDiamonds), kDiamondReward);
         write(prefs, TotalDiamonds, Diamonds);
         monetization::RewardNotice::pop(world(), monetization::RewardNotice::Kind::Diamond);
     }
-    if (Gold == 0 && requestID == 2) {
+    if (!paid_.gold && requestID == 2) {
+        paid_.gold = true;
         Gold = creditedBalance(read(prefs, TotalGameMoney), kGoldReward);
         write(prefs, TotalGameMoney, Gold);
         monetization::RewardNotice::pop(world(), monetization::RewardNotice::Kind::Gold);
     }
-    if (Mashawi == 0 && requestID == 3) {
-        Mashawi = read(prefs, MashawiRestUnlocked) - 1;
+    if (!paid_.grillStep && requestID == 3) {
+        paid_.grillStep = true;
+        Mashawi = creditedBalance(read(prefs, MashawiRestUnlocked), -1);
         write(prefs, MashawiRestUnlocked, Mashawi);
         monetization::RewardNotice::pop(world(), monetization::RewardNotice::Kind::GrillStep);
     }

@@ -38,7 +38,7 @@ public:
 
     // What the next rewarded video pays: 0 nothing, 1 a diamond, 2 100 gold, 3 a grill step.
     int requestID = 0;
-    // What the current video has paid, per kind (the new total; 0: not paid yet).
+    // What the current video has paid, per kind: the new total (0 also when that is the total).
     int Diamonds = 0;
     int Gold = 0;
     int Mashawi = 0;
@@ -91,4 +91,10 @@ private:
     void registerLogHandlers(monetization::Ad& ad);
     void setButtonsInteractable(bool interactable);
     monetization::MobileAds* network() const;
+
+    // Whether each kind has paid for the current video: a second earned-reward notice pays
+    // nothing, whatever total the first one left.
+    struct Paid {
+        bool diamond = false, gold = false, grillStep = false;
+    } paid_;
 };

@@ -15,7 +15,6 @@ using engine::Vec2;
 
 constexpr Vec2 kScreen{35.6f, 20.0f};
 constexpr Vec2 kCloseSize{1.7f, 1.7f};
-constexpr Vec2 kBannerSize{16.0f, 2.5f};  // 320 x 50, scaled
 constexpr Vec2 kCardSize{21.0f, 13.5f};
 constexpr Vec2 kVideoSize{28.0f, 15.75f};
 constexpr Vec2 kBarSize{26.0f, 0.45f};
@@ -61,7 +60,7 @@ void AdPanel::build(engine::World& world, std::function<void()> onClose, std::fu
     const std::string name = rootName(style_);
 
     if (style_ == Style::Banner) {
-        SceneObject& strip = part(world, name, nullptr, {0.0f, 10.0f - kBannerSize.y / 2}, kOrder);
+        SceneObject& strip = part(world, name, nullptr, kBannerCentre, kOrder);
         picture(strip, art(adart::kBanner), kBannerSize).raycastTarget = true;
         strip.addComponent<engine::Button>(kBannerSize)->addClick(std::move(onTap));
         root_ = strip.ref();

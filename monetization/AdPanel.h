@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/Ui.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ public:
     static constexpr int kOrder = 900;  // above every window, panel and tutorial of the game
     static constexpr float kClosableAfter = 3.0f;
     static constexpr float kPlaySeconds = 6.0f;
+    // The banner: 320 x 50 scaled, along the top edge of the screen (y up to 10).
+    static constexpr engine::Vec2 kBannerSize{16.0f, 2.5f};
+    static constexpr engine::Vec2 kBannerCentre{0.0f, 10.0f - kBannerSize.y / 2};
 
     // `onClose` runs when the player taps the close button, `onTap` when the ad itself is tapped.
     AdPanel(engine::World& world, Style style, std::function<void()> onClose,

@@ -15,3 +15,17 @@ std::string_view testDeviceId();   // 32 hexadecimal digits
 std::string_view partnerGameId();  // 7 digits
 
 }  // namespace adsettings
+
+namespace monetization {
+
+// How the publisher caps full-screen ads (interstitials and the second network's videos), as a
+// careful publisher sets them in each network's console. Rewarded videos, which the player asks
+// for, are never capped.
+struct FullScreenCaps {
+    int freeLevels = 3;                 // none during a player's first level ends
+    float freeSeconds = 600.0f;         // nor in the player's first minutes of play
+    float minGapSeconds = 180.0f;       // between the start of one and the next
+    float afterLevelEndSeconds = 4.0f;  // none sooner after a level end: the stars land first
+};
+
+}  // namespace monetization

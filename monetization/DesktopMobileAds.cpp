@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "monetization/AdPanel.h"
+#include "monetization/FullScreenPacing.h"
 
 namespace monetization {
 
@@ -25,20 +27,25 @@ public:
             return;
         }
         state_ = State::Loading;
+        if (kind_ == Kind::Interstitial)
+            if (FullScreenPacing* pacing = network_.pacing()) pacing->levelEnded();
         const bool ok = network_.takeLoadOutcome(kind_);
         network_.post(shared_from_this(), ok ? Notice::Loaded : Notice::FailedToLoad, kLoadSeconds,
                       ok ? "" : kNoFill);
     }
-    bool isLoaded() const override { return state_ == State::Loaded; }
+    // A loaded interstitial that the publisher's caps hold back reads as not loaded.
+    bool isLoaded() const override { return state_ == State::Loaded && !heldBack(); }
     void show() override {
-        if (kind_ == Kind::Banner || state_ != State::Loaded) return;
+        if (kind_ == Kind::Banner || !isLoaded()) return;
         state_ = State::Showing;
+        if (FullScreenPacing* pacing = network_.pacing()) screenToken_ = pacing->opened();
         openPanel(kind_ == Kind::Rewarded ? AdPanel::Style::RewardedVideo : AdPanel::Style::Interstitial);
         network_.post(shared_from_this(), Notice::Opening, 0.0f);
     }
     void destroy() override {
         if (panel_) panel_->remove();
         panel_.reset();
+        screenToken_.reset();
         state_ = State::Destroyed;
     }
 
@@ -69,6 +76,7 @@ public:
     void closed() {
         if (panel_) panel_->remove();
         panel_.reset();
+        screenToken_.reset();
         state_ = State::Idle;
         network_.post(shared_from_this(), Notice::Closed, 0.0f);
     }
@@ -76,6 +84,10 @@ public:
     Kind kind() const { return kind_; }
 
 private:
+    bool heldBack() const {
+        const FullScreenPacing* pacing = network_.pacing();
+        return kind_ == Kind::Interstitial && pacing && !pacing->allowsShow();
+    }
     void openPanel(AdPanel::Style style) {
         if (panel_) panel_->remove();
         std::weak_ptr<DesktopAd> self = weak_from_this();
@@ -109,6 +121,7 @@ private:
     std::string unitId_;
     State state_ = State::Idle;
     std::optional<AdPanel> panel_;
+    FullScreenPacing::ScreenToken screenToken_;
 };
 
 DesktopMobileAds::DesktopMobileAds(engine::World& world) : world_(world) {}
@@ -150,6 +163,8 @@ void DesktopMobileAds::post(const std::shared_ptr<DesktopAd>& ad, Notice notice,
             if (auto a = weak.lock()) a->notify(notice, message);
         });
 }
+
+FullScreenPacing* DesktopMobileAds::pacing() const { return world_.platformService<FullScreenPacing>(); }
 
 bool DesktopMobileAds::takeLoadOutcome(Kind kind) {
     auto& next = nextLoad_[static_cast<size_t>(kind)];

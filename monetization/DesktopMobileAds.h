@@ -3,7 +3,9 @@
 // "ads" are the game's own panels (AdPanel), and the network behaves like the real service
 // otherwise. An ad loads after kLoadSeconds of real time, or fails to load; every notification
 // is queued and handed out at the frame's delivery point; a shown rewarded video earns its
-// reward when it has played to its end, and closing it earlier earns nothing.
+// reward when it has played to its end, and closing it earlier earns nothing. With the
+// publisher's caps installed (FullScreenPacing), an interstitial they hold back reads as not
+// loaded; rewarded videos always fill.
 //
 // Tests and the console's `ads` commands steer it: the outcome of the next load of a kind, one
 // notification delivered twice, the video on screen played to its end or closed.
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "monetization/AdNetworks.h"
+#include "monetization/FullScreenPacing.h"
 #include "monetization/NoticeQueue.h"
 
 namespace engine {
@@ -59,6 +62,8 @@ private:
     std::shared_ptr<Ad> create(Kind kind, const std::string& unitId);
     void post(const std::shared_ptr<DesktopAd>& ad, Notice notice, float delay, std::string message = {});
     bool takeLoadOutcome(Kind kind);
+    // The publisher's caps on full-screen ads, when the World has them.
+    FullScreenPacing* pacing() const;
     DesktopAd* onScreen() const;
 
     engine::World& world_;

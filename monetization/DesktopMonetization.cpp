@@ -8,6 +8,7 @@
 #include "monetization/DesktopMobileAds.h"
 #include "monetization/DesktopPartnerAds.h"
 #include "monetization/DesktopStore.h"
+#include "monetization/FullScreenPacing.h"
 
 namespace monetization {
 namespace {
@@ -91,6 +92,8 @@ void storeCommand(Console& c, const Console::Args& a) {
 }  // namespace
 
 void installDesktopMonetization(engine::World& world, engine::Console* console) {
+    if (!world.platformService<FullScreenPacing>())
+        world.addPlatformService(std::make_unique<FullScreenPacing>(world.prefs()));
     if (!world.platformService<MobileAds>())
         world.addPlatformService(std::make_unique<DesktopMobileAds>(world));
     if (!world.platformService<PartnerAds>())

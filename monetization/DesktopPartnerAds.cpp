@@ -1,6 +1,7 @@
 #include "monetization/DesktopPartnerAds.h"
 
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace monetization {
 
@@ -21,14 +22,18 @@ void DesktopPartnerAds::fetch() {
     });
 }
 
+FullScreenPacing* DesktopPartnerAds::pacing() const { return world_.platformService<FullScreenPacing>(); }
+
 bool DesktopPartnerAds::isReady(const std::string& placement) const {
-    return initialized_ && ready_ && placement == kPlacement;
+    const FullScreenPacing* caps = pacing();
+    return initialized_ && ready_ && placement == kPlacement && (!caps || caps->allowsShow());
 }
 
 void DesktopPartnerAds::show() {
-    if (!ready_ || (panel_ && !panel_->gone())) return;
+    if (!isReady(kPlacement) || (panel_ && !panel_->gone())) return;
     ready_ = false;
     ++shows_;
+    if (FullScreenPacing* caps = pacing()) screenToken_ = caps->opened();
     panel_.emplace(world_, AdPanel::Style::PartnerVideo, [this] { closed(); }, [] {
         engine::logLine("ads: the ad's page would open now; the desktop build opens nothing");
     });
@@ -37,6 +42,7 @@ void DesktopPartnerAds::show() {
 void DesktopPartnerAds::closed() {
     if (panel_) panel_->remove();
     panel_.reset();
+    screenToken_.reset();
     fetch();
 }
 

@@ -2,12 +2,15 @@
 // The second ad network as the desktop build has it: once initialized it fetches a video for its
 // one placement ("video") in kLoadSeconds of real time, or fails to; a shown video plays as the
 // game's own panel (AdPanel, closable after a few seconds) and the next one is fetched after it.
-// Nothing leaves the machine. Tests and the console's `ads` commands steer the next fetch.
+// Nothing leaves the machine. With the publisher's caps installed (FullScreenPacing) the
+// placement reads as not ready whenever they hold a full-screen ad back. Tests and the console's
+// `ads` commands steer the next fetch.
 #include <optional>
 #include <string>
 
 #include "monetization/AdNetworks.h"
 #include "monetization/AdPanel.h"
+#include "monetization/FullScreenPacing.h"
 #include "monetization/NoticeQueue.h"
 
 namespace engine {
@@ -40,6 +43,7 @@ public:
 private:
     void fetch();
     void closed();
+    FullScreenPacing* pacing() const;
 
     engine::World& world_;
     NoticeQueue queue_;
@@ -50,6 +54,7 @@ private:
     bool ready_ = false;
     int initializations_ = 0;
     int shows_ = 0;
+    FullScreenPacing::ScreenToken screenToken_;
 };
 
 }  // namespace monetization

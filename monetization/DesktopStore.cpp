@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <sstream>
 
 #include "engine/Log.h"
@@ -17,8 +21,17 @@
 namespace monetization {
 namespace {
 
-constexpr const char* kPendingKey = "pending";       // "transaction=product;..."
-constexpr const char* kLastTransactionKey = "last";  // the last transaction number handed out
+constexpr const char* kPendingKey = "pending";  // "transaction=product;..."
+
+// 64 random bits in hex, mixed with the clock in case the system's source is weak.
+std::string randomTag() {
+    std::random_device source;
+    uint64_t bits = (static_cast<uint64_t>(source()) << 32) ^ source();
+    bits ^= static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    return text;
+}
 
 std::unique_ptr<engine::PrefStore> openLedger(const std::string& folder) {
     if (folder.empty()) return std::make_unique<engine::MemoryPrefStore>();
@@ -55,13 +68,17 @@ public:
         }
         store_.startPurchase(product);
     }
+    void ConfirmPendingPurchase(const PurchaseEvent& purchase) override {
+        if (!alive_.expired()) store_.finish(purchase.transactionID);
+    }
 
 private:
     DesktopStore& store_;
     std::weak_ptr<bool> alive_;
 };
 
-DesktopStore::DesktopStore(engine::World& world) : world_(world), ledger_(openLedger(world.dataFolder())) {}
+DesktopStore::DesktopStore(engine::World& world)
+    : world_(world), ledger_(openLedger(world.dataFolder())), runTag_(randomTag()) {}
 
 DesktopStore::~DesktopStore() { alive_.reset(); }
 
@@ -188,15 +205,25 @@ bool DesktopStore::confirm() {
     return true;
 }
 
+std::string DesktopStore::newTransactionId() { return "desktop-" + runTag_ + "-" + std::to_string(++issued_); }
+
 bool DesktopStore::deliverPurchase(const std::string& productId) {
     if (productId.empty() || productId.find_first_of(" \t\n;=") != std::string::npos) return false;
-    // The payment is on the ledger (on disk) before anyone hears of it.
-    const int number = ledger_->getInt(kLastTransactionKey) + 1;
-    ledger_->setInt(kLastTransactionKey, number);
-    Entry entry{"desktop-" + std::to_string(number), productId};
-    std::vector<Entry> entries = ledger();
+    // The payment is on the ledger (on disk) before anyone hears of it; one that cannot be
+    // recorded is not taken.
+    const std::vector<Entry> before = ledger();
+    std::vector<Entry> entries = before;
+    const Entry entry{newTransactionId(), productId};
     entries.push_back(entry);
     writeLedger(entries);
+    if (!ledger_->isSaved(ledger_->writeMark())) {
+        writeLedger(before);
+        engine::logLine("store: the payment for " + productId + " cannot be recorded; not taken");
+        queue_.post(kAnswerSeconds, [this, product = describe(productId)] {
+            if (listener_) listener_->OnPurchaseFailed(product, PurchaseFailureReason::PurchasingUnavailable);
+        });
+        return true;
+    }
     deliverTransaction(entry);
     return true;
 }
@@ -208,9 +235,8 @@ void DesktopStore::deliverTransaction(const Entry& entry) {
         queue_.post(0.0f, [this, entry] {
             if (!listener_) return;
             const PurchaseEvent event{describe(entry.product), entry.transaction};
-            if (listener_->ProcessPurchase(event) != PurchaseProcessingResult::Complete) return;
-            // Finished in the next frame, once the frame that credited it has been saved.
-            queue_.post(0.0f, [this, t = entry.transaction] { finish(t); });
+            // Pending: it stays on the ledger until the game confirms it.
+            if (listener_->ProcessPurchase(event) == PurchaseProcessingResult::Complete) finish(entry.transaction);
         });
 }
 
@@ -252,6 +278,8 @@ void DesktopStore::writeLedger(const std::vector<Entry>& entries) {
 void DesktopStore::deliver(float seconds) {
     // A dialog whose scene was left under it counts as cancelled.
     if (dialogOpen() && !dialog_.get()) cancel();
+    // A ledger change that could not be saved (a finish) is tried again every frame.
+    ledger_->commitFrame();
     queue_.deliver(seconds);
 }
 

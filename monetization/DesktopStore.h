@@ -3,11 +3,15 @@
 // nothing leaves the machine. Initialization answers after a short delay with every product of
 // the configuration (prices from its own price list); a purchase opens the game's own dialog
 // asking the player to confirm it; a confirmed purchase becomes a transaction that is delivered
-// to the listener and finished in the frame after the listener answers Complete.
+// to the listener and finished when the listener answers Complete, or later, when it confirms a
+// purchase it answered Pending.
 //
 // Like a phone store, it keeps unfinished transactions in its own ledger (store.sqlite in the
 // data folder; in memory without one) and delivers them again after the next initialization,
-// so a purchase paid for is never lost to a crash between payment and credit.
+// so a purchase paid for is never lost to a crash between payment and credit. A payment is
+// taken only once it is on the ledger's disk: while the ledger cannot be written, a confirmed
+// purchase fails (PurchasingUnavailable) and costs nothing. Transaction ids carry a random tag
+// of the run, so they never repeat, even when the ledger is lost or damaged.
 //
 // Tests and the console's `store` commands steer it: the next initialization or payment fails,
 // the dialog is confirmed or cancelled, a purchase is delivered twice, finishing is held back.
@@ -46,7 +50,7 @@ public:
     bool dialogOpen() const;
     // The next transaction is delivered twice.
     void deliverNextTwice() { twice_ = true; }
-    // Held: transactions answered Complete stay unfinished until released.
+    // Held: transactions answered Complete or confirmed stay unfinished until released.
     void holdFinishing(bool hold);
     // Delivers a transaction of any product id, as if it had been bought on another device.
     bool deliverPurchase(const std::string& productId);
@@ -69,6 +73,7 @@ private:
     void pay();
     void deliverTransaction(const Entry& entry);
     void finish(const std::string& transaction);
+    std::string newTransactionId();
     const Product* product(std::string_view id) const;
     Product describe(const std::string& id) const;
     std::vector<Entry> ledger() const;
@@ -88,6 +93,8 @@ private:
     bool twice_ = false;
     bool holdFinishing_ = false;
     std::vector<std::string> held_;
+    std::string runTag_;
+    int issued_ = 0;
 };
 
 }  // namespace monetization

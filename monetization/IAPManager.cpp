@@ -13,6 +13,7 @@ using monetization::PurchaseProcessingResult;
 
 std::shared_ptr<monetization::StoreController> IAPManager::m_StoreController;
 std::shared_ptr<monetization::ExtensionProvider> IAPManager::m_StoreExtensionProvider;
+std::vector<IAPManager::UnconfirmedPurchase> IAPManager::unconfirmedPurchases;
 
 const IAPManager::Pack IAPManager::kCatalogue[15] = {
     {PRODUCT_5K_GOLD, true, 5000},       {PRODUCT_20K_GOLD, true, 20000},
@@ -59,6 +60,8 @@ void IAPManager::onCreate() {
     if (!m_StoreController) InitializePurchasing();
 }
 
+void IAPManager::update() { ConfirmSavedPurchases(world().prefs()); }
+
 bool IAPManager::IsInitialized() { return m_StoreController && m_StoreExtensionProvider; }
 
 void IAPManager::InitializePurchasing() {
@@ -103,20 +106,27 @@ void IAPManager::OnInitializeFailed(monetization::InitializationFailureReason re
 
 namespace {
 
-std::vector<std::string> creditedIds(const engine::PrefStore& prefs) {
+bool isCredited(const engine::PrefStore& prefs, const std::string& id) {
     std::istringstream in(keys::read(prefs, keys::CreditedPurchases));
-    std::vector<std::string> ids;
-    for (std::string id; in >> id;) ids.push_back(id);
-    return ids;
+    for (std::string listed; in >> listed;)
+        if (listed == id) return true;
+    return false;
 }
 
-void rememberCredited(engine::PrefStore& prefs, std::vector<std::string> ids, const std::string& id) {
-    ids.push_back(id);
-    if (ids.size() > IAPManager::kRememberedPurchases)
-        ids.erase(ids.begin(), ids.end() - IAPManager::kRememberedPurchases);
-    std::string joined;
-    for (const std::string& s : ids) joined += (joined.empty() ? "" : " ") + s;
-    keys::write(prefs, keys::CreditedPurchases, joined);
+void rememberCredited(engine::PrefStore& prefs, const std::string& id) {
+    const std::string ids = keys::read(prefs, keys::CreditedPurchases);
+    keys::write(prefs, keys::CreditedPurchases, ids.empty() ? id : ids + " " + id);
+}
+
+// Waits for everything written so far, the credit included, to be saved.
+PurchaseProcessingResult confirmOnceSaved(engine::PrefStore& prefs, const monetization::PurchaseEvent& purchase) {
+    auto& waiting = IAPManager::unconfirmedPurchases;
+    const auto same = std::find_if(waiting.begin(), waiting.end(), [&](const auto& u) {
+        return u.purchase.transactionID == purchase.transactionID;
+    });
+    if (same != waiting.end()) same->creditMark = prefs.writeMark();
+    else waiting.push_back({purchase, prefs.writeMark()});
+    return PurchaseProcessingResult::Pending;
 }
 
 }  // namespace
@@ -132,16 +142,25 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(engine::PrefStore& prefs,
     // A transaction id never has blanks in a real store; one that has is kept out of the list.
     const std::string& id = purchase.transactionID;
     const bool recordable = !id.empty() && id.find_first_of(" \t\n") == std::string::npos;
-    std::vector<std::string> ids = creditedIds(prefs);
-    if (recordable && std::find(ids.begin(), ids.end(), id) != ids.end()) {
+    if (recordable && isCredited(prefs, id)) {
+        const bool saved = prefs.isSaved(prefs.writeMark());
         engine::logLine("ProcessPurchase: '" + productId + "' transaction " + id +
-                        " was credited before; completing it again");
-        return PurchaseProcessingResult::Complete;
+                        " was credited before; completing it again" + (saved ? "" : " once saved"));
+        return saved ? PurchaseProcessingResult::Complete : confirmOnceSaved(prefs, purchase);
     }
     const keys::IntKey key = pack->gold ? keys::TotalGameMoney : keys::TotalDiamonds;
     keys::write(prefs, key, creditedBalance(keys::read(prefs, key), pack->amount));
-    if (recordable) rememberCredited(prefs, std::move(ids), id);
-    return PurchaseProcessingResult::Complete;
+    if (recordable) rememberCredited(prefs, id);
+    return confirmOnceSaved(prefs, purchase);
+}
+
+void IAPManager::ConfirmSavedPurchases(engine::PrefStore& prefs) {
+    if (unconfirmedPurchases.empty() || !m_StoreController) return;
+    std::erase_if(unconfirmedPurchases, [&](const UnconfirmedPurchase& u) {
+        if (!prefs.isSaved(u.creditMark)) return false;
+        m_StoreController->ConfirmPendingPurchase(u.purchase);
+        return true;
+    });
 }
 
 void IAPManager::OnPurchaseFailed(const monetization::Product& product,

@@ -7,12 +7,17 @@
 // scene of the IAPManager that initialized it, so the notification handlers are class-wide:
 // they touch only the class-wide handles, the preference store and the log.
 //
-// A purchase is credited exactly once: its transaction id is saved with the credit, in the same
-// frame (so in the same store commit), and a transaction delivered again is answered complete
-// without a second credit.
+// A purchase is credited exactly once and finished only once its credit is on disk: its
+// transaction id is saved with the credit, in the same frame (so in the same store commit), the
+// service is answered Pending, and the purchase is confirmed to it in a later frame, once the
+// store reports that commit saved. A transaction delivered again (the game stopped before the
+// confirmation) is recognised by its id and not credited twice. Every id is kept: a store may
+// hold any number of purchases unfinished.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Prefs.h"
@@ -21,12 +26,18 @@
 class IAPManager : public engine::Behaviour<IAPManager> {
 public:
     static constexpr std::string_view kTypeName = "IAPManager";
-    // Transaction ids kept for recognising a delivery again; far more than can be pending.
-    static constexpr size_t kRememberedPurchases = 32;
-
     // Set when initialization succeeds; shared by every IAPManager for the rest of the run.
     static std::shared_ptr<monetization::StoreController> m_StoreController;
     static std::shared_ptr<monetization::ExtensionProvider> m_StoreExtensionProvider;
+
+    // Purchases credited and answered Pending, each with the store's write mark of its credit;
+    // confirmed to the service once that mark is saved. For the rest of the run, like the
+    // controller (the service's notifications outlive the scene).
+    struct UnconfirmedPurchase {
+        monetization::PurchaseEvent purchase;
+        uint64_t creditMark = 0;
+    };
+    static std::vector<UnconfirmedPurchase> unconfirmedPurchases;
 
     static constexpr std::string_view PRODUCT_5K_GOLD = "gold5k";
     static constexpr std::string_view PRODUCT_20K_GOLD = "gold20k";
@@ -54,6 +65,7 @@ public:
     static const Pack* findPack(std::string_view productId);
 
     void onCreate() override;
+    void update() override;
     void InitializePurchasing();
     static bool IsInitialized();
 
@@ -83,6 +95,8 @@ public:
                                                                   const monetization::PurchaseEvent& purchase);
     static void OnPurchaseFailed(const monetization::Product& product,
                                  monetization::PurchaseFailureReason reason);
+    // Confirms to the service every unconfirmed purchase whose credit `prefs` has saved.
+    static void ConfirmSavedPurchases(engine::PrefStore& prefs);
 
 private:
     class Listener;

@@ -6,8 +6,10 @@
 // frame's delivery point, on the frame's thread. It keeps the listener it was initialized with
 // for the rest of the run.
 //
-// A purchase the listener has not answered Complete stays pending in the service, which delivers
-// it again after the next initialization (a phone store does the same after a crash).
+// A purchase the listener answers Complete is finished at once. One it answers Pending stays
+// pending in the service until the game confirms it (ConfirmPendingPurchase), and is delivered
+// again after every initialization until then (a phone store does the same after a crash).
+// Transaction ids are unique: the service never hands out one it has used before.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +70,8 @@ public:
     // The product with this identifier; nullptr when the store does not have it.
     virtual const Product* productWithID(std::string_view id) const = 0;
     virtual void InitiatePurchase(const Product& product) = 0;
+    // Finishes a purchase the listener answered Pending, once the game has kept what it bought.
+    virtual void ConfirmPendingPurchase(const PurchaseEvent& purchase) = 0;
 };
 
 // Store-specific extras. The game only needs to know that there is one.

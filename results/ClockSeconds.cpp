@@ -1,12 +1,18 @@
 #include "results/ClockSeconds.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
-int ClockSeconds::shownSeconds(float time) { return time <= 0.0f ? 0 : static_cast<int>(std::ceil(time)); }
+int ClockSeconds::shownSeconds(float time) {
+    if (!(time > 0.0f)) return 0;  // a NaN too
+    // 2^31, the first float past the int range: a clock longer than that shows the largest int.
+    if (time >= 2147483648.0f) return INT_MAX;
+    return static_cast<int>(std::ceil(time));
+}
 
 void ClockSeconds::update() {
     const ClockCode* c = clock.get();

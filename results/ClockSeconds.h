@@ -15,7 +15,7 @@ public:
     engine::Ref<engine::AudioSource> lowTimeSound;
     bool lowTimeWarned = false;
 
-    // The whole seconds shown for `time` seconds left (never below 0).
+    // The whole seconds shown for `time` seconds left: never below 0, at most the int range.
     static int shownSeconds(float time);
 
     void update() override;

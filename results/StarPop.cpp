@@ -23,6 +23,16 @@ const std::string* StarPop::picture() const {
 void StarPop::onCreate() {
     restScale_ = object().localScale();
     if (const std::string* p = picture()) shown_ = *p;
+    if (!waitForCue) {
+        start();
+        return;
+    }
+    waiting_ = true;
+    object().setLocalScale({0.0f, 0.0f});
+}
+
+void StarPop::pop() {
+    waiting_ = false;
     start();
 }
 
@@ -33,6 +43,7 @@ void StarPop::start() {
 }
 
 void StarPop::update() {
+    if (waiting_) return;
     if (const std::string* p = picture(); p && *p != shown_) {
         shown_ = *p;
         start();

@@ -1,12 +1,16 @@
 #include "results/StarsPopulater.h"
 
+#include <algorithm>
+
 #include "core/ProgressKeys.h"
 #include "engine/Particles.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "results/CelebrationTimeline.h"
 #include "results/MoneyCollected.h"
+#include "results/StarPop.h"
 
 namespace {
 
@@ -25,6 +29,7 @@ void playParticles(const engine::ObjectRef& ref) {
 void StarsPopulater::onCreate() {
     language = keys::read(world().prefs(), keys::Language);
     endPlayed = false;
+    shownFor_ = 0.0f;
     const bool english = language == "English";
     background_ = english ? engine::englishVariant(kBackground) : std::string(kBackground);
     freeDiamond_ = english ? engine::englishVariant(kFreeDiamond) : std::string(kFreeDiamond);
@@ -43,8 +48,24 @@ void StarsPopulater::onCreate() {
 
 void StarsPopulater::update() {
     score = MoneyCollected::score;
+    shownFor_ += world().time().unscaledDeltaTime;
     showStars();
+    landStars();
     showPictures();
+}
+
+bool StarsPopulater::starsLanded() const { return landed_ >= std::clamp(score, 0, 3); }
+
+void StarsPopulater::landStars() {
+    if (starsLanded()) return;
+    const float due = std::max(celebration::kStarLanding[landed_], lastLanding_ + celebration::kStarStep);
+    if (shownFor_ < due) return;
+    const int i = landed_++;
+    lastLanding_ = shownFor_;
+    if (engine::SceneObject* star = object().child(i))
+        if (auto* pop = star->getComponent<StarPop>()) pop->pop();
+    if (starNotes[i]) starNotes[i]->play();
+    playParticles(starBursts[i]);
 }
 
 void StarsPopulater::showStars() {

@@ -6,7 +6,6 @@
 #include "monetization/ShopPrice.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
-#include "text/Language.h"
 
 namespace scenes {
 namespace {
@@ -56,7 +55,7 @@ const PackButton kDiamondPacks[] = {
 template <size_t N>
 SceneObject& shopPanel(World& world, std::string name, SceneObject& owner, std::string_view picture,
                        const PackButton (&packs)[N], IAPManager& iap, engine::AudioSource& click) {
-    SceneObject& panelObject = panel(world, name, &owner, {}, kShopOrder, picture, kShopSize);
+    SceneObject& panelObject = localize(panel(world, name, &owner, {}, kShopOrder, picture, kShopSize));
     panelObject.setPosition({0.0f, 0.0f});
     SceneObject& dim = image(world, name + "Dim", &panelObject, {}, kShopOrder - 1, "", kScreen);
     dim.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.5f};
@@ -95,16 +94,15 @@ void wireShop(Shop& shop, World& world, engine::AudioSource& open) {
 
 }  // namespace
 
-void buildCurrencyShop(World& world, const std::string& language, engine::AudioSource& open,
-                       engine::AudioSource& click) {
+void buildCurrencyShop(World& world, engine::AudioSource& open, engine::AudioSource& click) {
     auto* iap = world.createObject("IAPManager").addComponent<IAPManager>();
 
     auto* coins = node(world, "CoinsShop", nullptr, {}, kShopOrder).addComponent<ManageCoinsIAP>();
-    SceneObject& goldPanel = shopPanel(world, "CoinsShopPanel", coins->object(),
-                                       text::localized("IAP/GoldShop", language), kGoldPacks, *iap, click);
+    SceneObject& goldPanel = shopPanel(world, "CoinsShopPanel", coins->object(), "IAP/GoldShop", kGoldPacks,
+                                       *iap, click);
     auto* diamonds = node(world, "DiamondsShop", nullptr, {}, kShopOrder).addComponent<ManageDiamondsIAP>();
-    SceneObject& diamondPanel = shopPanel(world, "DiamondsShopPanel", diamonds->object(),
-                                          text::localized("IAP/DiamondShop", language), kDiamondPacks, *iap, click);
+    SceneObject& diamondPanel = shopPanel(world, "DiamondsShopPanel", diamonds->object(), "IAP/DiamondShop",
+                                          kDiamondPacks, *iap, click);
     wireShop(*coins, world, open);
     wireShop(*diamonds, world, open);
     coins->DiaPanel = diamondPanel.ref();

@@ -6,7 +6,6 @@
 
 namespace scenes {
 
-void buildCurrencyShop(engine::World& world, const std::string& language, engine::AudioSource& open,
-                       engine::AudioSource& click);
+void buildCurrencyShop(engine::World& world, engine::AudioSource& open, engine::AudioSource& click);
 
 }  // namespace scenes

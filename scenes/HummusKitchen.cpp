@@ -8,7 +8,9 @@
 #include "engine/Particles.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Ui.h"
 #include "engine/World.h"
+#include "hummus/CookingCue.h"
 #include "hummus/FalafelMover.h"
 #include "hummus/FalafelProcessor.h"
 #include "hummus/FalafelSpriteChanger.h"
@@ -127,6 +129,27 @@ void falafelPortion(LevelBuild& b, const StationLayout& s) {
     b.sprite(s, true).addComponent<FalafelMover>();
 }
 
+// The progress ring and ready tick over a station that cooks on a clock, at `at` from its middle.
+CookingCue* cookingCue(LevelBuild& b, SceneObject& station, Vec2 at, std::string_view readyClip) {
+    constexpr Vec2 kCue{1.1f, 1.1f};
+    SceneObject& o = b.world.createObject("CookingCue", &station);
+    o.setLocalPosition(at);
+    o.order = station.order + 2;
+    auto* cue = o.addComponent<CookingCue>();
+    const auto part = [&](const char* name, const char* picture, int above) -> SceneObject& {
+        SceneObject& p = b.world.createObject(name, &o);
+        p.order = o.order + above;
+        p.addComponent<engine::Image>(picture, kCue);
+        return p;
+    };
+    cue->track = part("CookingTrack", "GUI/CookingTrack", 0).ref();
+    cue->tick = part("ReadyTick", "GUI/ReadyTick", 0).ref();
+    cue->ring = part("CookingRing", "", 1).getComponent<engine::Image>();
+    cue->ringPictures = "GUI/ReadyRing";
+    cue->readySound = b.sound(o, "ReadySound", readyClip);
+    return cue;
+}
+
 // The falafel fryer and its three places.
 void fryer(LevelBuild& b, const StationLayout& s) {
     if (!b.expect(s, s.places.size() == 3, "3 places")) return;
@@ -149,6 +172,7 @@ void fryer(LevelBuild& b, const StationLayout& s) {
     pic->emptyBowl = s.picture;
     pic->cookingBowl = b.text(s, "cooking");
     pic->CookingChecker = f;
+    cookingCue(b, o, b.vec2(s, "cueAt"), b.text(s, "readySound"))->fryer = f;
 }
 
 // The tea stove (its picture by upgrade level) and its three pots (its parts), each on its
@@ -184,6 +208,7 @@ void teaStove(LevelBuild& b, const StationLayout& s) {
         pot->firstPlace = p->object().ref();
         pot->firstPlaceC = p;
         pot->TeaPotLevelSet = stove;
+        cookingCue(b, po, b.vec2(s, "cueAt"), b.text(s, "readySound"))->pot = pot;
     }
 }
 

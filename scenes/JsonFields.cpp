@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "engine/Files.h"
 
 namespace jsonfields {
 
@@ -61,15 +62,10 @@ bool flag(const json& v, const std::string& field) {
 }
 
 bool readFile(const std::string& path, std::string& content, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    content = all.str();
-    return true;
+    std::string why;
+    if (engine::readRegularFile(path, kMaxFileBytes, content, why)) return true;
+    error = path + ": " + why;
+    return false;
 }
 
 }  // namespace jsonfields

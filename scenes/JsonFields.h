@@ -2,6 +2,7 @@
 // Reading the game's JSON data files (level designs, restaurant layouts) field by field. A bad
 // field throws FieldError inside the parser that reads it, which turns it into one error line
 // naming the file and the field; nothing here escapes a parser.
+#include <cstddef>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -51,7 +52,10 @@ bool parseWith(std::string_view content, std::string_view fileName, std::string&
     return false;
 }
 
-// The whole file; false with "PATH: cannot be read".
+// The largest data file read: the game's own are a few KB.
+inline constexpr size_t kMaxFileBytes = 1 << 20;
+// The whole file, a regular one of at most kMaxFileBytes; false with "PATH: why" ("cannot be
+// read (...)", "is not a regular file", ...).
 bool readFile(const std::string& path, std::string& content, std::string& error);
 
 }  // namespace jsonfields

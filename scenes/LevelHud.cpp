@@ -14,6 +14,7 @@
 #include "scenes/MenuUi.h"
 #include "scenes/RewardButtons.h"
 #include "text/Language.h"
+#include "text/LiveWords.h"
 #include "text/TranslateImages.h"
 #include "results/CashPickupEffect.h"
 #include "results/CustomersNumberCountDown.h"
@@ -30,6 +31,9 @@
 #include "results/MoneyText.h"
 #include "results/NextLevelButton.h"
 #include "results/PauseScreen.h"
+#include "results/LevelUpCard.h"
+#include "results/ResultsCountUp.h"
+#include "results/ResultsGoalBar.h"
 #include "results/ResultsTitle.h"
 #include "results/SadCustomers.h"
 #include "results/StarPop.h"
@@ -179,42 +183,83 @@ void buildGoalBanner(World& world, Vec2 at) {
     // clock's. The banner takes the stored language when the level is built.
     const std::string language = text::storedLanguage(world.prefs());
     SceneObject& banner = image(world, "GoalGUI", nullptr, at, kBannerOrder,
-                                text::localized(sprite::GoalBanner, language), {8.4f, 2.7f});
+                                text::localized(sprite::GoalBanner, language), {6.6f, 2.36f});
     banner.addComponent<GoalGUI>();
-    label<showGoal>(world, "showGoal", &banner, {1.95f, 0.0f}, kBannerOrder + 1, 0.8f);
+    // On the slot of the picture (560 x 200): 134 px right of its middle, 34 px up.
+    label<showGoal>(world, "showGoal", &banner, {1.58f, 0.4f}, kBannerOrder + 1, 0.72f);
+}
+
+// A burst of gold sparks that reads at phone size, played once where a star lands.
+void starBurst(World& world, std::string name, SceneObject& parent, Vec2 at, int order) {
+    auto* burst = node(world, std::move(name), &parent, at, order).addComponent<engine::ParticleSystem>();
+    burst->sprite = sprite::Sparkle;
+    burst->color = {1.0f, 0.86f, 0.3f, 1.0f};
+    burst->rate = 0.0f;
+    burst->burst = 18;
+    burst->looping = false;
+    burst->spread = 360.0f;
+    burst->speed = 4.5f;
+    burst->size = 1.1f;
+    burst->gravity = 1.5f;
+    burst->lifetime = 0.8f;
+    burst->drawWithUi = true;
+}
+
+// The results' goal bar with a mark at each star's share, and the line under it.
+void buildResultsGoalBar(World& world, SceneObject& screen, float y, int order) {
+    constexpr Vec2 kBar{10.4f, 1.34f};
+    constexpr float kInnerLeft = 14.0f / 700.0f;  // the fill's margin in the bar picture
+    SceneObject& bar = image(world, "ResultsGoalBar", &screen, {0.0f, y}, order, sprite::GoalBarBack, kBar);
+    auto* goal = bar.addComponent<ResultsGoalBar>();
+    goal->fill = image(world, "ResultsGoalFill", &bar, {}, order + 1, sprite::GoalBarFill, kBar)
+                     .getComponent<engine::Image>();
+    goal->markEmpty = sprite::StarEmpty;
+    goal->markFull = sprite::StarFull;
+    for (int i = 0; i < 3; ++i) {
+        const float x = (kInnerLeft + (1.0f - 2.0f * kInnerLeft) * MoneyCollected::kStarShares[i] - 0.5f) * kBar.x;
+        goal->marks[i] = image(world, "ResultsGoalMark" + std::to_string(i + 1), &bar, {x, 0.05f}, order + 2,
+                               sprite::StarEmpty, {1.3f, 1.3f}).ref();
+    }
+    goal->caption = &menuui::label(world, "ResultsGoalLine", &screen, {0.0f, y - 0.95f}, order, 0.62f,
+                                   menuui::kDarkInk);
 }
 
 // The results screen. Its children by index are what StarsPopulater relies on: 0 to 2 the stars,
 // 3 to 8 the numbers, 9 the free-diamond picture, 10 and 11 the buttons.
 SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected& goal,
-                                PauseScreen& pause, AdManager& ads) {
+                                PauseScreen& pause, AdManager& ads, int level) {
     constexpr int o = kResultsOrder;
-    // A little low, clear of the banner ad along the top.
-    SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, -0.5f}, o + 1,
+    // Low enough that the banner ad along the top of the screen stays clear of its title.
+    SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, -0.65f}, o + 1,
                                 sprite::ResultsBackground, {19.5f, 15.6f});
     screen.getComponent<engine::Image>()->raycastTarget = true;
     // The whole screen reads in the player's direction: from the left in English, from the right
     // in Arabic.
     const std::string language = text::storedLanguage(world.prefs());
     const float side = language == "English" ? 1.0f : -1.0f;
-    // The stars won pop in one after the other.
-    constexpr float kStarsY = 4.47f;
+    // The stars won land one after the other, each with its note and burst.
+    constexpr float kStarsY = 3.87f;
+    const auto starAt = [side](int i) { return Vec2{side * (-3.0f + 3.0f * static_cast<float>(i)), kStarsY}; };
     for (int i = 0; i < 3; ++i) {
-        SceneObject& star = image(world, "FinishStar" + std::to_string(i + 1), &screen,
-                                  {side * (-3.0f + 3.0f * i), kStarsY}, o + 2, sprite::StarBig, {2.6f, 2.6f});
-        star.addComponent<StarPop>()->duration = 0.45f + 0.2f * static_cast<float>(i);
+        SceneObject& star = image(world, "FinishStar" + std::to_string(i + 1), &screen, starAt(i), o + 2,
+                                  sprite::StarBig, {2.3f, 2.3f});
+        auto* pop = star.addComponent<StarPop>();
+        pop->duration = 0.45f;
+        pop->waitForCue = true;
         star.setActive(false);
     }
     // The rows of the background picture: income, tips, total, happy, sad, the saved gold. Their
     // numbers stand on the slots, at the right in English and mirrored in Arabic.
     const float slotX = side * 4.65f;
-    const auto row = [slotX](int i) { return Vec2{slotX, 2.25f - 1.2f * i}; };
-    label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.6f);
-    label<finishTips>(world, "finishTips", &screen, row(1), o + 2, 0.6f);
-    label<finishTotalIncome>(world, "finishTotalIncome", &screen, row(2), o + 2, 0.6f);
-    label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.6f);
-    label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.6f);
-    label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.6f);
+    const auto row = [slotX](int i) { return Vec2{slotX, 0.45f - 0.93f * static_cast<float>(i)}; };
+    const auto textOf = [](engine::Component* counter) { return counter->object().getComponent<engine::Text>(); };
+    engine::Ref<engine::Text> rows[ResultsCountUp::kRows];
+    rows[0] = textOf(label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.56f));
+    rows[1] = textOf(label<finishTips>(world, "finishTips", &screen, row(1), o + 2, 0.56f));
+    rows[2] = textOf(label<finishTotalIncome>(world, "finishTotalIncome", &screen, row(2), o + 2, 0.56f));
+    rows[3] = textOf(label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.56f));
+    rows[4] = textOf(label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.56f));
+    auto* gold = label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.56f);
     // The buttons' band along the bottom of the panel: menu, retry, next, and the free diamond.
     constexpr float kButtonsY = -6.375f;
     constexpr Vec2 kResultsButton{4.0f, 1.33f};
@@ -237,9 +282,32 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     auto* titles = title.addComponent<ResultsTitle>();
     for (int stars = 0; stars < 4; ++stars)
         titles->titles.push_back(text::localized(std::string(sprite::ResultsTitle) + std::to_string(stars), language));
+    // Which level this was, on the plaque under the title.
+    if (level > 0) {
+        const std::string number = std::to_string(level);
+        engine::Text& name = menuui::label(world, "FinishLevelName", &screen, {0.0f, 5.43f}, o + 2, 0.6f, kInk);
+        name.setText(text::liveWords(language, "Level " + number, "المرحلة " + number));
+    }
+    buildResultsGoalBar(world, screen, 2.22f, o + 2);
+
+    // The day's numbers count up, and the day's total flies into the gold balance as coins.
+    SceneObject& tally = node(world, "ResultsCountUp", &screen, {}, o + 4);
+    auto* countUp = tally.addComponent<ResultsCountUp>();
+    for (int i = 0; i < ResultsCountUp::kRows; ++i) countUp->rows[i] = rows[i];
+    countUp->gold = gold;
+    countUp->flightFrom = rows[2].get()->object().ref();
+    countUp->coinSound = sound(world, "ResultsCoinsSound", screen, clip::Coins);
+    for (int i = 0; i < 6; ++i)
+        image(world, "ResultsFlyingCoin", &tally, {}, o + 5, sprite::Coin, {0.8f, 0.8f}).setActive(false);
 
     auto* stars = screen.addComponent<StarsPopulater>();
     stars->AdManagerScript = &ads;
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        starBurst(world, "StarBurst" + n, screen, starAt(i), o + 3);
+        stars->starBursts[i] = screen.child(screen.childCount() - 1)->ref();
+        stars->starNotes[i] = sound(world, "StarNote" + n, screen, (std::string("ResultStar") + n).c_str());
+    }
     SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, kStarsY}, o + 3);
     auto* sparks = glow.addComponent<engine::ParticleSystem>();
     sparks->sprite = sprite::Sparkle;
@@ -247,18 +315,21 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     sparks->rate = 30.0f;
     sparks->spread = 160.0f;
     sparks->speed = 3.0f;
+    sparks->size = 0.6f;
     sparks->gravity = 2.0f;
     sparks->drawWithUi = true;
     SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, kStarsY}, o + 3);
     auto* pop = burst.addComponent<engine::ParticleSystem>();
     pop->sprite = sprite::Confetti;
-    pop->color = {1.0f, 0.95f, 0.6f, 1.0f};
+    pop->color = {1.0f, 1.0f, 1.0f, 1.0f};
     pop->rate = 0.0f;
-    pop->burst = 60;
+    pop->burst = 50;
     pop->looping = false;
     pop->spread = 360.0f;
-    pop->speed = 6.0f;
-    pop->lifetime = 1.2f;
+    pop->speed = 7.0f;
+    pop->size = 1.5f;
+    pop->gravity = 3.0f;
+    pop->lifetime = 1.4f;
     pop->drawWithUi = true;
     stars->VictoryParticles = glow.ref();
     stars->VictoryParticlesBrust = burst.ref();
@@ -270,17 +341,31 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     return screen;
 }
 
-SceneObject& buildLevelUpPanel(World& world, SceneObject& root, finisScreenNumbers& numbers) {
+// The level-up panel: a card beside the results (on the side the player reads towards) that
+// slides in once the stars have landed, naming the new player level and its gift. The results
+// stay in view and in reach, so the panel has no shade of its own.
+SceneObject& buildLevelUpPanel(World& world, SceneObject& root, finisScreenNumbers& numbers,
+                               StarsPopulater& stars) {
     constexpr int o = kLevelUpOrder;
-    SceneObject& panel = shade(world, "LevelUpPanel", &root, o);
-    SceneObject& picture = image(world, "LvlUpgraded", &panel, {0.0f, 0.5f}, o + 1, sprite::LevelUp,
-                                 {12.0f, 9.6f});
-    label<MoneyLvlUp>(world, "MoneyLvlUp", &picture, {0.6f, -1.65f}, o + 2, 0.7f);
-    label<DiamondsLvlUp>(world, "DiamondsLvlUp", &picture, {0.6f, -3.0f}, o + 2, 0.7f);
-    SceneObject& close = button(world, "CloseLvlUp", &picture, {5.4f, 3.7f}, o + 2,
-                                sprite::ButtonClose, {1.4f, 1.4f}, &numbers,
+    SceneObject& panel = node(world, "LevelUpPanel", &root, {}, o);
+    panel.setPosition({0.0f, 0.0f});
+    const bool english = text::storedLanguage(world.prefs()) == "English";
+    const float side = english ? 1.0f : -1.0f;
+    SceneObject& picture = image(world, "LvlUpgraded", &panel, {side * 13.65f, -0.2f}, o + 1, sprite::LevelUp,
+                                 {7.2f, 10.8f});
+    picture.getComponent<engine::Image>()->raycastTarget = true;
+    label<EXPLevelsText>(world, "LvlUpLevel", &picture, {0.0f, 1.48f}, o + 3, 1.2f);
+    const float number = side * 0.75f;
+    label<MoneyLvlUp>(world, "MoneyLvlUp", &picture, {number, -2.55f}, o + 2, 0.65f);
+    label<DiamondsLvlUp>(world, "DiamondsLvlUp", &picture, {number, -3.99f}, o + 2, 0.65f);
+    SceneObject& close = button(world, "CloseLvlUp", &picture, {side * 3.0f, 4.75f}, o + 2,
+                                sprite::ButtonClose, {1.3f, 1.3f}, &numbers,
                                 &finisScreenNumbers::CloseLvlUpScreen);
     menuui::clickSound(close, *sound(world, "CloseLvlUpSound", panel, clip::Click));
+    auto* card = panel.addComponent<LevelUpCard>();
+    card->card = picture.ref();
+    card->stars = &stars;
+    card->cue = sound(world, "LvlUpCardSound", panel, "LevelUp");
     panel.setActive(false);
     return panel;
 }
@@ -336,11 +421,11 @@ void buildCashPickupEffect(World& world, SceneObject& goalBar) {
 }
 
 // "Level up!" over the kitchen the moment a player level is reached, in the stored language.
-void buildLevelUpNotice(World& world) {
+void buildLevelUpNotice(World& world, Vec2 at) {
     SceneObject& root = node(world, "LevelUpNotice", nullptr, {}, kBannerOrder);
     auto* notice = root.addComponent<LevelUpNotice>();
-    image(world, "LevelUpNoticePicture", &root, {0.0f, -1.0f}, kBannerOrder + 1,
-          text::localized("GUI/LevelUpNotice", text::storedLanguage(world.prefs())), {9.0f, 3.0f});
+    image(world, "LevelUpNoticePicture", &root, at, kBannerOrder + 1,
+          text::localized("GUI/LevelUpNotice", text::storedLanguage(world.prefs())), {6.75f, 2.25f});
     notice->cue = sound(world, "LevelUpSound", root, "LevelUp");
 }
 
@@ -350,7 +435,7 @@ LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
                                                                       : BackgroundMusic::kHummus);
     MoneyCollected& goal = buildGoalBar(world, config);
     buildCashPickupEffect(world, goal.object());
-    buildLevelUpNotice(world);
+    buildLevelUpNotice(world, config.anchors.goalBanner);
     buildCustomersCounter(world, config);
     buildExperienceBar(world, config.anchors.experience);
     buildGoalBanner(world, config.anchors.goalBanner);
@@ -360,8 +445,8 @@ LevelHud buildLevelHud(World& world, const LevelHudConfig& config) {
     // The results canvas is active from the start, so the day's totals reset before anyone pays.
     SceneObject& root = node(world, "finisScreenNumbers", nullptr, {}, kResultsOrder);
     auto* numbers = root.addComponent<finisScreenNumbers>();
-    SceneObject& results = buildResultsScreen(world, root, goal, pause, *ads);
-    SceneObject& levelUp = buildLevelUpPanel(world, root, *numbers);
+    SceneObject& results = buildResultsScreen(world, root, goal, pause, *ads, config.level);
+    SceneObject& levelUp = buildLevelUpPanel(world, root, *numbers, *results.getComponent<StarsPopulater>());
     pause.FinishLevelCan = results.ref();
     // The pause menu and the level-up notice in the chosen language.
     for (const char* name : {"Panel", "Resume", "Retry", "BackToWorld", "LvlUpgraded"})

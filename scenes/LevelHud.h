@@ -15,13 +15,14 @@ namespace scenes {
 
 // Where the HUD's pieces stand (world units): the counters along the front of the counter,
 // between the customers (whose speech bubbles fill the top of the screen) and the kitchen; the
-// goal banner over the kitchen; the pause button in the free top-right corner. A restaurant's
-// layout may move any of them.
+// banners (the goal at the start, "Level up!" when a player level is reached) on the strip of
+// floor that both kitchens leave free between their stations; the pause button in the free
+// top-right corner. A restaurant's layout may move any of them.
 struct HudAnchors {
     engine::Vec2 goalBar{-11.5f, 2.25f};
     engine::Vec2 customers{-3.3f, 2.25f};
     engine::Vec2 experience{11.0f, 2.25f};
-    engine::Vec2 goalBanner{0.0f, -2.5f};
+    engine::Vec2 goalBanner{0.0f, -4.95f};
     engine::Vec2 pauseButton{16.6f, 9.0f};
 };
 
@@ -32,6 +33,7 @@ struct LevelHudConfig {
     std::string restaurant = "Falafel";  // "Mashawi" at the grill
     float moneyGoal = 100.0f;
     HudAnchors anchors;
+    int level = 0;  // named on the results screen (0: not named)
 };
 
 // What the level driver needs: its FinishScreen and its upgradedScreen.

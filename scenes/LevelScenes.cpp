@@ -50,12 +50,16 @@ void registerLevelScenes(engine::World& world) {
                                 [&r, level](engine::World& w) { buildBuiltInLevel(w, r, level); });
 }
 
-bool loadDesignScene(engine::World& world, const std::string& file, std::string& error) {
-    levels::LevelDesign design;
-    if (!levels::loadLevelDesign(file, design, error)) return false;
+void loadDesign(engine::World& world, const levels::LevelDesign& design) {
     const LevelScenes& r = scenesOf(design.restaurant);
     world.loadSceneWith(r.firstScene + design.level - 1, sceneName(design.restaurant, design.level),
                         [&r, design](engine::World& w) { r.build(w, design); });
+}
+
+bool loadDesignScene(engine::World& world, const std::string& file, std::string& error) {
+    levels::LevelDesign design;
+    if (!levels::loadLevelDesign(file, design, error)) return false;
+    loadDesign(world, design);
     return true;
 }
 

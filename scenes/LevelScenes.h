@@ -5,10 +5,15 @@
 #include <string>
 
 #include "engine/World.h"
+#include "scenes/LevelDesign.h"
 
 namespace scenes {
 
 void registerLevelScenes(engine::World& world);
+
+// Loads the level scene of a parsed design in its restaurant, named and numbered by its
+// restaurant and level.
+void loadDesign(engine::World& world, const levels::LevelDesign& design);
 
 // Loads the level scene a design file describes, named and numbered by its restaurant and
 // level, in place of the built-in design. False (and why, naming the file and the field) when

@@ -76,6 +76,6 @@ inline constexpr std::string_view kSourIcon = "HummusSprites/GUISourPrice";
 // Sound clips.
 inline constexpr std::string_view kClick = "Click";
 inline constexpr std::string_view kWhoosh = "Whoosh";
-inline constexpr std::string_view kUpgradeSound = "Upgrade";
+inline constexpr std::string_view kUpgradeSound = "Purchase";
 
 }  // namespace menuart

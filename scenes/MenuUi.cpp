@@ -1,5 +1,7 @@
 #include "scenes/MenuUi.h"
 
+#include "text/LocalizedSprite.h"
+
 namespace menuui {
 
 engine::SceneObject& node(engine::World& world, std::string name, engine::SceneObject* parent,
@@ -35,6 +37,8 @@ engine::Text& label(engine::World& world, std::string name, engine::SceneObject*
 engine::AudioSource& sound(engine::World& world, std::string name, std::string_view clip) {
     return *world.createObject(std::move(name)).addComponent<engine::AudioSource>(std::string(clip));
 }
+
+engine::SceneObject& localize(engine::SceneObject& o) { return text::localize(o, o.world().prefs()); }
 
 void clickSound(engine::SceneObject& button, engine::AudioSource& click) {
     auto* b = button.getComponent<engine::Button>();

@@ -33,6 +33,9 @@ engine::SceneObject& panel(engine::World& world, std::string name, engine::Scene
 engine::Text& label(engine::World& world, std::string name, engine::SceneObject* parent,
                     engine::Vec2 at, int order, float size, engine::Color ink);
 engine::AudioSource& sound(engine::World& world, std::string name, std::string_view clip);
+// The picture now on `o` (named by its Arabic path) shown in the stored language from now on,
+// following every new choice.
+engine::SceneObject& localize(engine::SceneObject& o);
 // A button whose own handler makes no sound clicks audibly: `click` plays before its handlers.
 void clickSound(engine::SceneObject& button, engine::AudioSource& click);
 

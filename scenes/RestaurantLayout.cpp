@@ -41,6 +41,20 @@ Scenery scenery(const json& v, const std::string& where) {
             drawOrder(required(v, where, "order"), where + "order")};
 }
 
+DecorLayout decor(const json& v, const std::string& where) {
+    requireObject(v, where);
+    rejectUnknown(v, where, {"name", "upgrade", "picture", "at", "size", "order", "from"});
+    DecorLayout d;
+    d.name = text(required(v, where, "name"), where + "name");
+    d.upgrade = text(required(v, where, "upgrade"), where + "upgrade");
+    d.picture = text(required(v, where, "picture"), where + "picture");
+    d.at = vec2(required(v, where, "at"), where + "at");
+    d.size = vec2(required(v, where, "size"), where + "size");
+    d.order = drawOrder(required(v, where, "order"), where + "order");
+    if (v.contains("from")) d.from = jsonfields::integer(v["from"], where + "from", 0, 3);
+    return d;
+}
+
 PlaceLayout place(const json& v, const std::string& where) {
     requireObject(v, where);
     rejectUnknown(v, where, {"name", "at", "locked", "unlock", "mat"});
@@ -162,11 +176,14 @@ PlaceLook placeLook(const json& v) {
 
 void read(const json& root, RestaurantLayout& out) {
     requireObject(root, "(top).");
-    rejectUnknown(root, "", {"restaurant", "scenery", "seats", "sounds", "cashPile", "clock", "hud",
+    rejectUnknown(root, "", {"restaurant", "scenery", "decor", "seats", "sounds", "cashPile", "clock", "hud",
                              "customer", "place", "defaults", "stations"});
     out.restaurant = text(required(root, "", "restaurant"), "restaurant");
     for (size_t i = 0; i < list(root, "", "scenery").size(); ++i)
         out.scenery.push_back(scenery(root["scenery"][i], item("", "scenery", i)));
+    if (root.contains("decor"))
+        for (size_t i = 0; i < list(root, "", "decor").size(); ++i)
+            out.decor.push_back(decor(root["decor"][i], item("", "decor", i)));
 
     const json& seats = list(root, "", "seats");
     if (seats.size() != out.seats.size()) throw FieldError{"seats", "must list the x of 4 seats"};

@@ -27,6 +27,19 @@ struct Scenery {
     int order = 0;
 };
 
+// A piece of the dining room that a restaurant upgrade buys (core/DiningDecor.h): it shows
+// `picture` followed by the digit of the upgrade's step (1 to 4 for steps 0 to 3) from step
+// `from` on.
+struct DecorLayout {
+    std::string name;
+    std::string upgrade;  // the upgrade's key: "HummusLights"
+    std::string picture;  // "Decor/Lamp"
+    engine::Vec2 at{};
+    engine::Vec2 size{};
+    int order = 0;
+    int from = 0;
+};
+
 // A place a product or a pot stands on: a place component (which of `placeAvailability` to
 // `placeAvailability4` is the station kind's choice), its padlock picture, and a mat under it.
 struct PlaceLayout {
@@ -97,6 +110,7 @@ struct CashPileLayout {
 struct RestaurantLayout {
     std::string restaurant;  // "HummusRestLevel"
     std::vector<Scenery> scenery;
+    std::vector<DecorLayout> decor;
     std::array<float, 4> seats{};  // x of Seat1 to Seat4 (their height is the dining room's)
     std::vector<std::pair<std::string, std::string>> sounds;  // object name, clip
     CashPileLayout cashPile;

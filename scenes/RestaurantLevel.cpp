@@ -1,6 +1,8 @@
 #include "scenes/RestaurantLevel.h"
 
+#include "core/DiningDecor.h"
 #include "core/DiningRoom.h"
+#include "core/GoalStarCue.h"
 #include "core/RefusedDrop.h"
 #include "core/StationBadge.h"
 #include "engine/Collider.h"
@@ -11,6 +13,7 @@
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
 #include "results/ClockSeconds.h"
+#include "results/LevelMusic.h"
 #include "text/Language.h"
 
 using engine::SceneObject;
@@ -160,6 +163,17 @@ void buildScenery(LevelBuild& b) {
     for (const layouts::Scenery& s : b.layout.scenery) b.sprite(s.name, s.at, s.picture, s.size, s.order);
 }
 
+// The dining room's furniture, each piece at the step its upgrade has reached.
+void buildDecor(LevelBuild& b) {
+    for (const layouts::DecorLayout& d : b.layout.decor) {
+        SceneObject& o = b.sprite(d.name, d.at, "", d.size, d.order);
+        auto* piece = o.addComponent<core::DiningDecor>();
+        piece->upgrade = d.upgrade;
+        piece->picture = d.picture;
+        piece->from = d.from;
+    }
+}
+
 void buildSeats(LevelBuild& b) {
     Seats& s = b.seats;
     for (int i = 0; i < 4; ++i) {
@@ -212,6 +226,7 @@ void buildClock(LevelBuild& b, float seconds) {
     auto* code = clock.addComponent<ClockCode>();
     code->ClockTimer = gauge;
     code->time = seconds;
+    clock.addComponent<LevelMusic>()->clock = code;
     SceneObject& number = b.world.createObject("ClockSeconds", &clock);
     number.order = 2;
     auto* label = number.addComponent<engine::Text>("", c.size.y * 0.36f);
@@ -252,6 +267,7 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     }
     LevelBuild b(world, layout, file);
     buildScenery(b);
+    buildDecor(b);
     buildSeats(b);
     buildSounds(b);
     buildCashPileTemplate(b);
@@ -259,7 +275,10 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     buildClock(b, design.clockSeconds);
     LevelHudConfig hud = layout.hud;
     hud.moneyGoal = design.moneyGoal;
+    hud.level = design.level;
     b.hud = buildLevelHud(world, hud);
+    SceneObject& stars = world.createObject("GoalStarCue");
+    stars.addComponent<GoalStarCue>()->sound = b.sound(stars, "GoalStarSound", "GoalStar");
     restaurant.buildDiningRoom(b, design);
     buildStations(b, restaurant);
     return true;

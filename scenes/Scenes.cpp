@@ -5,7 +5,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
-#include "engine/ArabicShaper.h"
 #include "engine/Console.h"
 #include "grill/GrillClassValues.h"
 #include "hummus/HummusClassValues.h"
@@ -16,13 +15,16 @@
 #include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
-#include "text/Language.h"
+#include "text/LocalizedLabel.h"
 
 void registerGameScenes(engine::World& world, engine::Console* console) {
     world.addToEveryScene([](engine::World& w) {
-        SaveWarning::build(w, text::isEnglish(text::storedLanguage(w.prefs()))
-                                  ? "Your progress cannot be saved right now"
-                                  : engine::shapeArabic("لا يمكن حفظ تقدمك الآن"));
+        SaveWarning::build(w, "");
+        if (engine::SceneObject* line = w.findAny("SaveWarningText")) {
+            auto* words = line->addComponent<text::LocalizedLabel>();
+            words->arabic = "لا يمكن حفظ تقدمك الآن";
+            words->english = "Your progress cannot be saved right now";
+        }
     });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);

@@ -59,10 +59,8 @@ OpenFalafelRest& restaurant(World& world, std::string name, Vec2 at, std::string
     return *rest;
 }
 
-SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::string_view picture,
-                    const std::string& language) {
-    SceneObject& w = panel(world, std::move(name), &rest.object(), {}, kWindowOrder,
-                           text::localized(picture, language), kWindowSize);
+SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::string_view picture) {
+    SceneObject& w = localize(panel(world, std::move(name), &rest.object(), {}, kWindowOrder, picture, kWindowSize));
     w.setPosition({0.0f, 0.0f});
     rest.CloseWindow = w.ref();
     // The map dims behind an open window, so the window reads as the thing to answer.
@@ -80,9 +78,10 @@ SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::
 
 // The restaurant's name, hung over its roof; its second child, after the window. A tap on the
 // sign opens the restaurant too: the restaurant's collider reaches up over it.
-void sign(World& world, OpenFalafelRest& rest, std::string_view picture, const std::string& language) {
-    node(world, rest.object().name + "Sign", &rest.object(), kSignAt, kBackOrder + 11)
-        .addComponent<engine::SpriteRenderer>(text::localized(picture, language), kSignSize);
+void sign(World& world, OpenFalafelRest& rest, std::string_view picture) {
+    SceneObject& words = node(world, rest.object().name + "Sign", &rest.object(), kSignAt, kBackOrder + 11);
+    words.addComponent<engine::SpriteRenderer>(std::string(picture), kSignSize);
+    localize(words);
     if (auto* collider = rest.object().getComponent<engine::BoxCollider>()) {
         const float bottom = -kRestaurantSize.y * 0.5f, top = kSignAt.y + kSignSize.y * 0.5f;
         collider->size.y = top - bottom;
@@ -90,8 +89,8 @@ void sign(World& world, OpenFalafelRest& rest, std::string_view picture, const s
     }
 }
 
-void buildFalafelWindow(World& world, OpenFalafelRest& rest, const std::string& language) {
-    SceneObject& w = window(world, "FalafelWindow", rest, menuart::kFalafelWindow, language);
+void buildFalafelWindow(World& world, OpenFalafelRest& rest) {
+    SceneObject& w = window(world, "FalafelWindow", rest, menuart::kFalafelWindow);
     button(world, "GoToRest", &w, {0.0f, kWindowButtonsY}, kWindowOrder + 2,
            menuart::kButtonGo, kWordButton, &rest,
            &OpenFalafelRest::GoToRest);
@@ -100,22 +99,21 @@ void buildFalafelWindow(World& world, OpenFalafelRest& rest, const std::string& 
 
 // The grill's window: enter once open; while locked, buy it or watch a video, with the videos
 // still needed in the picture's slot.
-void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads,
-                        const std::string& language, engine::AudioSource& click) {
-    SceneObject& w = window(world, "MashawiWindow", rest, menuart::kMashawiWindow, language);
+void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads, engine::AudioSource& click) {
+    SceneObject& w = window(world, "MashawiWindow", rest, menuart::kMashawiWindow);
     auto* unlock = w.addComponent<UnlockRest>();
     unlock->LevelsButton = button(world, "GoToMashawiRest", &w, {0.0f, kWindowButtonsY}, kWindowOrder + 2,
                                   menuart::kButtonGo, kWordButton,
                                   &rest, &OpenFalafelRest::GoToMashawiRest)
                                .ref();
-    SceneObject& buy = image(world, "buyRestaurants", &w, {-3.2f, kWindowButtonsY}, kWindowOrder + 2,
-                             text::localized(menuart::kButtonBuy, language), kWordButton);
+    SceneObject& buy = localize(image(world, "buyRestaurants", &w, {-3.2f, kWindowButtonsY}, kWindowOrder + 2,
+                                      menuart::kButtonBuy, kWordButton));
     auto* buyer = buy.addComponent<buyRestaurants>();
     buy.addComponent<engine::Button>(kWordButton)->addClick(buyer, &buyRestaurants::buyMashawiRestaurant);
     clickSound(buy, click);
     unlock->BuyButton = buy.ref();
-    SceneObject& watch = image(world, "MashawiAds", &w, {3.2f, kWindowButtonsY}, kWindowOrder + 2,
-                               text::localized(menuart::kButtonWatch, language), kWordButton);
+    SceneObject& watch = localize(image(world, "MashawiAds", &w, {3.2f, kWindowButtonsY}, kWindowOrder + 2,
+                                        menuart::kButtonWatch, kWordButton));
     rewardButton(watch, kWordButton, ads, &AdManager::MashawiID);
     clickSound(watch, click);
     unlock->AdsButton = watch.ref();
@@ -201,9 +199,8 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
     shade.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
     auto* settings = shade.addComponent<GameSettings>();
     settings->LanguagePanel = languagePanel.ref();
-    const std::string language = text::storedLanguage(world.prefs());
-    SceneObject& card = panel(world, "SettingsCard", &shade, {0.0f, -0.3f}, o + 1,
-                              text::localized(menuart::kSettingsPanel, language), {13.4f, 14.6f});
+    SceneObject& card = localize(panel(world, "SettingsCard", &shade, {0.0f, -0.3f}, o + 1,
+                                       menuart::kSettingsPanel, {13.4f, 14.6f}));
     struct Row {
         const char* name;
         engine::Ref<engine::Image> GameSettings::*field;
@@ -226,18 +223,16 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
                click);
     settings->update();  // the rows' pictures before the first frame draws them
 
-    SceneObject& confirm = panel(world, "ResetConfirm", &shade, {}, o + 10,
-                                 text::localized(menuart::kResetConfirm, language), {12.2f, 8.5f});
+    SceneObject& confirm = localize(panel(world, "ResetConfirm", &shade, {}, o + 10,
+                                          menuart::kResetConfirm, {12.2f, 8.5f}));
     // The settings dim behind the question and take no press: only its two answers do.
     panel(world, "ResetConfirmDim", &confirm, {}, o + 9, "", kScreen).getComponent<engine::Image>()->color =
         {0.0f, 0.0f, 0.0f, 0.4f};
-    clickSound(button(world, "ConfirmReset", &confirm, {-3.0f, -2.9f}, o + 11,
-                      text::localized(menuart::kButtonReset, language), kWordButton, settings,
-                      &GameSettings::ConfirmReset),
+    clickSound(localize(button(world, "ConfirmReset", &confirm, {-3.0f, -2.9f}, o + 11, menuart::kButtonReset,
+                               kWordButton, settings, &GameSettings::ConfirmReset)),
                click);
-    clickSound(button(world, "CancelReset", &confirm, {3.0f, -2.9f}, o + 11,
-                      text::localized(menuart::kButtonKeep, language), kWordButton, settings,
-                      &GameSettings::CancelReset),
+    clickSound(localize(button(world, "CancelReset", &confirm, {3.0f, -2.9f}, o + 11, menuart::kButtonKeep,
+                               kWordButton, settings, &GameSettings::CancelReset)),
                click);
     confirm.setActive(false);
     shade.setActive(false);
@@ -247,16 +242,17 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
 
 // While the grill is locked it says so on the map, with its price; once open, its window's words
 // about the lock give way to a welcome.
-void buildGrillLockLook(World& world, OpenFalafelRest& mashawi, const std::string& language) {
+void buildGrillLockLook(World& world, OpenFalafelRest& mashawi) {
     auto* look = mashawi.object().addComponent<GrillLockLook>();
     SceneObject& badge = node(world, "MashawiLockBadge", &mashawi.object(), {0.0f, 0.3f}, kBackOrder + 12);
-    badge.addComponent<engine::SpriteRenderer>(text::localized("Map/GrillLocked", language), Vec2{4.8f, 1.6f});
+    badge.addComponent<engine::SpriteRenderer>("Map/GrillLocked", Vec2{4.8f, 1.6f});
+    localize(badge);
     look->whileLocked.push_back(badge.ref());
     for (const char* words : {"MashawiText", "MashawiText1", "MashawiText2"})
         if (SceneObject* o = world.findAny(words)) look->whileLocked.push_back(o->ref());
     if (SceneObject* window = world.findAny("MashawiWindow")) {
-        SceneObject& open = image(world, "MashawiOpenText", window, {0.0f, -1.0f}, kWindowOrder + 3,
-                                  text::localized("Map/GrillOpen", language), {13.4f, 2.5f});
+        SceneObject& open = localize(image(world, "MashawiOpenText", window, {0.0f, -1.0f}, kWindowOrder + 3,
+                                           "Map/GrillOpen", {13.4f, 2.5f}));
         open.setActive(false);
         look->whenOpen.push_back(open.ref());
     }
@@ -265,7 +261,6 @@ void buildGrillLockLook(World& world, OpenFalafelRest& mashawi, const std::strin
 }  // namespace
 
 void buildWorldMap(World& world) {
-    const std::string language = text::storedLanguage(world.prefs());
     node(world, "BG", nullptr, {}, kBackOrder)
         .addComponent<engine::SpriteRenderer>(std::string(menuart::kMapBackground), kScreen);
     world.createObject("BackgroundMusic").addComponent<BackgroundMusic>(BackgroundMusic::kMap);
@@ -279,16 +274,16 @@ void buildWorldMap(World& world) {
                                           menuart::kMashawiRest, sounds);
     falafel.rest2Panel = mashawi.object().ref();
     mashawi.rest1Panel = falafel.object().ref();
-    buildFalafelWindow(world, falafel, language);
-    buildMashawiWindow(world, mashawi, *ads, language, *sounds.click);
-    sign(world, falafel, menuart::kFalafelSign, language);
-    sign(world, mashawi, menuart::kMashawiSign, language);
+    buildFalafelWindow(world, falafel);
+    buildMashawiWindow(world, mashawi, *ads, *sounds.click);
+    sign(world, falafel, menuart::kFalafelSign);
+    sign(world, mashawi, menuart::kMashawiSign);
 
     buildTotals(world, *ads, *sounds.click);
     buildLanguageChoice(world, *sounds.click);
-    buildCurrencyShop(world, language, *sounds.open, *sounds.click);
+    buildCurrencyShop(world, *sounds.open, *sounds.click);
     addMapLabels(world);
-    buildGrillLockLook(world, mashawi, language);
+    buildGrillLockLook(world, mashawi);
     buildWorldTutorial(world);
 }
 

@@ -26,7 +26,7 @@ fi
 target=$1
 seconds=${2:-600}
 case $target in
-  level_design) seeds=scenes/levels/hummus ;;
+  level_design) seeds="scenes/levels/hummus scenes/levels/grill" ;;
   console) seeds=tests/e2e ;;
   prefs_file) seeds=tests/fuzz/corpus/prefs_file ;;
   *) echo "unknown target $target (level_design, console, prefs_file)" >&2; exit 2 ;;
@@ -36,4 +36,4 @@ jobs=$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))
 "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=15 -rss_limit_mb=2560 \
   -print_final_stats=1 -jobs="$jobs" -workers="$jobs" \
   -artifact_prefix="build-fuzz/fuzz-crashes/$target-" \
-  "build-fuzz/fuzz-corpus/$target" "$seeds" "tests/fuzz/regressions/$target"
+  "build-fuzz/fuzz-corpus/$target" $seeds "tests/fuzz/regressions/$target"

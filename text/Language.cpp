@@ -9,6 +9,13 @@ std::string storedLanguage(const engine::PrefStore& prefs) {
     return keys::read(prefs, keys::Language);
 }
 
+bool reread(std::string& language, const engine::PrefStore& prefs) {
+    std::string now = storedLanguage(prefs);
+    if (now == language) return false;
+    language = std::move(now);
+    return true;
+}
+
 std::string localized(std::string_view path, std::string_view language) {
     return isEnglish(language) ? engine::englishVariant(path) : std::string(path);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The shape shared by `ChangeLang` and `TranslateImages`: an image that shows its Arabic or
-// English picture by its scene-object name. The name and the language are taken once, on
-// creation; every frame the picture of the row named by the object goes on the object's own UI
-// image. A name outside the table (compared exactly) leaves the scene's picture.
+// English picture by its scene-object name. The name is taken on creation, the language on
+// creation and again every frame (a new choice shows at once); every frame the picture of the
+// row named by the object goes on the object's own UI image. A name outside the table (compared
+// exactly) leaves the scene's picture.
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     }
 
 private:
+    void choosePath();
+
     std::string_view path_;  // the picture of this name and language; empty when none
 };
 
@@ -45,13 +48,19 @@ template <class T>
 void LocalizedImage<T>::onCreate() {
     Myname = this->object().name;
     language = storedLanguage(this->world().prefs());
-    const TranslatedImage* row = findRow(T::kTable, Myname);
-    path_ = !row ? std::string_view{} : isEnglish(language) ? row->english : row->arabic;
+    choosePath();
     update();  // an image shown in the middle of a frame is drawn right at once
 }
 
 template <class T>
+void LocalizedImage<T>::choosePath() {
+    const TranslatedImage* row = findRow(T::kTable, Myname);
+    path_ = !row ? std::string_view{} : isEnglish(language) ? row->english : row->arabic;
+}
+
+template <class T>
 void LocalizedImage<T>::update() {
+    if (reread(language, this->world().prefs())) choosePath();
     if (path_.empty()) return;
     if (auto* image = this->object().template getComponent<engine::Image>();
         image && image->sprite != path_)

@@ -55,13 +55,22 @@ void TextFixer::onCreate() {
     FixText();
     Myname = object().name;
     language = text::storedLanguage(world().prefs());
-    caption_ = text::isEnglish(language) ? captionFor(Myname) : nullptr;
-    update();  // a label shown in the middle of a frame reads right at once
+    showLanguage();  // a label shown in the middle of a frame reads right at once
 }
 
 void TextFixer::update() {
-    if (caption_)
-        if (engine::Text* label = myText.get()) label->setText(std::string(caption_->english));
+    if (text::reread(language, world().prefs()) || caption_) showLanguage();
+}
+
+void TextFixer::showLanguage() {
+    caption_ = text::isEnglish(language) ? captionFor(Myname) : nullptr;
+    engine::Text* label = myText.get();
+    if (!label) return;
+    if (!caption_) {
+        if (label->text() != TextHolder) label->setText(TextHolder);
+    } else if (label->text() != caption_->english) {
+        label->setText(std::string(caption_->english));
+    }
 }
 
 void TextFixer::FixText() {

@@ -4,7 +4,9 @@
 // its wrapped lines are stacked bottom line first: a renderer that draws lines top-down and
 // glyphs left to right then reads right to left, first line at the top. Every line ends with
 // a line-feed. In English a label whose object name has a caption shows the caption instead,
-// set again every frame; any other label keeps its fixed Arabic text.
+// set again every frame; any other label keeps its fixed Arabic text. The language is read
+// again every frame, so a label on screen turns with a new choice, back to its fixed Arabic
+// text too.
 //
 // A paragraph may wrap into more lines than the 30 the line store was made for: the store
 // grows and the label keeps every line (a log line says so), since cutting would lose words.
@@ -48,5 +50,7 @@ public:
     static const Caption* captionFor(std::string_view name);
 
 private:
+    void showLanguage();  // the caption of `language`, or the fixed Arabic text
+
     const Caption* caption_ = nullptr;  // this label's English caption, when it shows one
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The language panel's buttons. Picking a language only stores it: the panel stays open until
-// the player closes it, and each picture takes the new language when its scene is next loaded.
+// the player closes it, and every word and picture in view turns to the new language at once.
 #include "engine/Component.h"
 #include "engine/Handle.h"
 

@@ -13,7 +13,9 @@ void WorldTut1::onCreate() {
 
 void WorldTut1::update() {
     engine::PrefStore& prefs = world().prefs();
-    language = text::storedLanguage(prefs);
+    // The picture on screen turns with a new choice of language.
+    if (text::reread(language, prefs) && step >= 1)
+        tutorials::showHint(TutImage.get(), step == 1 ? "Tut01" : "Tut02", language);
     TutCheck = keys::read(prefs, keys::WorldTut1);
     if (TutCheck == 0 && prefs.hasKey(keys::Language.name)) {
         step = 1;

@@ -2,7 +2,8 @@
 // The world map's tutorial, once in the life of the saved progress: the first frame on the map
 // with a language chosen shows the first picture and writes "WorldTut1" at once, so leaving
 // the map early ends it for good. A tap shows the second, big picture (it becomes step 3 in the
-// next frame, so a second tap in the same frame does nothing); a tap on that ends it.
+// next frame, so a second tap in the same frame does nothing); a tap on that ends it. The
+// picture shown turns with a new choice of language.
 #include <string>
 
 #include "engine/Component.h"

@@ -126,6 +126,7 @@ void addGrill(Registry&);
 void addFeedback(Registry&);
 void addAppIcon(Registry&);
 void addSettings(Registry&);
+void addDecor(Registry&);
 // The scalable application icon (Icon/App*.png are its bitmaps); false if it can't be written.
 bool writeAppIconSvg(const std::string& file);
 

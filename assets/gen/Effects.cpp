@@ -30,15 +30,17 @@ void sparkle(cairo_t* cr) {
     fillOnly(cr, pal::white);
 }
 
+// Three chunky pieces a particle, so that a burst reads as confetti on a phone, not as specks.
 void confetti(cairo_t* cr) {
-    const Rgb colors[] = {pal::red, pal::green, pal::blue, pal::gold, pal::purple, pal::orange};
+    const Rgb colors[] = {pal::red, pal::blue, pal::gold};
+    const double at[][2] = {{30, 28}, {78, 40}, {44, 74}};
     unsigned seed = 3;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, 20 + (i % 3) * 44, 22 + (i / 3) * 44);
+        cairo_translate(cr, at[i][0], at[i][1]);
         cairo_rotate(cr, rnd(seed) * M_PI);
-        roundRect(cr, -14, -7, 28, 14, 3);
-        fillOnly(cr, colors[i]);
+        roundRect(cr, -18, -8, 36, 16, 4);
+        fillOutlined(cr, colors[i], 2);
         cairo_restore(cr);
     }
 }
@@ -48,7 +50,7 @@ void confetti(cairo_t* cr) {
 void addEffects(Registry& reg) {
     reg.add("Particles/Steam", 128, 128, puff);
     reg.add("Particles/Sparkle", 64, 64, sparkle);
-    reg.add("Particles/Confetti", 128, 96, confetti);
+    reg.add("Particles/Confetti", 112, 104, confetti);
     reg.add("Particles/Coin", 48, 48, [](cairo_t* cr) { coin(cr, 24, 24, 20); });
 }
 

@@ -84,6 +84,24 @@ void readyRing(cairo_t* cr, int step) {
     strokeOnly(cr, pal::white, 22);
 }
 
+// The dark track a cooking station's progress ring fills, around a pale face: the fryer or a tea
+// pot is still busy.
+void cookingTrack(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 100, 100, 86, 0, 2 * M_PI);
+    strokeOnly(cr, hex(0x2a1a10), 26, 0.6);
+    ellipse(cr, 100, 100, 66, 66);
+    fillOnly(cr, pal::cream, 0.85);
+    // A small flame: the station is on.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 100, 58);
+    cairo_curve_to(cr, 128, 90, 132, 118, 100, 140);
+    cairo_curve_to(cr, 68, 118, 72, 90, 100, 58);
+    fillShaded(cr, pal::orange, 58, 140, 4);
+    ellipse(cr, 100, 118, 12, 16);
+    fillOnly(cr, pal::lemon);
+}
+
 // A warm golden halo around a customer's bust: where a held dish will go.
 void targetGlow(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, 432, 600);
@@ -171,6 +189,7 @@ void addFeedback(Registry& reg) {
     reg.addLocalized("GUI/NewBadge", 240, 80, newBadge);
     reg.add("GUI/WrongCross", 160, 160, wrongCross);
     reg.add("GUI/ReadyTick", 200, 200, readyTick);
+    reg.add("GUI/CookingTrack", 200, 200, cookingTrack);
     for (int step = 1; step <= kReadyRingSteps; ++step)
         reg.add("GUI/ReadyRing" + std::to_string(step), 200, 200, [step](cairo_t* cr) { readyRing(cr, step); });
     reg.addLocalized("GUI/LevelUpNotice", 600, 200, levelUpNotice);

@@ -36,31 +36,38 @@ void pausePanel(cairo_t* cr, Lang l) {
     ribbon(cr, 450, 70, 620, 110, pal::orange, pick({"إيقاف مؤقت", "Paused"}, l), 60);
 }
 
+// A tall card that stands beside the results screen: the new player level in the badge (its
+// number is a live label) and the gift it brought, each amount on a slot.
 void levelUpPanel(cairo_t* cr, Lang l) {
-    card(cr, 0, 40, 800, 600);
-    ribbon(cr, 400, 70, 560, 110, pal::purple, pick({"مستوى جديد!", "Level up!"}, l), 58);
-    star(cr, 400, 230, 90, 66, 10);
-    fillShaded(cr, pal::purple, 140, 320);
-    starShape(cr, 400, 232, 56, true);
-    text(cr, pick({"هديتك", "Your gift"}, l), 400, 352, inkStyle(44));
-    coin(cr, 200, 430, 36);
-    slot(cr, 440, 430, 380, 76);
-    gem(cr, 200, 520, 34);
-    slot(cr, 440, 520, 380, 76);
+    card(cr, 0, 40, 480, 680);
+    ribbon(cr, 240, 84, 440, 100, pal::purple, pick({"مستوى جديد!", "Level up!"}, l), 50);
+    text(cr, pick({"مستوى اللاعب", "Player level"}, l), 240, 178, inkStyle(40), 420, 56);
+    star(cr, 240, 300, 104, 76, 10);
+    fillShaded(cr, pal::purple, 196, 404);
+    ellipse(cr, 240, 302, 62, 62);
+    fillOnly(cr, hex(0x4a2e70));
+    text(cr, pick({"هديتك", "Your gift"}, l), 240, 446, inkStyle(40), 420, 56);
+    const bool en = l == Lang::En;
+    const double icon = en ? 90 : 390, number = en ? 290 : 190;
+    coin(cr, icon, 530, 34);
+    slot(cr, number, 530, 270, 70);
+    gem(cr, icon, 626, 32);
+    slot(cr, number, 626, 270, 70);
 }
 
+// "Goal", the coin and the slot for the money along the top; under them, across the whole
+// banner and large enough to read on a phone, that the money shown is the first star's.
 void goalBanner(cairo_t* cr, Lang l) {
-    roundRect(cr, 6, 16, 548, 148, 40);
-    fillShaded(cr, pal::teal, 16, 164);
-    text(cr, pick({"الهدف", "Goal"}, l), 120, 70, titleStyle(46), 190, 70);
-    // The money shown is the first star's: the banner says so under its title.
-    star(cr, 44, 128, 17, 7);
+    roundRect(cr, 6, 10, 548, 180, 44);
+    fillShaded(cr, pal::teal, 10, 190);
+    text(cr, pick({"الهدف", "Goal"}, l), 120, 66, titleStyle(54), 200, 76);
+    coin(cr, 262, 66, 34);
+    slot(cr, 414, 66, 240, 86);
+    star(cr, 70, 146, 22, 9);
     fillOutlined(cr, pal::gold, 2);
-    TextStyle small = titleStyle(24);
-    small.strokeWidth = 3;
-    text(cr, pick({"للنجمة الأولى", "for the 1st star"}, l), 135, 128, small, 150, 36);
-    coin(cr, 250, 90, 34);
-    slot(cr, 410, 90, 250, 84);
+    TextStyle small = titleStyle(40);
+    small.strokeWidth = 4;
+    text(cr, pick({"للنجمة الأولى", "for the 1st star"}, l), 300, 146, small, 420, 50);
 }
 
 const Words kResultRows[] = {
@@ -105,32 +112,36 @@ void resultIcon(cairo_t* cr, int row, double x, double y) {
     }
 }
 
+// From the top: the title's ribbon, the level's name on a dark plaque (a live label), the three
+// star places, room for the live goal bar and its line, the six rows, the buttons' band.
 void resultsScreen(cairo_t* cr, Lang l) {
     card(cr, 0, 40, 1300, 1000);
     ribbon(cr, 650, 70, 760, 120, pal::green, "", 64);
+    roundRect(cr, 470, 134, 360, 50, 25);
+    fillOnly(cr, hex(0x4a2e20), 0.85);
     for (int i = 0; i < 3; ++i) {
-        ellipse(cr, 450 + i * 200, 220, 82, 82);
+        ellipse(cr, 450 + i * 200, 262, 76, 76);
         fillOnly(cr, hex(0xd9c09a));
-        starShape(cr, 450 + i * 200, 222, 70, false);
+        starShape(cr, 450 + i * 200, 264, 64, false);
     }
     const bool en = l == Lang::En;
     const auto mirrored = [en](double x) { return en ? x : 1300 - x; };
     for (int i = 0; i < 6; ++i) {
-        const double y = 370 + i * 80;
+        const double y = 490 + i * 62;
         const double ix = mirrored(160);
-        roundRect(cr, 110, y - 34, 1080, 68, 24);
+        roundRect(cr, 110, y - 28, 1080, 56, 22);
         fillOnly(cr, i % 2 ? hex(0xf6dcb0) : hex(0xf1d09c));
         resultIcon(cr, i, ix, y);
         if (i == 3 || i == 4) {
-            ellipse(cr, ix, y, 24, 24);
-            fillShaded(cr, i == 3 ? pal::green : pal::red, y - 24, y + 24, 3);
+            ellipse(cr, ix, y, 22, 22);
+            fillShaded(cr, i == 3 ? pal::green : pal::red, y - 22, y + 22, 3);
             cairo_new_path(cr);
-            if (i == 3) cairo_arc(cr, ix, y + 2, 12, 0.2, M_PI - 0.2);
-            else cairo_arc(cr, ix, y + 16, 12, M_PI + 0.3, 2 * M_PI - 0.3);
+            if (i == 3) cairo_arc(cr, ix, y + 2, 11, 0.2, M_PI - 0.2);
+            else cairo_arc(cr, ix, y + 15, 11, M_PI + 0.3, 2 * M_PI - 0.3);
             strokeOnly(cr, pal::white, 4);
         }
-        text(cr, pick(kResultRows[i], l), mirrored(450), y, inkStyle(40), 500, 60);
-        slot(cr, mirrored(960), y, 400, 58);
+        text(cr, pick(kResultRows[i], l), mirrored(450), y, inkStyle(36), 500, 52);
+        slot(cr, mirrored(960), y, 400, 52);
     }
     roundRect(cr, 40, 880, 1220, 130, 40);
     fillOnly(cr, hex(0xe8c996), 0.7);
@@ -253,8 +264,8 @@ void levelButton(cairo_t* cr, bool locked, Rgb c = pal::teal) {
 
 void addPanels(Registry& reg) {
     reg.addLocalized("GUI/PauseMenu", 900, 760, pausePanel);
-    reg.addLocalized("GUI/LvlUp", 800, 640, levelUpPanel);
-    reg.addLocalized("GUI/GoalA", 560, 180, goalBanner);
+    reg.addLocalized("GUI/LvlUp", 480, 720, levelUpPanel);
+    reg.addLocalized("GUI/GoalA", 560, 200, goalBanner);
     reg.addLocalized("GUI/finishScreenBG", 1300, 1040, resultsScreen);
     reg.addLocalized("IAP/GoldWord", 340, 110, [](cairo_t* cr, Lang l) { wordPicture(cr, {"ذهب", "Gold"}, l, pal::gold); });
     reg.addLocalized("IAP/DiamondsWord", 340, 110, [](cairo_t* cr, Lang l) { wordPicture(cr, {"ألماس", "Diamonds"}, l, pal::diamond); });

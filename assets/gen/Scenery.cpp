@@ -36,30 +36,6 @@ void archWindow(cairo_t* cr, double x, double y, double w, double h) {
     strokeOnly(cr, pal::woodDark, 6);
 }
 
-void lantern(cairo_t* cr, double x, double y) {
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x, y - 40);
-    strokeOnly(cr, pal::ink, 3);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x - 20, y - 40);
-    cairo_line_to(cr, x + 20, y - 40);
-    cairo_line_to(cr, x + 30, y);
-    cairo_line_to(cr, x + 18, y + 40);
-    cairo_line_to(cr, x - 18, y + 40);
-    cairo_line_to(cr, x - 30, y);
-    cairo_close_path(cr);
-    fillShaded(cr, pal::gold, y - 40, y + 40);
-    ellipse(cr, x, y, 12, 20);
-    fillOnly(cr, {1, 0.97, 0.8}, 0.9);
-    ellipse(cr, x, y + 10, 90, 60);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y + 10, 0, x, y + 10, 90);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.5, 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.5, 0);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 void tileBand(cairo_t* cr, double y, double h, Rgb a, Rgb b) {
     cairo_rectangle(cr, 0, y, W, h);
     fillOnly(cr, a);
@@ -91,9 +67,7 @@ void hummusBackground(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     for (int i = 0; i < 5; ++i) archWindow(cr, 110 + i * 390, 40, 190, 250);
-    // The lanterns hang halfway between the seats (x -8, 0 and 8), in the gaps between the
-    // customers' speech bubbles.
-    for (int i = 0; i < 3; ++i) lantern(cr, 528 + i * 432, 90);
+    // The lamps, plants and furniture are the dining room's own pieces (the restaurant upgrades).
     tileBand(cr, 300, 46, pal::tile, hex(0xf2c14e));
     // The kitchen worktop where the stations stand.
     cairo_rectangle(cr, 0, 346, W, H - 346);
@@ -136,22 +110,20 @@ void grillBackground(cairo_t* cr) {
             roundRect(cr, x + 3, row * 34 + 3, 74, 28, 5);
             strokeOnly(cr, hex(0xa5502f), 2.5, 0.35);
         }
-    // A window behind each seat (x -12, -4, 4, 12); the lanterns hang low halfway between the
-    // seated customers (who sit half a unit short of their seats: x -8.5, -0.5, 7.5), between
-    // their side bubbles, on chains that pass between the bubbles above their heads.
+    // A window behind each seat (x -12, -4, 4, 12); the lamps and furniture are the dining
+    // room's own pieces (the restaurant upgrades).
     for (int i = 0; i < 4; ++i) archWindow(cr, 213 + i * 432, 50, 200, 240);
-    for (int i = 0; i < 3; ++i) lantern(cr, 501 + i * 432, 196);
-    // Strings of dried red peppers at both ends of the wall, on pegs under the clock and the
-    // pause button.
+    // Strings of dried red peppers high on the wall, beside the clock and the pause button and
+    // clear of the first and last customers' bubbles (the corners below are the plants').
     for (int i = 0; i < 2; ++i) {
-        const double x = 90 + i * 1740;
-        ellipse(cr, x, 150, 7, 7);
+        const double x = 173 + i * 1527;
+        ellipse(cr, x, 20, 7, 7);
         fillOutlined(cr, pal::woodDark, 2);
-        cairo_move_to(cr, x, 150);
-        cairo_line_to(cr, x, 268);
+        cairo_move_to(cr, x, 20);
+        cairo_line_to(cr, x, 138);
         strokeOnly(cr, pal::ink, 3);
         for (int k = 0; k < 5; ++k) {
-            const double y = 160 + k * 24, side = k % 2 ? 1 : -1;
+            const double y = 30 + k * 24, side = k % 2 ? 1 : -1;
             cairo_new_path(cr);
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + side * 22, y + 2, x + side * 30, y + 14, x + side * 34, y + 30);

@@ -4,9 +4,11 @@
 // because both menus show the same pictures; the grill's own ones under "MashawiSprites/".
 // No picture carries the level's stars: the page draws them live under it, from the same level
 // the button's stars read (a place upgrade's picture serves two levels).
+#include <algorithm>
 #include <cmath>
 
 #include "Art.h"
+#include "Decor.h"
 #include "Food.h"
 #include "GrillFood.h"
 #include "upgrades/UpgradeRules.h"
@@ -120,135 +122,6 @@ TextStyle ink(double px) {
     return st;
 }
 
-// --- the restaurant's furniture, drawn in a 300 x 300 box around (0, 0) ---
-void lamp(cairo_t* cr) {
-    cairo_move_to(cr, 0, -150);
-    cairo_line_to(cr, 0, -70);
-    strokeOnly(cr, pal::ink, 5);
-    for (int i = 0; i < 9; ++i) {
-        const double a = M_PI * (0.15 + 0.7 * i / 8.0);
-        cairo_move_to(cr, std::cos(a) * 80, 10 + std::sin(a) * 80);
-        cairo_line_to(cr, std::cos(a) * 130, 10 + std::sin(a) * 130);
-        strokeOnly(cr, pal::gold, 8, 0.6);
-    }
-    ellipse(cr, 0, 10, 34, 34);
-    fillOnly(cr, hex(0xfff3b0));
-    cairo_new_path(cr);
-    cairo_move_to(cr, -100, 10);
-    cairo_curve_to(cr, -96, -80, 96, -80, 100, 10);
-    cairo_close_path(cr);
-    fillShaded(cr, pal::teal, -70, 10);
-    for (int i = -2; i <= 2; ++i) {
-        ellipse(cr, i * 34, -14 - (2 - std::abs(i)) * 6, 8, 8);
-        fillOnly(cr, pal::gold);
-    }
-}
-
-void plant(cairo_t* cr) {
-    const double leaves[][3] = {{-60, -60, -0.8}, {60, -60, 0.8}, {-30, -110, -0.3}, {30, -110, 0.3},
-                                {0, -130, 0}, {-80, -10, -1.2}, {80, -10, 1.2}};
-    for (const auto& l : leaves) {
-        cairo_move_to(cr, 0, 20);
-        cairo_line_to(cr, l[0] * 0.7, l[1] * 0.7);
-        strokeOnly(cr, hex(0x3d7a2e), 6);
-        leaf(cr, l[0], l[1], 90, l[2] - M_PI / 2, hex(0x4fa83d));
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, -70, 20);
-    cairo_line_to(cr, -52, 130);
-    cairo_line_to(cr, 52, 130);
-    cairo_line_to(cr, 70, 20);
-    cairo_close_path(cr);
-    fillShaded(cr, pal::terracotta, 20, 130);
-    roundRect(cr, -80, 8, 160, 28, 10);
-    fillOutlined(cr, lighter(pal::terracotta, 0.15));
-}
-
-void chair(cairo_t* cr) {
-    roundRect(cr, -70, -140, 20, 270, 8);
-    fillOutlined(cr, pal::woodDark);
-    roundRect(cr, 60, -10, 20, 140, 8);
-    fillOutlined(cr, pal::woodDark);
-    roundRect(cr, -56, -10, 20, 140, 8);
-    fillOutlined(cr, pal::woodDark);
-    roundRect(cr, -80, -20, 170, 30, 10);
-    fillShaded(cr, pal::wood, -20, 10);
-    roundRect(cr, -64, -136, 24, 110, 8);
-    fillShaded(cr, pal::red, -136, -26);
-    for (double y : {-110.0, -70.0}) {
-        cairo_move_to(cr, -62, y);
-        cairo_line_to(cr, -42, y);
-        strokeOnly(cr, pal::cream, 4);
-    }
-    roundRect(cr, -70, -34, 150, 20, 8);
-    fillOutlined(cr, pal::red);
-}
-
-void speaker(cairo_t* cr) {
-    roundRect(cr, -80, -130, 160, 260, 24);
-    fillShaded(cr, hex(0x3d3a3a), -130, 130);
-    const double cones[][2] = {{-60, 30}, {40, 56}};
-    for (const auto& r : cones) {
-        ellipse(cr, 0, r[0], r[1], r[1]);
-        fillShaded(cr, hex(0x6b6767), r[0] - r[1], r[0] + r[1], 4);
-        ellipse(cr, 0, r[0], r[1] * 0.4, r[1] * 0.4);
-        fillOnly(cr, hex(0x2a2727));
-    }
-    for (int i = 0; i < 2; ++i) {
-        const double x = 100 + i * 30, y = -90 + i * 60;
-        ellipse(cr, x, y, 13, 10);
-        fillOnly(cr, pal::orange);
-        cairo_move_to(cr, x + 12, y);
-        cairo_line_to(cr, x + 12, y - 50);
-        cairo_line_to(cr, x + 30, y - 40);
-        strokeOnly(cr, pal::orange, 6);
-    }
-}
-
-void tv(cairo_t* cr) {
-    cairo_move_to(cr, -40, 120);
-    cairo_line_to(cr, 0, 80);
-    cairo_line_to(cr, 40, 120);
-    strokeOnly(cr, pal::ink, 10);
-    roundRect(cr, -140, -110, 280, 190, 20);
-    fillShaded(cr, hex(0x33302f), -110, 80);
-    roundRect(cr, -124, -94, 248, 158, 10);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, -94, 0, 64);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.5, 0.8, 0.95);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.45, 0.75, 0.4);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    ellipse(cr, 20, 20, 24, 24);
-    fillOutlined(cr, pal::white, 3);
-    star(cr, 20, 20, 12, 6, 5);
-    fillOnly(cr, pal::ink);
-    cairo_rectangle(cr, -124, 24, 248, 40);
-    fillOnly(cr, hex(0x5aa04a), 0.6);
-}
-
-void table(cairo_t* cr) {
-    roundRect(cr, -14, -10, 28, 140, 8);
-    fillOutlined(cr, pal::woodDark);
-    ellipse(cr, 0, 128, 70, 14);
-    fillOutlined(cr, pal::woodDark);
-    ellipse(cr, 0, -20, 140, 46);
-    fillShaded(cr, pal::wood, -66, 26);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -140, -20);
-    cairo_curve_to(cr, -130, 40, 130, 40, 140, -20);
-    cairo_line_to(cr, 110, 60);
-    cairo_curve_to(cr, 60, 76, -60, 76, -110, 60);
-    cairo_close_path(cr);
-    fillShaded(cr, pal::white, -20, 76);
-    for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, i * 44, 20);
-        cairo_line_to(cr, i * 50, 66);
-        strokeOnly(cr, pal::red, 6, 0.7);
-    }
-    teaGlass(cr, -40, -60, true);
-}
-
 void breadStack(cairo_t* cr, Base base) {
     for (int k = 0; k < 3; ++k) drawProduct(cr, base, Toppings{}, 0, 44 - k * 34, 1.15);
 }
@@ -329,7 +202,18 @@ void skewerPair(cairo_t* cr, Meat m) {
     skewer(cr, m, Cook::Cooked, 36, 0, 0.95, 0.45);
 }
 
-// `level` (0 to 3) sets how many places of a grill burn.
+// A piece of the dining room as the room shows it at `level`, fitted into the 300 x 300 box; an
+// upgrade whose piece the room does not have yet shows the first step's, the one to buy.
+void furniture(cairo_t* cr, Decor d, int level) {
+    const DecorBox box = decorBox(d);
+    const double fit = 300.0 / std::max(box.w, box.h) * (box.w < 200 && box.h < 200 ? 1.3 : 1.0);
+    cairo_save(cr);
+    cairo_scale(cr, fit, fit);
+    drawDecor(cr, d, std::clamp(level, box.firstStep, 3));
+    cairo_restore(cr);
+}
+
+// `level` (0 to 3) sets how many places of a grill burn; the restaurant's furniture shows its step.
 void illustrate(cairo_t* cr, Illus i, double cx, double cy, double s, int level = 3) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -385,12 +269,12 @@ void illustrate(cairo_t* cr, Illus i, double cx, double cy, double s, int level 
                 strokeOnly(cr, pal::metal, 9);
             }
             break;
-        case Illus::Lights: lamp(cr); break;
-        case Illus::Plants: plant(cr); break;
-        case Illus::Chairs: chair(cr); break;
-        case Illus::Speakers: speaker(cr); break;
-        case Illus::TV: tv(cr); break;
-        case Illus::Tables: table(cr); break;
+        case Illus::Lights: furniture(cr, Decor::Lamp, level); break;
+        case Illus::Plants: furniture(cr, Decor::Plant, level); break;
+        case Illus::Chairs: furniture(cr, Decor::Chair, level); break;
+        case Illus::Speakers: furniture(cr, Decor::Speaker, level); break;
+        case Illus::TV: furniture(cr, Decor::TV, level); break;
+        case Illus::Tables: furniture(cr, Decor::Table, level); break;
         case Illus::MeatGrill:
         case Illus::VegGrill: {
             const bool meat = i == Illus::MeatGrill;

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
                      art::addHud, art::addPanels, art::addButtons, art::addUpgrades,
                      art::addTutorials, art::addEffects, art::addMonetization,
                      art::addGrillFood, art::addGrill, art::addAppIcon, art::addSettings,
-                     art::addFeedback})
+                     art::addFeedback, art::addDecor})
         add(reg);
     const auto& jobs = reg.jobs();
     auto clips = snd::allClips();
@@ -79,12 +79,16 @@ int main(int argc, char** argv) {
     for (const auto& c : clips) manifest.insert("sound " + c.name);
 
     std::mutex errMutex;
-    fs::create_directories(out / "sounds" / "Music");
+    for (const char* place : {"Map", "Hummus", "Grill"}) {
+        fs::create_directories(out / "sounds" / "Music" / place);
+        std::error_code ec;  // each place's music was one file before its sections
+        fs::remove(out / "sounds" / "Music" / (std::string(place) + ".wav"), ec);
+    }
     parallelFor(jobs.size() + clips.size(), [&](size_t i) {
         const bool ok = i < jobs.size()
                             ? render(jobs[i], out)
                             : snd::writeWav((out / "sounds" / (clips[i - jobs.size()].name + ".wav")).string(),
-                                            clips[i - jobs.size()].make());
+                                            clips[i - jobs.size()].make(), clips[i - jobs.size()].rate);
         if (!ok) {
             std::lock_guard lock(errMutex);
             std::fprintf(stderr, "fk_artgen: could not write item %zu\n", i);

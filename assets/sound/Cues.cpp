@@ -1,5 +1,6 @@
-// The short cues that tell the player what just happened in a level: a drop that was not taken,
-// the clock running low, a player level reached while playing.
+// The short cues that tell the player what just happened: a drop that was not taken, the clock
+// running low, a player level reached while playing, the fryer's and a tea pot's cooking done, a
+// goal star won during a level, a purchase.
 #include <cmath>
 
 #include "Synth.h"
@@ -45,6 +46,41 @@ Buffer levelUp() {
     return done(b, 0.8);
 }
 
+// The fryer's basket lifted: the sizzle dies away under a bright double ding.
+Buffer falafelReady() {
+    Noise n(31);
+    Biquad hp = Biquad::highPass(2500, 0.7);
+    Buffer b = render(0.7, [&](double t) { return 0.25 * hp(n.white()) * std::exp(-t / 0.12); });
+    mixInto(b, chime(noteHz(84), 0.45), 0.05, 0.7);
+    mixInto(b, chime(noteHz(91), 0.5), 0.16, 0.6);
+    return done(b, 0.75);
+}
+
+// A full tea glass: a spoon's light clink on the glass, twice.
+Buffer teaReady() {
+    Buffer b = silence(0.6);
+    for (int i = 0; i < 2; ++i)
+        mixInto(b, strike({{2650, 0.8, 0.12}, {5310, 0.35, 0.06}, {7900, 0.15, 0.03}}, 0.4), 0.13 * i, 0.8 - 0.2 * i);
+    return done(b, 0.7);
+}
+
+// A goal star won during the level: a sparkle of two quick high chimes rising to a held one.
+Buffer goalStar() {
+    Buffer b = silence(1.0);
+    const int notes[] = {88, 91, 96};
+    for (int i = 0; i < 3; ++i) mixInto(b, chime(noteHz(notes[i]), i == 2 ? 0.8 : 0.3), 0.07 * i, i == 2 ? 0.8 : 0.5);
+    return done(b, 0.75);
+}
+
+// Something bought: coins dropping into a till and a warm chord.
+Buffer purchase() {
+    Buffer b = silence(0.9);
+    for (int i = 0; i < 4; ++i)
+        mixInto(b, strike({{3100.0 + 180 * i, 0.7, 0.05}, {6400.0 + 300 * i, 0.3, 0.03}}, 0.15), 0.05 * i, 0.5);
+    for (int note : {67, 71, 74}) mixInto(b, chime(noteHz(note), 0.6), 0.22, 0.45);
+    return done(b, 0.75);
+}
+
 }  // namespace
 
 std::vector<Clip> cueClips() {
@@ -52,6 +88,10 @@ std::vector<Clip> cueClips() {
         {"WrongDrop", wrongDrop},
         {"LowTime", lowTime},
         {"LevelUp", levelUp},
+        {"FalafelReady", falafelReady},
+        {"TeaReady", teaReady},
+        {"GoalStar", goalStar},
+        {"Purchase", purchase},
     };
 }
 

@@ -111,6 +111,16 @@ Buffer pop() {
     }));
 }
 
+// A star landing on the results: a bright pop under a bell note, one step higher for each star.
+Buffer starLanding(int star) {
+    const int notes[3] = {84, 88, 91};
+    Buffer b = silence(0.9);
+    mixInto(b, pop(), 0.0, 0.5);
+    mixInto(b, chime(noteHz(notes[star]), 0.8), 0.01, 0.6);
+    mixInto(b, chime(noteHz(notes[star] + 12), 0.4), 0.03, 0.2);
+    return finished(b);
+}
+
 Buffer failure() {
     // The classic descending "wah wah wah waah".
     Buffer b = silence(2.0);
@@ -139,14 +149,6 @@ Buffer click() {
                                bp(n.white()) * envAD(t, 0.0003, 0.004);
                     }),
                     0.7);
-}
-
-Buffer upgrade() {
-    Buffer b = silence(1.2);
-    const int notes[] = {72, 76, 79, 84, 88};
-    for (int k = 0; k < 5; ++k) mixInto(b, chime(noteHz(notes[k]), 0.7), k * 0.08, 0.8);
-    mixInto(b, chime(noteHz(96), 0.6), 0.4, 0.3);
-    return finished(b);
 }
 
 Buffer burning() {
@@ -287,9 +289,11 @@ std::vector<Clip> allClips() {
         {"Coins", coins},
         {"Fanfare", fanfare},
         {"Pop", pop},
+        {"ResultStar1", [] { return starLanding(0); }},
+        {"ResultStar2", [] { return starLanding(1); }},
+        {"ResultStar3", [] { return starLanding(2); }},
         {"Failure", failure},
         {"Click", click},
-        {"Upgrade", upgrade},
         {"Burning", burning},
         {"Whoosh", whoosh},
         {"BreadTake", breadTake},

@@ -151,7 +151,21 @@ Buffer chime(double freq, double seconds) {
 
 double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-bool writeWav(const std::string& file, Buffer samples) {
+bool writeWav(const std::string& file, Buffer samples, int rate) {
+    if (rate < kRate && rate > 0) {
+        const int step = kRate / rate;
+        Biquad a = Biquad::lowPass(rate * 0.42), b = Biquad::lowPass(rate * 0.42);
+        Buffer reduced;
+        reduced.reserve(samples.size() / static_cast<size_t>(step) + 1);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const float v = static_cast<float>(b(a(samples[i])));
+            if (i % static_cast<size_t>(step) == 0) reduced.push_back(v);
+        }
+        samples = std::move(reduced);
+        rate = kRate / step;
+    } else {
+        rate = kRate;
+    }
     std::ofstream f(file, std::ios::binary);
     if (!f) return false;
     auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
@@ -163,8 +177,8 @@ bool writeWav(const std::string& file, Buffer samples) {
     u32(16);
     u16(1);  // PCM
     u16(1);  // mono
-    u32(kRate);
-    u32(kRate * 2);
+    u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate) * 2);
     u16(2);
     u16(16);
     f.write("data", 4);

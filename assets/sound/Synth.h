@@ -10,18 +10,27 @@ namespace snd {
 constexpr int kRate = 44100;
 using Buffer = std::vector<float>;
 
+// Music is written at half the rate: its sections are long and their plucks and drums lose
+// nothing a player hears, at half the size on disk and in memory.
+constexpr int kMusicRate = kRate / 2;
+
 struct Clip {
     std::string name;  // the clip name: <assets>/sounds/<name>.wav
     std::function<Buffer()> make;
+    int rate = kRate;  // the file's rate; the buffer is made at kRate and reduced to it
 };
 // Every sound of the game, with its recipe.
 std::vector<Clip> allClips();
-// The looping music of each place ("Music/Map", ...).
+// The music of each place: four sections of four bars ("Music/Hummus/1" to "4"), which the game
+// plays in its own varied order (core/BackgroundMusic.cpp), and, in the restaurants, a livelier
+// layer of the same length to play over them ("Music/Hummus/Lively").
 std::vector<Clip> musicClips();
 // The level's feedback cues ("WrongDrop", "LowTime", "LevelUp").
 std::vector<Clip> cueClips();
 
-bool writeWav(const std::string& file, Buffer samples);
+// Writes 16-bit mono; a `rate` below kRate keeps every (kRate / rate)-th sample of the buffer
+// filtered below the new rate's limit.
+bool writeWav(const std::string& file, Buffer samples, int rate = kRate);
 
 // --- building blocks ---
 Buffer silence(double seconds);

@@ -3,6 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -30,17 +37,55 @@ Canvas::Rgba Canvas::pixel(int x, int y) const {
     return c;
 }
 
-bool Canvas::savePng(const std::string& path) const {
-    if (!renderer_) {
-        logLine("screenshot: no canvas to save to " + path);
-        return false;
+namespace {
+
+bool endsInPng(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string end = path.substr(path.size() - 4);
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".png";
+}
+
+bool holdsPng(const std::string& path) {
+    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    std::ifstream in(path, std::ios::binary);
+    char start[8] = {};
+    return in.read(start, sizeof start) && std::memcmp(start, kSignature, sizeof start) == 0;
+}
+
+// Empty when a picture may go to `path`: nothing there yet, or a regular file (not a link)
+// that holds a PNG picture, as an earlier screenshot does. Else why not.
+std::string pngTargetProblem(const std::string& path) {
+    if (!endsInPng(path)) return "a screenshot's name ends in .png";
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+    if (ec && st.type() != std::filesystem::file_type::not_found) return ec.message();
+    switch (st.type()) {
+        case std::filesystem::file_type::not_found: return {};
+        case std::filesystem::file_type::symlink: return "it is a link; a screenshot never writes through one";
+        case std::filesystem::file_type::regular:
+            return holdsPng(path) ? std::string() : "it holds something other than a PNG picture";
+        default: return "it is not a regular file";
     }
-    SDL_RenderFlush(renderer_);
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        logLine("screenshot: cannot write " + path + ": " + IMG_GetError());
-        return false;
+}
+
+}  // namespace
+
+bool Canvas::savePng(const std::string& path, std::string* whyNot) const {
+    std::string why = renderer_ ? pngTargetProblem(path) : "no canvas to draw on";
+    if (why.empty()) {
+        SDL_RenderFlush(renderer_);
+        const bool written = replaceFile(path, [&](std::FILE* file) {
+            SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+            if (out && IMG_SavePNG_RW(surface_, out, 1) == 0) return true;
+            why = IMG_GetError();
+            return false;
+        }, why);
+        if (written) return true;
     }
-    return true;
+    logLine("screenshot: cannot write " + path + ": " + why);
+    if (whyNot) *whyNot = why;
+    return false;
 }
 
 }  // namespace engine

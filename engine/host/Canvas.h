@@ -28,8 +28,11 @@ public:
 
     // The drawn colour at a pixel (all zero outside the image).
     Rgba pixel(int x, int y) const;
-    // False, logged, when the file cannot be written.
-    bool savePng(const std::string& path) const;
+    // Writes what has been drawn to `path`, a name ending in .png where nothing is yet or where
+    // a regular file (not a link) holds a PNG picture, an earlier screenshot: anything else
+    // there (a link, a folder, a FIFO, a file of another kind) is left as it is. The picture
+    // takes the name only once it is whole. False, logged and why, when it is not written.
+    bool savePng(const std::string& path, std::string* why = nullptr) const;
 
 private:
     int width_, height_;

@@ -78,9 +78,7 @@ bool HeadlessHost::saveScreenshot(const std::string& path, std::string& why) {
         return false;
     }
     services_->renderer.draw(services_->world);
-    if (services_->canvas.savePng(path)) return true;
-    why = "the PNG could not be written";
-    return false;
+    return services_->canvas.savePng(path, &why);
 }
 
 int runHeadless(const HostOptions& options, const std::string& script, const GameRegistrar& registerGame) {

@@ -88,7 +88,11 @@ struct Placement {
     bool fullscreen = false;
 };
 
+// The sizes the window can take, live and when it reopens. Past the largest, the software
+// renderer's window surface no longer fits SDL's sizes (32767 a side asks for more memory than
+// there is; 40000 wraps round and draws outside its pixels).
 constexpr int kMinWidth = 320, kMinHeight = 180;
+constexpr int kMaxSide = 16384;
 
 // Where the window was last time, if that still fits a display; else the default, centred.
 Placement rememberedPlacement(const PrefStore& prefs, const WindowOptions& win) {
@@ -98,7 +102,7 @@ Placement rememberedPlacement(const PrefStore& prefs, const WindowOptions& win) 
     p.h = win.height;
     p.fullscreen = win.fullscreen || prefs.getInt(wp::kFullscreen) != 0;
     const int w = prefs.getInt(wp::kWidth), h = prefs.getInt(wp::kHeight);
-    if (w >= kMinWidth && h >= kMinHeight && w <= 16384 && h <= 16384) {
+    if (w >= kMinWidth && h >= kMinHeight && w <= kMaxSide && h <= kMaxSide) {
         p.w = w;
         p.h = h;
         logLine("window: opening at the remembered " + std::to_string(w) + "x" + std::to_string(h));
@@ -189,7 +193,9 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
         logLine(std::string("window: cannot open a window: ") + SDL_GetError());
         return;
     }
-    SDL_SetWindowMinimumSize(m.window, 320, 180);
+    // SDL holds scripted resizes to these and hands them to the window manager for the player's.
+    SDL_SetWindowMinimumSize(m.window, kMinWidth, kMinHeight);
+    SDL_SetWindowMaximumSize(m.window, kMaxSide, kMaxSide);
     bool vsync = false;
     m.sdl = createRenderer(m.window, vsync);
     if (!m.sdl) {
@@ -491,11 +497,7 @@ bool WindowHost::saveScreenshot(const std::string& path, std::string& why) {
     }
     Renderer renderer(canvas.renderer(), impl_->text);
     renderer.draw(*impl_->world);
-    if (!canvas.savePng(path)) {
-        why = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return canvas.savePng(path, &why);
 }
 
 #ifdef __EMSCRIPTEN__

@@ -3,9 +3,9 @@
 // density, mouse and touch as one pointer, sound through SDL2_mixer (silent without a device),
 // vsync, fullscreen on F11 and Alt+Enter (or the game's setting), the back key handed to the
 // game, the screen saver held off while the game asks, the window's place, size and full
-// screen remembered in the store (engine/host/WindowPrefs.h), and a clean quit that leaves the
-// store sound. Scripts run in the window get two commands of its own: `key NAME` (Escape, F11)
-// and `resize W H`.
+// screen remembered in the store (engine/host/WindowPrefs.h), its size held between 320x180 and
+// 16384x16384 (live and when it reopens), and a clean quit that leaves the store sound. Scripts
+// run in the window get two commands of its own: `key NAME` (Escape, F11) and `resize W H`.
 //
 // The game tells the host what to do when the window loses focus or goes to the background
 // (in a level: open its own pause screen).

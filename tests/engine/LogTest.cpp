@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,62 @@ TEST_F(LogFile, RotatesPastItsSizeKeepingOneOldFile) {
     engine::setLogFile(path());
     engine::logLine("a new run");
     EXPECT_EQ(lines(path()), std::vector<std::string>{"a new run"});
+}
+
+// Where the old file cannot be moved aside, the log starts again instead of growing for ever.
+TEST_F(LogFile, StaysBoundedWhenItCannotRotate) {
+    const std::string filler(99, 'x');
+    const int perFile = static_cast<int>(engine::kRotateBytes / 100);
+    const struct {
+        const char* what;
+        std::function<bool(const fs::path& dir)> block;  // false: cannot be set up here
+    } cases[] = {
+        {"a folder in the old file's place",
+         [&](const fs::path& dir) { return fs::create_directories(dir / "game.log.1" / "keep"); }},
+        {"a read-only data folder",
+         [&](const fs::path& dir) {
+             fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+             return geteuid() != 0;  // permissions do not stop root
+         }},
+    };
+    for (const auto& c : cases) {
+        engine::setLogFile({});
+        fs::permissions(dir_, fs::perms::owner_all);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        engine::setLogFile(path());
+        if (!c.block(dir_)) continue;
+        for (int i = 0; i < 5 * perFile; ++i) engine::logLine(std::to_string(i % 10) + filler.substr(1));
+        engine::logLine("the last line");
+        engine::setLogFile({});
+        EXPECT_LE(fs::file_size(path()), engine::kRotateBytes) << c.what;
+        const auto written = lines(path());
+        ASSERT_FALSE(written.empty()) << c.what;
+        EXPECT_EQ(written.back(), "the last line") << c.what;
+        EXPECT_NE(written.front().find("cannot move"), std::string::npos) << c.what << ": " << written.front();
+        fs::permissions(dir_, fs::perms::owner_all);
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / "game.log.1" / "keep") || !fs::exists(dir_ / "game.log.1"))
+        << "what stood in the way is left alone";
+}
+
+TEST_F(LogFile, AVeryLongLineIsCut) {
+    const std::string huge(5 << 20, 'z');
+    const std::string arabic = std::string(engine::kMaxLineBytes - 1, 'a') + "\xD8\xB9";  // a 2-byte letter across the cut
+    engine::logLine(huge);
+    engine::logLine(arabic);
+    engine::logLine("after");
+    engine::setLogFile({});
+    const auto written = lines(path());
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0], std::string(engine::kMaxLineBytes, 'z') + " ... (" +
+                              std::to_string(huge.size() - engine::kMaxLineBytes) + " more bytes)");
+    EXPECT_EQ(written[1], std::string(engine::kMaxLineBytes - 1, 'a') + " ... (2 more bytes)")
+        << "cut before the letter, not inside it";
+    EXPECT_EQ(written[2], "after");
+    const auto seen = engine::takeRecentLogLines();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], written[0]) << "the console sees the same cut line";
 }
 
 TEST(LogOnce, ALineIsLoggedOnlyTheFirstTime) {

@@ -319,6 +319,40 @@ TEST_F(SqlitePrefs, ALockedFileDelaysTheFrameAndItLandsWithTheNextOne) {
               "TotalDiamonds=2,TotalGameMoney=100,XPPoints=3.5");
 }
 
+
+// A write mark answers "is this write on disk yet?": not before its frame commits, not while the
+// commits fail, yes once one lands; an earlier mark is saved with it, and a write that changes
+// nothing does not move the mark.
+TEST_F(SqlitePrefs, AWriteMarkIsSavedOnlyOnceItsWriteReachedTheFile) {
+    SqlitePrefStore store(path());
+    const uint64_t before = store.writeMark();
+    EXPECT_TRUE(store.isSaved(before)) << "nothing written yet";
+    store.setInt("TotalGameMoney", 100);
+    const uint64_t credit = store.writeMark();
+    EXPECT_FALSE(store.isSaved(credit)) << "the frame has not ended";
+
+    RawDb other(path());
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    store.commitFrame();
+    EXPECT_FALSE(store.isSaved(credit)) << "the commit failed";
+    store.setInt("TotalGameMoney", 100);
+    EXPECT_EQ(store.writeMark(), credit) << "an unchanged value is no new write";
+    store.setInt("TotalDiamonds", 2);
+    const uint64_t later = store.writeMark();
+    store.commitFrame();
+    EXPECT_FALSE(store.isSaved(credit));
+
+    ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+    store.commitFrame();
+    EXPECT_TRUE(store.isSaved(credit));
+    EXPECT_TRUE(store.isSaved(later));
+    EXPECT_EQ(other.text("SELECT value FROM prefs WHERE key = 'TotalGameMoney'"), "100");
+
+    store.deleteAll();
+    EXPECT_FALSE(store.isSaved(store.writeMark())) << "an erase is a write too";
+    store.commitFrame();
+    EXPECT_TRUE(store.isSaved(store.writeMark()));
+}
 TEST_F(SqlitePrefs, AWriteFailingMidFrameRollsBackTheWholeFrame) {
     SqlitePrefStore store(path());
     RawDb other(path());

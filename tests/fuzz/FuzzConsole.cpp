@@ -38,19 +38,11 @@ private:
     int framesLeft_ = kFrameBudget;
 };
 
-// Lines that would read a device or a system file as a level design (and never end).
-bool readsSystemFiles(const std::string& script) {
-    for (const char* root : {"/dev", "/proc", "/sys"})
-        if (script.find(root) != std::string::npos) return true;
-    return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogQuiet(true);
     const std::string script(reinterpret_cast<const char*>(data), size);
-    if (readsSystemFiles(script)) return 0;
     fkfuzz::FuzzWorld f;
     FuzzHost host(f.world);
     engine::Console console(f.world, host);

@@ -1,13 +1,13 @@
-// Fuzz target: a level-design file, parsed and, when it parses, built into a level that plays
-// for a few seconds.
+// Fuzz target: a level-design file, parsed and, when it parses, built into a level of its own
+// restaurant (hummus or grill) that plays for a few seconds.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/Log.h"
-#include "scenes/HummusLevelScene.h"
 #include "scenes/LevelDesign.h"
+#include "scenes/LevelScenes.h"
 #include "tests/fuzz/FuzzWorld.h"
 
 namespace {
@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (!levels::parseLevelDesign(text, "fuzz.json", design, error)) return 0;
     fkfuzz::FuzzWorld f;
-    f.world.loadSceneWith(4, design.restaurant + std::to_string(design.level),
-                          [&design](engine::World& w) { scenes::buildHummusLevel(w, design); });
+    scenes::loadDesign(f.world, design);
     for (int i = 0; i < kFrames; ++i) f.world.frame(1.0f / 60.0f);
     return 0;
 }

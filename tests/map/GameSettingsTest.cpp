@@ -80,8 +80,8 @@ TEST_F(GameSettingsTest, SoundAndMusicSwitchesSilenceTheirOwnBusOnlyAndAreSaved)
 
 TEST_F(GameSettingsTest, TheMapsMusicPlaysOnTheMusicBusAndARestaurantKeepsItsTrackAcrossScenes) {
     EXPECT_EQ(world.music().playing(), BackgroundMusic::kMap);
-    world.music().play(BackgroundMusic::kHummus);
-    world.music().play(BackgroundMusic::kHummus);  // the same track: nothing restarts
+    world.music().play(BackgroundMusic::track(BackgroundMusic::kHummus));
+    world.music().play(BackgroundMusic::track(BackgroundMusic::kHummus));  // the same track: nothing restarts
     EXPECT_EQ(world.music().playing(), BackgroundMusic::kHummus);
 }
 
@@ -90,6 +90,7 @@ TEST_F(GameSettingsTest, ResetErasesProgressOnlyWhenConfirmedAndKeepsTheSettings
     prefs.setInt("HummusRestLevel2", 1);
     prefs.setInt("SoundOff", 1);
     prefs.setInt(engine::windowprefs::kWidth, 1000);
+    prefs.setString("CreditedPurchases", "desktop-5e1f-1 desktop-5e1f-2");
 
     click("ResetProgress");
     ASSERT_TRUE(world.find("ResetConfirm"));
@@ -104,6 +105,7 @@ TEST_F(GameSettingsTest, ResetErasesProgressOnlyWhenConfirmedAndKeepsTheSettings
     EXPECT_EQ(prefs.getInt("SoundOff"), 1);
     EXPECT_EQ(prefs.getInt(engine::windowprefs::kWidth), 1000);
     EXPECT_EQ(prefs.getString("Language"), "English");
+    EXPECT_EQ(prefs.getString("CreditedPurchases"), "desktop-5e1f-1 desktop-5e1f-2") << "packs paid for";
     EXPECT_EQ(world.sceneNumber(), 0);  // the map again, as on a new save
     EXPECT_FALSE(world.find("SettingsMenu"));
 }

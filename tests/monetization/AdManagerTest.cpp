@@ -3,6 +3,7 @@
 // second network's video.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,28 @@ TEST_F(AdManagerTest, EachRewardKindPaysItsAmountOnce) {
             EXPECT_EQ(ads->requestID, 0);
             EXPECT_TRUE(button->interactable);
         }
+    }
+}
+
+// A kind pays once per video whatever total it leaves: a total that comes out at 0 (the grill's
+// last video, a balance below 0 in the save) or one stopped at the int range.
+TEST_F(AdManagerTest, EachRewardPaysOnceAtTheEdgesOfItsValue) {
+    struct Case {
+        void (AdManager::*select)();
+        const char* key;
+        int before, after;
+    } cases[] = {{&AdManager::DiamondID, "TotalDiamonds", -1, 0},
+                 {&AdManager::GoldID, "TotalGameMoney", -100, 0},
+                 {&AdManager::MashawiID, "MashawiRestUnlocked", 1, 0},
+                 {&AdManager::DiamondID, "TotalDiamonds", INT_MAX, INT_MAX},
+                 {&AdManager::GoldID, "TotalGameMoney", INT_MAX - 40, INT_MAX},
+                 {&AdManager::MashawiID, "MashawiRestUnlocked", INT_MIN, INT_MIN}};
+    for (const Case& c : cases) {
+        build();
+        prefs.setInt(c.key, c.before);
+        network.deliverTwice(Notice::UserEarnedReward);
+        watch(c.select);
+        EXPECT_EQ(prefs.getInt(c.key), c.after) << c.key << " from " << c.before;
     }
 }
 

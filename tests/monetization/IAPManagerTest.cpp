@@ -1,9 +1,12 @@
 // The currency shop on the desktop store: exact pack amounts, purchases that fail or are
-// cancelled, products outside the catalogue, purchases before initialization, and crediting
-// exactly once when the store delivers a purchase again.
+// cancelled, products outside the catalogue, purchases before initialization, crediting exactly
+// once when the store delivers a purchase again, and no purchase lost or doubled by a save that
+// cannot be written or a store ledger that is lost.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,7 @@ protected:
     static void resetClassValues() {
         IAPManager::m_StoreController.reset();
         IAPManager::m_StoreExtensionProvider.reset();
+        IAPManager::unconfirmedPurchases.clear();
     }
     // A scene with an IAPManager, run until the store has answered.
     void build(int framesAfter = 30) {
@@ -189,6 +193,166 @@ TEST_F(IAPManagerTest, APurchaseDeliveredAgainAfterARestartIsCreditedOnce) {
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 5100);
     EXPECT_EQ(secondStore.pendingTransactions(), 0u);
     std::filesystem::remove_all(folder);
+}
+
+// One run of the game on a data folder: its own World on `save` (what the disk holds at its
+// start), the desktop store with its ledger in `folder`, and a shop scene, run until the store
+// has answered and delivered what it still holds.
+class ShopRun {
+public:
+    ShopRun(engine::PrefStore& save, engine::TextService& text, engine::AudioDevice& audio,
+            const std::filesystem::path& folder)
+        : world(save, text, audio) {
+        world.setDataFolder(folder.string());
+        store = &world.addPlatformService(std::make_unique<DesktopStore>(world));
+        world.loadSceneWith(100, "Shop", [this](engine::World& w) {
+            iap = w.createObject("IAPManager").addComponent<IAPManager>();
+        });
+        frames(30);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.frame(1.0f / 60.0f);
+    }
+    void buy(std::string_view id) {
+        iap->BuyProductID(id);
+        frames(1);
+        ASSERT_TRUE(store->confirm()) << "the purchase dialog for " << id;
+        frames(3);
+    }
+    int gold() { return world.prefs().getInt("TotalGameMoney"); }
+
+    engine::World world;
+    DesktopStore* store = nullptr;
+    IAPManager* iap = nullptr;
+};
+
+// Each test gets a data folder of its own, and every run starts with the store's class-wide
+// handles unset, as a new process does.
+class IAPRestartTest : public IAPManagerTest {
+protected:
+    void SetUp() override {
+        IAPManagerTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("fk-iap-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        IAPManagerTest::TearDown();
+    }
+    std::unique_ptr<ShopRun> start(engine::PrefStore& save) {
+        resetClassValues();
+        return std::make_unique<ShopRun>(save, text, audio, folder);
+    }
+    std::filesystem::path folder;
+};
+
+// A pack bought while the save cannot be written shows at once but stays pending in the store:
+// finished once the credit is saved, or delivered again after a restart that lost it.
+TEST_F(IAPRestartTest, APurchaseIsFinishedOnlyOnceItsCreditIsSaved) {
+    for (const bool savedLater : {true, false}) {
+        SCOPED_TRACE(savedLater ? "the save works again" : "killed before it could save");
+        fktest::TestPrefs save;
+        engine::MemoryPrefStore onDisk;  // what reached the disk: nothing of this run
+        save.saving = false;
+        auto run = start(save);
+        run->buy("gold100k");
+        run->frames(10);
+        EXPECT_EQ(run->gold(), 100000) << "shown at once";
+        EXPECT_EQ(run->store->pendingTransactions(), 1u) << "finished before its credit was saved";
+        if (savedLater) {
+            save.saving = true;
+            run->frames(3);
+            EXPECT_EQ(run->store->pendingTransactions(), 0u);
+            run = start(save);
+        } else {
+            run.reset();
+            run = start(onDisk);
+        }
+        EXPECT_EQ(run->gold(), 100000);
+        EXPECT_EQ(run->store->pendingTransactions(), 0u);
+        run.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+// The store's ledger lost or damaged between two runs (or the game's save lost): the next
+// purchases get ids never seen before and are all credited.
+TEST_F(IAPRestartTest, TransactionIdsNeverRepeatWhateverHappensToEitherFile) {
+    enum class Lost { Ledger, DamagedLedger, Save };
+    for (const Lost lost : {Lost::Ledger, Lost::DamagedLedger, Lost::Save}) {
+        SCOPED_TRACE(static_cast<int>(lost));
+        fktest::TestPrefs save, fresh;
+        auto run = start(save);
+        for (int i = 0; i < 3; ++i) run->buy("gold5k");
+        EXPECT_EQ(run->gold(), 15000);
+        run.reset();
+        const std::filesystem::path ledger = folder / "store.sqlite";
+        if (lost == Lost::Ledger) {
+            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(ledger.string() + suffix);
+        } else if (lost == Lost::DamagedLedger) {
+            std::ofstream(ledger, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+        }
+        run = start(lost == Lost::Save ? fresh : save);
+        const int before = run->gold();
+        for (int i = 0; i < 3; ++i) run->buy("gold5k");
+        EXPECT_EQ(run->gold(), before + 15000) << "3 packs paid, every one credited";
+        EXPECT_EQ(run->store->pendingTransactions(), 0u);
+        run.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+// The store's ledger held by another program: a confirmed purchase cannot be recorded, so it is
+// not taken (and not credited); once the ledger is free again purchases go through.
+TEST_F(IAPRestartTest, APaymentTheStoreCannotRecordIsNotTaken) {
+    fktest::TestPrefs save;
+    auto run = start(save);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "store.sqlite").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::takeRecentLogLines();
+    run->buy("dia70");
+    run->frames(30);
+    EXPECT_TRUE(logged(engine::takeRecentLogLines(),
+                       "OnPurchaseFailed: FAIL. Product: 'dia70', PurchaseFailureReason: PurchasingUnavailable"));
+    EXPECT_EQ(run->world.prefs().getInt("TotalDiamonds"), 0);
+    EXPECT_EQ(run->store->pendingTransactions(), 0u);
+
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    run->buy("dia70");
+    EXPECT_EQ(run->world.prefs().getInt("TotalDiamonds"), 70);
+    EXPECT_EQ(run->store->pendingTransactions(), 0u);
+    run.reset();
+    run = start(save);
+    EXPECT_EQ(run->world.prefs().getInt("TotalDiamonds"), 70) << "nothing left over to deliver";
+}
+
+// However many purchases the store still holds at a start, each was credited once before and
+// is not credited again.
+TEST_F(IAPRestartTest, EveryPurchaseStillPendingAtAStartIsRecognisedHoweverMany) {
+    for (const int count : {33, 100}) {
+        SCOPED_TRACE(count);
+        fktest::TestPrefs save;
+        auto run = start(save);
+        run->store->holdFinishing(true);
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(run->store->deliverPurchase("gold5k"));
+        run->frames(5);
+        EXPECT_EQ(run->gold(), count * 5000);
+        EXPECT_EQ(run->store->pendingTransactions(), static_cast<size_t>(count));
+        run.reset();
+        run = start(save);
+        EXPECT_EQ(run->gold(), count * 5000);
+        EXPECT_EQ(run->store->pendingTransactions(), 0u);
+        run.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
 }
 
 }  // namespace

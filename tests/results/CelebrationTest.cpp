@@ -5,6 +5,7 @@
 #include "engine/Particles.h"
 #include "results/CheckMoney.h"
 #include "results/MoneyCollected.h"
+#include "results/StarPop.h"
 #include "results/StarsPopulater.h"
 #include "tests/results/ResultsFixture.h"
 
@@ -59,6 +60,50 @@ TEST_F(Celebration, TheTimelineAfterTheEnd) {
     seconds(3.0f);
     EXPECT_EQ(plays("WinSound"), 1) << "the fanfare plays once";
     EXPECT_TRUE(world.click(obj("FinishMenuButton"))) << "buttons work while the game is stopped";
+}
+
+TEST_F(Celebration, StarsLandOneAtATimeEachWithItsNoteAndBurst) {
+    struct Case {
+        float money;
+        int stars;
+    } cases[] = {{75.0f, 1}, {85.0f, 2}, {100.0f, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stars);
+        loadLevel(design(100.0f));
+        MoneyCollected::Money = c.money;
+        frames(1);
+        ASSERT_TRUE(active("FinishScreen"));
+        // Star i is shown as won at once, but lands (pops, rings, bursts) in its turn.
+        const auto landed = [&] {
+            int n = 0;
+            for (int i = 1; i <= 3; ++i) {
+                const std::string star = "FinishStar" + std::to_string(i);
+                const bool down = active(star) && !obj(star).getComponent<StarPop>()->waiting();
+                EXPECT_EQ(down, plays("StarNote" + std::to_string(i)) == 1) << star;
+                EXPECT_LE(plays("StarNote" + std::to_string(i)), 1) << star;
+                n += down;
+            }
+            return n;
+        };
+        frames(1);
+        EXPECT_EQ(starsShown(), c.stars);
+        EXPECT_EQ(landed(), 0);
+        int previous = 0;
+        float elapsed = 1.0f / 60.0f;
+        for (float at : {0.95f, 1.45f, 1.95f}) {
+            seconds(at - elapsed);
+            elapsed = at;
+            const int now = landed();
+            EXPECT_LE(now, previous + 1) << "one at a time, at " << at << " s";
+            EXPECT_EQ(now, std::min(c.stars, previous + 1)) << at << " s";
+            if (now > previous)
+                EXPECT_TRUE(particles("StarBurst" + std::to_string(now)) ||
+                            !obj("StarBurst" + std::to_string(now)).getComponent<engine::ParticleSystem>()->particles().empty());
+            previous = now;
+        }
+        seconds(2.0f);
+        EXPECT_EQ(landed(), c.stars);
+    }
 }
 
 TEST_F(Celebration, NoStarGivesOnlyTheFailureSound) {

@@ -1,6 +1,10 @@
 // The level clock: its upgrade bonus by name, the gauge, the time-out.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "engine/SceneObject.h"
 #include "results/ClockCode.h"
 #include "results/ClockSeconds.h"
@@ -38,6 +42,24 @@ TEST_F(Clock, UpgradeBonusGoesOnlyToTheRestaurantsOwnClock) {
         EXPECT_FLOAT_EQ(clock->baseTime, base) << name;
         EXPECT_FALSE(ClockCode::clockTimeOut) << "cleared on creation";
     }
+}
+
+// A save can hold what no upgrade gives: the clock still counts a level that ends.
+TEST_F(Clock, ASavedBonusThatNoUpgradeGivesAddsNothing) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (const float saved : {inf, -inf, std::nanf(""), -50.0f}) {
+        prefs.loadFromFile("HumLevTime", saved);
+        make("Image (1)", 120);
+        EXPECT_EQ(clock->baseTime, 120.0f) << saved;
+        frames(60 * 121);
+        EXPECT_TRUE(ClockCode::clockTimeOut) << saved;
+        EXPECT_EQ(gauge->fillAmount, 0.0f) << saved;
+    }
+    prefs.loadFromFile("HumLevTime", 3e9f);
+    make("Image (1)", 120);
+    frames(1);
+    EXPECT_FLOAT_EQ(clock->baseTime, 3e9f) << "a large bonus is a bonus";
+    EXPECT_FLOAT_EQ(gauge->fillAmount, 1.0f);
 }
 
 TEST_F(Clock, GaugeEmptiesAndTheTimeOutStays) {
@@ -81,8 +103,11 @@ TEST_F(Clock, TheDialShowsTheSecondsLeftAndWarnsOnceWhenTimeRunsLow) {
     const auto label = [&] { return shown->object().getComponent<engine::Text>(); };
     frames(1);
     EXPECT_EQ(label()->text(), "12");
-    for (const auto& [time, text] : {std::pair{11.01f, "12"}, {10.0f, "10"}, {0.4f, "1"}, {0.0f, "0"}, {-3.0f, "0"}})
-        EXPECT_EQ(ClockSeconds::shownSeconds(time), std::stoi(text)) << time;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, int> cases[] = {{11.01f, 12}, {10.0f, 10}, {0.4f, 1}, {0.0f, 0}, {-3.0f, 0},
+                                           {2147483520.0f, 2147483520}, {3e9f, INT_MAX}, {inf, INT_MAX},
+                                           {-inf, 0}, {std::nanf(""), 0}};
+    for (const auto& [time, seconds] : cases) EXPECT_EQ(ClockSeconds::shownSeconds(time), seconds) << time;
     frames(60);  // 11 s left
     EXPECT_EQ(cue->playCount(), 0);
     EXPECT_GT(label()->color.g, 0.9f);

@@ -68,6 +68,8 @@ protected:
     }
     // What the level driver does when the level ends.
     void showResults() { hud.finishScreen.get()->setActive(true); }
+    // Long enough for the results' numbers to have counted up and the gold to have flown in.
+    void countedUp() { seconds(3.5f); }
 };
 
 }  // namespace fktest

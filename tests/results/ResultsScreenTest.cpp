@@ -37,6 +37,15 @@ TEST_F(ResultsScreen, ShowsTheDayAsItWasWhenTheLevelEnded) {
     showResults();
     customersPaid(999, 999);  // later changes do not reach the shown screen
     frames(2);
+    // The numbers count up from nothing, and the balance from the gold the player had.
+    EXPECT_EQ(text("finishIncome"), "0");
+    EXPECT_EQ(text("FinishScreenTotalMoney"), "500");
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 635) << "saved at once";
+    seconds(2.6f);
+    const int flying = std::stoi(text("FinishScreenTotalMoney"));
+    EXPECT_GT(flying, 500);
+    EXPECT_LT(flying, 635);
+    countedUp();
     EXPECT_EQ(text("finishIncome"), "120");
     EXPECT_EQ(text("finishTips"), "15");
     EXPECT_EQ(text("finishTotalIncome"), "135");
@@ -94,6 +103,7 @@ TEST_F(ResultsScreen, CashLeftOnTheCounterStillCountsAndIsCreditedOnlyOnce) {
     pile.addComponent<CheckMoney>()->totalMoney = 80;  // never tapped
     frames(3);
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 80);
+    countedUp();
     EXPECT_EQ(text("finishTotalIncome"), "80");
     EXPECT_FLOAT_EQ(MoneyCollected::Money, 80.0f) << "the pile collected itself at the end";
 }
@@ -105,6 +115,7 @@ TEST_F(ResultsScreen, ALevelUpGiftIsInTheTotalShown) {
     loadLevel(design(100.0f, 1.0f, 1));
     customersPaid(30, 0);
     seconds(1.5f);  // the level-up comes long before the clock ends the level
+    countedUp();
     EXPECT_EQ(text("FinishScreenTotalMoney"), "140");
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 140);
 }
@@ -128,6 +139,7 @@ TEST_F(ResultsScreen, ACreditStopsAtTheLargestBalanceInsteadOfWrapping) {
     customersPaid(100, 0);
     showResults();
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), INT_MAX);
+    countedUp();
     EXPECT_EQ(text("FinishScreenTotalMoney"), std::to_string(INT_MAX));
 }
 

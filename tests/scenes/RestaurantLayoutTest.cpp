@@ -85,6 +85,11 @@ TEST(RestaurantLayouts, ErrorsNameTheFileAndTheField) {
         {head + R"("stations":[{"kind":"a","name":"A","colour":{"r":1}}]})", "t.json: stations[0].colour: must be"},
         {head + R"("stations":[],"hud":{"pause":[0,0]}})", "t.json: hud.pause: unknown field"},
         {head + R"("stations":[],"lights":1})", "t.json: lights: unknown field"},
+        {head + R"("stations":[],"decor":[{"name":"L","upgrade":"HummusLights","picture":"p","at":[0,0],)"
+                R"("size":[1,1],"order":0,"from":4}]})",
+         "t.json: decor[0].from: 4 is out of range"},
+        {head + R"("stations":[],"decor":[{"name":"L","picture":"p","at":[0,0],"size":[1,1],"order":0}]})",
+         "t.json: decor[0].upgrade: missing"},
     };
     for (const auto& [text, expected] : bad) {
         error.clear();

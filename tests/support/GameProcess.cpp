@@ -88,6 +88,11 @@ void GameProcess::kill(int signal) {
     if (pid_ > 0 && !ended_) ::kill(pid_, signal);
 }
 
+bool GameProcess::running() {
+    if (!ended_ && pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+    return !ended_ && pid_ > 0;
+}
+
 std::string GameProcess::out() const { return readText(outFile_); }
 std::string GameProcess::err() const { return readText(errFile_); }
 

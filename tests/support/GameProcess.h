@@ -27,6 +27,8 @@ public:
     // Waits for the end; the exit code, or -signal when a signal ended it.
     int wait();
     void kill(int signal);
+    // False once the game has ended (it is then reaped, and wait() returns at once).
+    bool running();
     pid_t pid() const { return pid_; }
 
     std::string out() const;

@@ -11,14 +11,17 @@
 
 namespace fktest {
 
-// The in-memory store, counting frame commits; `saving` plays a store that cannot save.
+// The in-memory store, counting frame commits; `saving` false plays a store that cannot save:
+// its commits fail and keep the changes until it can.
 class TestPrefs : public engine::MemoryPrefStore {
 public:
     void commitFrame() override {
         ++commits;
-        MemoryPrefStore::commitFrame();
+        if (saving) MemoryPrefStore::commitFrame();
     }
     bool canSave() const override { return saving; }
+    // A value as a save file can hold it, past the checks of the set calls (an infinity, a NaN).
+    void loadFromFile(std::string key, engine::PrefValue value) { loadValue(std::move(key), std::move(value)); }
     int commits = 0;
     bool saving = true;
 };

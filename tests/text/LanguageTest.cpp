@@ -1,5 +1,5 @@
 // The language choice: the panel on first launch and after, exact name matching of the
-// translated images, and the language taken once, when a component is created.
+// translated images, and images that turn with every new choice while they are shown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,20 +97,31 @@ TEST_F(LanguageTest, TranslatedImagesByExactNameAndLanguage) {
     EXPECT_EQ(translated<ChangeLang>("Retry", "English"), "Scene/Own");
 }
 
-TEST_F(LanguageTest, TheLanguageIsTakenOnceOnCreation) {
+TEST_F(LanguageTest, AnImageOnScreenFollowsEveryNewChoice) {
     EXPECT_EQ(translated<TranslateImages>("Retry", "Arabic"), "GUI/MenuRetry");
-    prefs.setString("Language", "English");
-    frames(3);
-    EXPECT_EQ(world.find("Retry")->getComponent<engine::Image>()->sprite, "GUI/MenuRetry");
-    EXPECT_EQ(world.find("Retry")->getComponent<TranslateImages>()->language, "Arabic");
+    const auto sprite = [&] { return world.find("Retry")->getComponent<engine::Image>()->sprite; };
+    struct Step {
+        const char* stored;  // null: the key erased
+        const char* sprite;
+    } steps[] = {
+        {"English", "GUI/EnMenuRetry"}, {"Arabic", "GUI/MenuRetry"}, {"English", "GUI/EnMenuRetry"},
+        {nullptr, "GUI/MenuRetry"},     {"english", "GUI/MenuRetry"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.stored ? s.stored : "(erased)");
+        if (s.stored) prefs.setString("Language", s.stored);
+        else prefs.deleteAll();
+        frames(1);
+        EXPECT_EQ(sprite(), s.sprite);
+        EXPECT_EQ(world.find("Retry")->getComponent<TranslateImages>()->language, s.stored ? s.stored : "");
+    }
 
-    // The map's shop words follow the choice from its next load.
+    // The map's shop words turn in the frame the language button is pressed.
     prefs.deleteAll();
     map();
     click("SetEnglishLanguage");
+    EXPECT_EQ(world.find("GText")->getComponent<engine::Image>()->sprite, "IAP/GoldWord");  // before its update
     frames(1);
-    EXPECT_EQ(world.find("GText")->getComponent<engine::Image>()->sprite, "IAP/GoldWord");
-    map();
     EXPECT_EQ(world.find("GText")->getComponent<engine::Image>()->sprite, "IAP/EnGoldWord");
     EXPECT_EQ(world.find("FreeCoins")->getComponent<engine::Image>()->sprite, "IAP/EnFreeCoins");
 }

@@ -109,4 +109,26 @@ TEST_F(TextFixerTest, EnglishShowsTheCaptionOfTheLabelsNameEveryFrame) {
     }
 }
 
+// A label on screen turns with every new choice: to its caption, and back to its fixed Arabic
+// text, in the frame after the choice; a label without a caption keeps its fixed text throughout.
+TEST_F(TextFixerTest, ALabelOnScreenFollowsEveryNewChoice) {
+    struct Step {
+        const char* stored;  // null: the key erased
+        const char* captioned;
+    } steps[] = {{"English", "Start!"}, {"Arabic", "BBB\nAAA \n"}, {"English", "Start!"}, {nullptr, "BBB\nAAA \n"}};
+    for (const char* name : {"GoToLevelsText", "Title"}) {
+        prefs.setString("Language", "Arabic");
+        fixed(name, "AAA BBB");
+        for (const Step& s : steps) {
+            SCOPED_TRACE(std::string(name) + " after " + (s.stored ? s.stored : "(erased)"));
+            if (s.stored) prefs.setString("Language", s.stored);
+            else prefs.deleteAll();
+            frames(1);
+            const bool captioned = std::string_view(name) == "GoToLevelsText";
+            EXPECT_EQ(world.findAny(name)->getComponent<engine::Text>()->text(),
+                      captioned ? s.captioned : "BBB\nAAA \n");
+        }
+    }
+}
+
 }  // namespace

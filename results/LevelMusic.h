@@ -1,0 +1,21 @@
+#pragma once
+// The level's music in its last seconds: while the clock shows `kLivelySeconds` or less, and the
+// level is still on, the track's livelier layer plays over it; when the level ends (or time is
+// up) it fades out again. On the level clock's object (scene configuration).
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "results/ClockCode.h"
+
+class LevelMusic : public engine::Behaviour<LevelMusic> {
+public:
+    static constexpr std::string_view kTypeName = "LevelMusic";
+    static constexpr float kLivelySeconds = 20.0f;
+
+    engine::Ref<ClockCode> clock;
+    bool lively = false;
+
+    static bool livelyAt(float timeLeft, bool levelOver);
+
+    void lateUpdate() override;
+    void describe(engine::FieldVisitor& v) override { v.field("lively", lively); }
+};

@@ -1,0 +1,49 @@
+// A level's music livens up in its last twenty seconds and calms down when the level is over;
+// the next scene's music starts without the layer.
+#include <gtest/gtest.h>
+
+#include "core/BackgroundMusic.h"
+#include "core/LevelCounters.h"
+#include "results/LevelMusic.h"
+#include "tests/hummus/HummusLevelFixture.h"
+
+namespace {
+
+TEST(LevelMusicRule, OnlyTheLastTwentySecondsOfALevelStillOn) {
+    struct Case {
+        float left;
+        bool over, lively;
+    };
+    const Case cases[] = {{60.0f, false, false}, {20.01f, false, false}, {20.0f, false, true}, {5.0f, false, true},
+                          {0.01f, false, true},  {0.0f, false, false},   {-3.0f, false, false}, {10.0f, true, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelMusic::livelyAt(c.left, c.over), c.lively) << c.left << (c.over ? " over" : "");
+}
+
+class LevelMusicTest : public fktest::HummusLevelTest {};
+
+TEST_F(LevelMusicTest, TheLayerComesInNearTheEndAndGoesWithTheLevel) {
+    core::LevelCounters::levelComplete = false;
+    load(crowd(1, 30.0f));
+    seconds(5.0f);
+    EXPECT_FALSE(world.music().lively());
+    seconds(6.0f);  // 19 s left
+    EXPECT_TRUE(world.music().lively());
+    EXPECT_EQ(world.music().playing(), "Music/Hummus");
+    core::LevelCounters::levelComplete = true;  // every customer served
+    frames(1);
+    EXPECT_FALSE(world.music().lively());
+
+    // Back in the restaurant's menu the same track goes on, plain.
+    core::LevelCounters::levelComplete = false;
+    load(crowd(1, 15.0f));
+    frames(2);
+    EXPECT_TRUE(world.music().lively()) << "a short level is lively from the start";
+    world.loadSceneWith(1, "HummusMenu", [](engine::World& w) {
+        w.createObject("BackgroundMusic").addComponent<BackgroundMusic>(BackgroundMusic::kHummus);
+    });
+    EXPECT_FALSE(world.music().lively());
+    EXPECT_EQ(world.music().playing(), "Music/Hummus");
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// A label written by the game in both languages (a notice, not a caption of the table): it shows
+// `arabic` shaped into joined letters, or `english`, by the stored language, from its creation
+// and in every frame after a new choice.
+#include <string>
+
+#include "engine/Component.h"
+
+namespace text {
+
+class LocalizedLabel : public engine::Behaviour<LocalizedLabel> {
+public:
+    static constexpr std::string_view kTypeName = "LocalizedLabel";
+
+    std::string arabic;    // scene configuration: logical order, one line
+    std::string english;   // scene configuration
+    std::string language;  // the language shown
+
+    void onCreate() override;
+    void update() override;
+    void describe(engine::FieldVisitor& v) override {
+        v.field("arabic", arabic);
+        v.field("english", english);
+        v.field("language", language);
+    }
+
+private:
+    void show();
+};
+
+}  // namespace text
