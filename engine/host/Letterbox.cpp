@@ -38,4 +38,10 @@ Vec2 Letterbox::toWindow(Vec2 p) const {
             py * static_cast<float>(windowH) / static_cast<float>(std::max(1, outputH))};
 }
 
+float Letterbox::toWorldLength(float windowUnits) const {
+    if (windowH <= 0 || view.h <= 0) return 0;
+    const float pixels = windowUnits * static_cast<float>(outputH) / static_cast<float>(windowH);
+    return pixels * Renderer::kViewHeight / static_cast<float>(view.h);
+}
+
 }  // namespace engine

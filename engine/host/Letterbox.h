@@ -16,6 +16,8 @@ struct Letterbox {
     // False when the point lies on a bar (outside the game); `out` is set either way.
     bool toWorld(float wx, float wy, Vec2& out) const;
     Vec2 toWindow(Vec2 world) const;
+    // A length across the window (window units) in world units; 0 before the window has a size.
+    float toWorldLength(float windowUnits) const;
 };
 
 }  // namespace engine

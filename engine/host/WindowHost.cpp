@@ -41,6 +41,8 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game slows down, it doesn't jump
 constexpr Color kBackground{0.08f, 0.06f, 0.05f, 1};
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// A fingertip's width in window units (CSS pixels in a page): the least a touch may aim at.
+constexpr float kFingerWidth = 44.0f;
 
 double seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -332,7 +334,7 @@ void WindowHost::runFrame() {
                     break;
                 m.finger = e.tfinger.fingerId;
                 m.fingerDown = true;
-                world.pointerDown(p);
+                world.fingerDown(p, m.box.toWorldLength(kFingerWidth));
                 break;
             }
             case SDL_FINGERMOTION:

@@ -17,6 +17,7 @@ TEST(Letterbox, KeepsTheViewAtAnySizeAndDensityAndPutsTheBarsOutside) {
         {"wide: bars left and right", 1600, 720, 1600, 720, {160, 0, 1280, 720}},
         {"tall: bars top and bottom", 1280, 1000, 1280, 1000, {0, 140, 1280, 720}},
         {"high density: twice the pixels", 800, 600, 1600, 1200, {0, 150, 1600, 900}},
+        {"a phone across, three pixels a point", 844, 390, 2532, 1170, {226, 0, 2080, 1170}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,6 +37,9 @@ TEST(Letterbox, KeepsTheViewAtAnySizeAndDensityAndPutsTheBarsOutside) {
             EXPECT_NEAR(p.x, world.x, 0.01f);
             EXPECT_NEAR(p.y, world.y, 0.01f);
         }
+        // Lengths too: the view's height across the window is the world's 20 units.
+        const Vec2 top = box.toWindow({0, 10}), bottom = box.toWindow({0, -10});
+        EXPECT_NEAR(box.toWorldLength(bottom.y - top.y), 20.0f, 0.01f);
     }
     // A press on a bar is outside the game.
     Vec2 p;

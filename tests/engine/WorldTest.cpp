@@ -2,7 +2,9 @@
 // time scale, end-of-frame destruction, template copies, contacts, pointer capture, scene loads.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Collider.h"
@@ -453,6 +455,65 @@ TEST_F(WorldBehaviour, ThePressedObjectKeepsThePointerUntilRelease) {
     std::string why;
     EXPECT_FALSE(world.click(*world.find("ui"), &why));
     EXPECT_EQ(why, "not interactable");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WorldBehaviour, AFingerThatJustMissesASmallPlaceTakesTheNearestOneWithinAFingertip) {
+    // Two small places side by side, a big one further off, a small button on a panel.
+    scene([](World& w) {
+        for (auto [name, x, size] : {std::tuple{"left", -1.0f, 1.0f}, {"right", 1.0f, 1.0f}, {"big", 8.0f, 4.0f}}) {
+            SceneObject& o = w.createObject(name);
+            o.setPosition({x, 0});
+            o.addComponent<BoxCollider>(Vec2{size, size});
+            o.addComponent<Recorder>(name);
+        }
+        SceneObject& panel = w.createObject("panel");
+        panel.order = 10;
+        panel.setPosition({0, 6});
+        panel.addComponent<Image>("", Vec2{8, 4})->raycastTarget = true;
+        SceneObject& ok = w.createObject("ok", &panel);
+        ok.order = 11;
+        ok.setPosition({2, 6});
+        ok.addComponent<Button>(Vec2{1, 0.6f});
+    });
+    int clicks = 0;
+    world.find("ok")->getComponent<Button>()->addClick([&] { ++clicks; });
+    auto pressed = [&](std::function<void()> press) {
+        take();
+        press();
+        frames(1);
+        world.pointerUp();
+        frames(1);
+        std::vector<std::string> out;
+        for (auto& e : take())
+            if (e.ends_with(":down")) out.push_back(e);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        Vec2 at;
+        float reach;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a mouse that misses presses nothing", {-1.0f, 0.9f}, 0.0f, {}},
+        {"a finger just above the left place takes it", {-1.0f, 0.9f}, 2.0f, {"left:down"}},
+        {"between the two small places: the nearer one", {0.3f, 0.2f}, 2.0f, {"right:down"}},
+        {"a finger right on a place takes that one", {-1.2f, 0.0f}, 2.0f, {"left:down"}},
+        {"further than half a fingertip: nothing", {-1.0f, 1.1f}, 2.0f, {}},
+        {"a big place grows no further", {8.0f, 2.3f}, 2.0f, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pressed([&] { c.reach > 0 ? world.fingerDown(c.at, c.reach) : world.pointerDown(c.at); }), c.heard);
+    }
+    // The small button on the panel: a finger on the panel just below it clicks it; a mouse
+    // there does not, and neither does a finger further away on the panel.
+    pressed([&] { world.pointerDown({2.0f, 5.4f}); });
+    EXPECT_EQ(clicks, 0);
+    pressed([&] { world.fingerDown({2.0f, 5.4f}, 2.0f); });
+    EXPECT_EQ(clicks, 1);
+    pressed([&] { world.fingerDown({-2.0f, 5.4f}, 2.0f); });
     EXPECT_EQ(clicks, 1);
 }
 
