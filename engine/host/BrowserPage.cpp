@@ -13,6 +13,16 @@ void pageSize(int& width, int& height) {
     height = EM_ASM_INT({ return window.innerHeight; });
 }
 
+void safeAreaInsets(float out[4]) {
+    // page.html's #safe is padded by the browser's env(safe-area-inset-*).
+    EM_ASM({
+        var probe = document.getElementById('safe');
+        var style = probe ? getComputedStyle(probe) : null;
+        var sides = ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom'];
+        for (var i = 0; i < 4; ++i) HEAPF32[($0 >> 2) + i] = style ? parseFloat(style[sides[i]]) || 0 : 0;
+    }, out);
+}
+
 void syncSaves() {
     // pre.js keeps the state of the copy (running, another one wanted) on the Module.
     EM_ASM({ Module.fkSyncSaves(); });

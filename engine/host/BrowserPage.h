@@ -14,6 +14,9 @@ inline constexpr const char* kSaveDir = "/save";
 
 // The page's inner size in CSS pixels (the window's size in SDL's units).
 void pageSize(int& width, int& height);
+// The page's safe area: CSS pixels along each edge (left, top, right, bottom) that a phone's
+// notch or rounded corners may hide.
+void safeAreaInsets(float out[4]);
 // Copies the save folder into IndexedDB. A call while a copy is under way queues one more
 // copy after it, so the last committed frame always reaches the browser's storage.
 void syncSaves();

@@ -277,7 +277,13 @@ void WindowHost::runFrame() {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(m.window, &ww, &wh);
     SDL_GetRendererOutputSize(m.sdl, &ow, &oh);
-    m.box = Letterbox::fit(ww, wh, ow, oh);
+    ViewInsets keepClear;
+#ifdef __EMSCRIPTEN__
+    float safe[4];
+    browser::safeAreaInsets(safe);
+    keepClear = {safe[0], safe[1], safe[2], safe[3]};
+#endif
+    m.box = Letterbox::fit(ww, wh, ow, oh, keepClear);
     World& world = *m.world;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -4,7 +4,8 @@
 // window shape, the pause and silence when the tab is hidden, full screen in and out; the
 // loading screen, a failed download tried again, what a first visit fetches (the grill's
 // pictures only when the grill opens), one tab playing at a time, an offline start and a new
-// version; a phone: the prompt to turn it, level 1 played by touch alone; and the page's figures.
+// version; a phone: the prompt to turn it, its notch kept clear, level 1 played by touch alone;
+// and the page's figures.
 //
 // Run by scripts/web.sh test, which builds the page and the native screenshots first:
 //   FK_WEB_PAGE     the page's folder (build-web/page)
@@ -723,6 +724,36 @@ test('a phone: turned upright it asks to be turned; across, level 1 is played by
       await page.setViewportSize({ width: 844, height: 390 });
       await touch.frames(3);
       assert.equal(await turn(), '');
+    });
+
+    await t.test('a notch: the game keeps its view clear of the safe area', async () => {
+      // A 16:9 phone whose notch takes 60 CSS pixels of its left edge.
+      await page.setViewportSize({ width: 740, height: 416 });
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: 60, top: 0, right: 0, bottom: 0 } });
+      await touch.frames(5);
+      const shot = await touch.screenshot('phone-notch.png');
+      const columns = await page.evaluate(async (png) => {
+        const img = new Image();
+        img.src = 'data:image/png;base64,' + png;
+        await img.decode();
+        const c = document.createElement('canvas');
+        c.width = img.width;
+        c.height = img.height;
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        // The brightest pixel down a column, at device pixels (three a CSS pixel).
+        const brightest = (x) => {
+          const d = g.getImageData(x * 3, 0, 1, img.height).data;
+          let most = 0;
+          for (let i = 0; i < d.length; i += 4) most = Math.max(most, d[i], d[i + 1], d[i + 2]);
+          return most;
+        };
+        return { notch: brightest(30), game: brightest(100) };
+      }, fs.readFileSync(shot).toString('base64'));
+      assert.ok(columns.notch < 16 && columns.game > 64, `under the notch: ${JSON.stringify(columns)}`);
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+      await page.setViewportSize({ width: 844, height: 390 });
+      await touch.frames(5);
     });
 
     await t.test('the language, the map, the hummus menu and level 1 served to the end, by touch', async () => {
