@@ -14,13 +14,9 @@ void pageSize(int& width, int& height) {
 }
 
 void safeAreaInsets(float out[4]) {
-    // page.html's #safe is padded by the browser's env(safe-area-inset-*).
-    EM_ASM({
-        var probe = document.getElementById('safe');
-        var style = probe ? getComputedStyle(probe) : null;
-        var sides = ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom'];
-        for (var i = 0; i < 4; ++i) HEAPF32[($0 >> 2) + i] = style ? parseFloat(style[sides[i]]) || 0 : 0;
-    }, out);
+    // page.html measures it (Module.fkSafeArea: 0 left, 1 top, 2 right, 3 bottom).
+    for (int side = 0; side < 4; ++side)
+        out[side] = static_cast<float>(EM_ASM_DOUBLE({ return Module.fkSafeArea ? Module.fkSafeArea($0) : 0; }, side));
 }
 
 void syncSaves() {
