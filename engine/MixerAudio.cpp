@@ -62,25 +62,43 @@ void MixerAudioDevice::attachMusic(MusicPlayer* player) {
 }
 
 std::shared_ptr<const Pcm> MixerAudioDevice::loadMusic(std::string_view clip) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(soundFile(clip).c_str(), &spec, &data, &length)) {
+    const std::string file = soundFile(clip);
+    // A compressed track (the web page's Ogg Vorbis) is decoded by the mixer, into its own
+    // output format; a WAV file is read as it is.
+    Mix_Chunk* decoded = nullptr;
+    if (file.ends_with(".ogg")) {
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        if (Mix_QuerySpec(&freq, &format, &channels) && (decoded = Mix_LoadWAV(file.c_str()))) {
+            spec.freq = freq;
+            spec.format = format;
+            spec.channels = static_cast<Uint8>(channels);
+            data = decoded->abuf;
+            length = decoded->alen;
+        }
+    } else if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+        data = nullptr;
+    }
+    if (!data) {
         logLine("audio: missing music " + std::string(clip));
         return nullptr;
     }
+    auto release = [&] { decoded ? Mix_FreeChunk(decoded) : SDL_FreeWAV(data); };
     // Kept as mono 16-bit samples at the file's own rate, whatever the file holds.
     SDL_AudioCVT cvt;
     auto pcm = std::make_shared<Pcm>();
     pcm->rate = spec.freq;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) {
         logLine("audio: music " + std::string(clip) + " cannot be read (" + SDL_GetError() + ")");
-        SDL_FreeWAV(data);
+        release();
         return nullptr;
     }
     std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
     std::memcpy(buffer.data(), data, length);
-    SDL_FreeWAV(data);
+    release();
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(length);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
