@@ -1,6 +1,7 @@
 #include "bench/BusyLevel.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "bench/AllocCounter.h"
@@ -23,6 +24,14 @@ void tap(engine::World& world, std::string_view name) { tapAt(world, world.find(
 void putCashPiles(engine::World& world, const engine::SceneObject* coins) {
     for (int i = 0; coins && i < 4; ++i)
         world.instantiate(*coins, {-12.0f + 8.0f * static_cast<float>(i), 4.3f}).getComponent<CheckMoney>()->totalMoney = 30;
+}
+
+void furnish(engine::World& world, std::string_view restaurant) {
+    for (const char* piece : {"Lights", "Plants", "Chairs", "Speakers", "TV", "Tables"}) {
+        const std::string key = std::string(restaurant) + piece;
+        world.prefs().setInt(key, 3);
+        world.prefs().setInt(key + "Seen", 3);
+    }
 }
 
 void run(engine::World& world, int frames) {

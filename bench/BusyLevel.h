@@ -33,6 +33,8 @@ void tapAt(engine::World& world, engine::Vec2 at);
 void tap(engine::World& world, std::string_view name);
 // Four cash piles copied from a customer's coins template, as paying customers leave them.
 void putCashPiles(engine::World& world, const engine::SceneObject* coins);
+// Every restaurant upgrade of `restaurant` ("Hummus", "Mashawi") at its last step, as seen.
+void furnish(engine::World& world, std::string_view restaurant);
 // Runs `frames` frames of 1/60 s.
 void run(engine::World& world, int frames);
 

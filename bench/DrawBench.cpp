@@ -1,9 +1,13 @@
 // Drawing one 1920x1080 frame of a busy scene with the software renderer: a full-screen
 // background at the size the game's layouts give it (35.6 x 20 units, a hair wider than the
 // 35.556-unit view), 60 sprites (some rotated, some flipped), 20 UI images (flat, sprite, filled), 10
-// labels and two particle systems in full flow.
+// labels and two particle systems in full flow. And the reference the busy levels' drawing is
+// held to: one opaque 1920x1080 picture copied over the whole frame by SDL's software renderer.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <vector>
 
 #include <filesystem>
 #include <string>
@@ -102,4 +106,25 @@ void BM_DrawBusyFrame1920x1080(benchmark::State& state) {
     setAssetsDir(originalAssets);
 }
 BENCHMARK(BM_DrawBusyFrame1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The least a software frame of that size costs: one opaque picture of the frame's size, in the
+// renderer's own pixel format, copied over all of it (a row-by-row copy, no blending).
+void BM_BlitOpaqueFullFrame1920x1080(benchmark::State& state) {
+    constexpr int kW = 1920, kH = 1080;
+    Canvas canvas(kW, kH);
+    SDL_Renderer* r = canvas.renderer();
+    SDL_Texture* picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    std::vector<Uint32> pixels(size_t{kW} * kH);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+    if (!picture || SDL_UpdateTexture(picture, nullptr, pixels.data(), kW * 4) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_RenderCopy(r, picture, nullptr, nullptr);
+        SDL_RenderFlush(r);
+    }
+    SDL_DestroyTexture(picture);
+}
+BENCHMARK(BM_BlitOpaqueFullFrame1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

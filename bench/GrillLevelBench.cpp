@@ -99,4 +99,12 @@ void BM_DrawBusyGrillLevel1920x1080(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyGrillLevel1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_DrawBusyGrillLevelFurnished1920x1080(benchmark::State& state) {
+    fkbench::DrawWorld b;
+    fkbench::furnish(b.world, "Mashawi");
+    startBusyGrillLevel(b.world);
+    fkbench::timeDrawnFrames(state, b.world, b.text);
+}
+BENCHMARK(BM_DrawBusyGrillLevelFurnished1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace

@@ -110,4 +110,14 @@ void BM_DrawBusyHummusLevel1920x1080(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyHummusLevel1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same with the dining room fully furnished: every restaurant upgrade at its last step
+// (already seen, so nothing pops).
+void BM_DrawBusyHummusLevelFurnished1920x1080(benchmark::State& state) {
+    fkbench::DrawWorld b;
+    fkbench::furnish(b.world, "Hummus");
+    startBusyLevel(b.world);
+    fkbench::timeDrawnFrames(state, b.world, b.text);
+}
+BENCHMARK(BM_DrawBusyHummusLevelFurnished1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace

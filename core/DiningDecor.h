@@ -3,6 +3,8 @@
 // speaker, the television, a table. It shows the picture of the upgrade's step (the level saved
 // under `upgrade`, 0 to 3): `picture` followed by the digit 1 to 4, from step `from` on; below
 // `from` the piece is not there at all. So the room the player sees grows with what was bought.
+// (What a new restaurant has, plain lamps, chairs and tables, is part of its background picture,
+// under the places of the pieces that replace it: a bare room costs no drawing.)
 //
 // A step bought since the restaurant last showed it (the step saved under "<upgrade>Seen") is
 // shown with a short moment: a second after the level opens the piece pops in, and the seen step

@@ -54,6 +54,8 @@ inline constexpr std::string_view MashawiRestaurant = "MashawiRestLevel";
 // ---- the player's settings (kept by "reset progress"; absent: on) -------------------------
 inline constexpr IntKey SoundOff{"SoundOff"};
 inline constexpr IntKey MusicOff{"MusicOff"};
+// 1: the relaxed pace (core/RelaxedPace.h); absent or 0: off.
+inline constexpr IntKey Relaxed{"Relaxed"};
 
 // ---- currency and player level ---------------------------------------------------------------
 inline constexpr IntKey TotalGameMoney{"TotalGameMoney"};

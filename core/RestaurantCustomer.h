@@ -223,7 +223,10 @@ void RestaurantCustomer<Self, B>::move() {
     if (isSeated) {
         if (collider) collider->enabled = true;
         me.setPosition({me.position().x, dining::kSeatY});
-        time -= dt;
+        // Once the clock has ended the level the customers still sitting wait as they are: the
+        // results have credited the day, and a customer giving up later would pay gold the goal
+        // bar shows but the saved gold never gets.
+        if (!LevelCounters::clockTimeOut) time -= dt;
         me.order = -2;
         setActive(patienceBar_.get(), true);
         if (engine::Image* bar = serveBar.get()) {
@@ -341,7 +344,8 @@ void RestaurantCustomer<Self, B>::receiveProducts() {
     isDestroied3 = *productFlags[2];
     const bool handedOver[kBubbles] = {isDestroied1, isDestroied2, isDestroied3};
     for (int k = 1; k <= kBubbles; ++k) {
-        if (!handedOver[k - 1] || objectName != this->object().name || *deliveredFlag(k) || time <= 0)
+        if (!handedOver[k - 1] || objectName != this->object().name || *deliveredFlag(k) || time <= 0 ||
+            LevelCounters::clockTimeOut)
             continue;
         if (auto* b = bubble(k - 1)) {
             b->ProductID = -k;

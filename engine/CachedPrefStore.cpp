@@ -107,12 +107,32 @@ void CachedPrefStore::markSaved() {
     savedWrites_ = writes_;
 }
 
-void CachedPrefStore::loadValue(std::string key, PrefValue value) {
+void CachedPrefStore::loadValue(std::string key, PrefValue saved, const PrefValue* started) {
     const auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(std::move(key), Entry{std::move(value), false});
-    } else if (!it->second.dirty) {
-        it->second.value = std::move(value);
+        values_.emplace(std::move(key), Entry{std::move(saved), false});
+        return;
+    }
+    Entry& entry = it->second;
+    if (!entry.dirty) {
+        entry.value = std::move(saved);
+        return;
+    }
+    if (started && *started == saved) return;  // only the run changed it
+    if (started && *started == entry.value) {  // only the save changed it
+        entry.value = std::move(saved);
+        return;
+    }
+    PrefValue merged = mergeRule_ ? mergeRule_(it->first, started, saved, entry.value) : saved;
+    const float* f = std::get_if<float>(&merged);
+    entry.value = f && !std::isfinite(*f) ? std::move(saved) : std::move(merged);
+}
+
+void CachedPrefStore::markAllChanged() {
+    for (Change& change : values_) {
+        if (change.second.dirty) continue;
+        change.second.dirty = true;
+        dirty_.push_back(&change);
     }
 }
 

@@ -19,9 +19,6 @@
 
 namespace engine {
 
-// Alternatives in the order of the type numbers saved on disk: 0 int, 1 float, 2 string.
-using PrefValue = std::variant<int, float, std::string>;
-
 class CachedPrefStore : public PrefStore {
 public:
     int getInt(std::string_view key, int fallback = 0) const override;
@@ -34,6 +31,8 @@ public:
 
     bool hasKey(std::string_view key) const override;
     void deleteAll() override;
+    void setMergeRule(PrefMergeRule rule) override { mergeRule_ = std::move(rule); }
+    const std::vector<PrefEvent>& events() const override { return events_; }
 
     // True while some write or an erase-all has not been committed yet.
     bool hasUnsavedChanges() const { return clearPending_ || !dirty_.empty(); }
@@ -62,8 +61,15 @@ protected:
     // The changes have reached storage: nothing is pending any more.
     void markSaved();
     // Puts a value read back from storage into the map, not marked as changed. A key this run
-    // has changed since its last commit keeps the run's value.
-    void loadValue(std::string key, PrefValue value);
+    // has changed since its last commit keeps the run's value while storage still holds
+    // `started`, the value the run started from (null: absent); when storage holds another one,
+    // the merge rule decides and the key stays changed.
+    void loadValue(std::string key, PrefValue saved, const PrefValue* started = nullptr);
+    // Forgets an erase-all that has not reached storage; the values stay as they are.
+    void dropPendingErase() { clearPending_ = false; }
+    // Marks every value as changed, for storage that has lost them all.
+    void markAllChanged();
+    void noteEvent(PrefEvent event) { events_.push_back(event); }
 
 private:
     const PrefValue* find(std::string_view key) const;
@@ -75,6 +81,8 @@ private:
     // stream of writes to known keys allocates nothing.
     std::vector<Change*> dirty_;
     bool clearPending_ = false;
+    PrefMergeRule mergeRule_;
+    std::vector<PrefEvent> events_;
     uint64_t writes_ = 0;
     uint64_t savedWrites_ = 0;
 };

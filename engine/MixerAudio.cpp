@@ -25,9 +25,17 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 bool MixerAudioDevice::open() {
+    std::string note;
+    const bool opened = openQuietly(note);
+    if (!note.empty()) logLine(note);
+    return opened;
+}
+
+bool MixerAudioDevice::openQuietly(std::string& note) {
+    note.clear();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logLine(std::string("audio: no sound device, running silent (") + SDL_GetError() + ")");
+        note = std::string("audio: no sound device, running silent (") + SDL_GetError() + ")";
         return false;
     }
     Mix_AllocateChannels(kChannels);
@@ -39,10 +47,32 @@ bool MixerAudioDevice::open() {
         outChannels_ = channels;
         Mix_HookMusic(&MixerAudioDevice::musicHook, this);
     } else {
-        logLine("audio: the output is not 16-bit; no music");
+        note = "audio: the output is not 16-bit; no music";
     }
     open_ = true;
     return true;
+}
+
+// A music file SDL_mixer decodes but SDL cannot (packed for the web in another format): taken
+// in the output's format and folded to mono at the output's rate.
+std::shared_ptr<const Pcm> MixerAudioDevice::loadMusicChunk(std::string_view clip) {
+    Mix_Chunk* c = Mix_LoadWAV(soundFile(clip).c_str());
+    if (!c) {
+        logLine("audio: missing music " + std::string(clip));
+        return nullptr;
+    }
+    auto pcm = std::make_shared<Pcm>();
+    pcm->rate = rate_;
+    const auto* in = reinterpret_cast<const int16_t*>(c->abuf);
+    const size_t frames = c->alen / sizeof(int16_t) / static_cast<size_t>(outChannels_);
+    pcm->samples.resize(frames);
+    for (size_t f = 0; f < frames; ++f) {
+        int sum = 0;
+        for (int ch = 0; ch < outChannels_; ++ch) sum += in[f * static_cast<size_t>(outChannels_) + static_cast<size_t>(ch)];
+        pcm->samples[f] = static_cast<int16_t>(sum / outChannels_);
+    }
+    Mix_FreeChunk(c);
+    return pcm;
 }
 
 void MixerAudioDevice::musicHook(void* self, uint8_t* stream, int bytes) {
@@ -62,43 +92,22 @@ void MixerAudioDevice::attachMusic(MusicPlayer* player) {
 }
 
 std::shared_ptr<const Pcm> MixerAudioDevice::loadMusic(std::string_view clip) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    const std::string file = soundFile(clip);
-    // A compressed track (the web page's Ogg Vorbis) is decoded by the mixer, into its own
-    // output format; a WAV file is read as it is.
-    Mix_Chunk* decoded = nullptr;
-    if (file.ends_with(".ogg")) {
-        int freq = 0, channels = 0;
-        Uint16 format = 0;
-        if (Mix_QuerySpec(&freq, &format, &channels) && (decoded = Mix_LoadWAV(file.c_str()))) {
-            spec.freq = freq;
-            spec.format = format;
-            spec.channels = static_cast<Uint8>(channels);
-            data = decoded->abuf;
-            length = decoded->alen;
-        }
-    } else if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
-        data = nullptr;
-    }
-    if (!data) {
-        logLine("audio: missing music " + std::string(clip));
-        return nullptr;
-    }
-    auto release = [&] { decoded ? Mix_FreeChunk(decoded) : SDL_FreeWAV(data); };
+    if (!SDL_LoadWAV(soundFile(clip).c_str(), &spec, &data, &length)) return loadMusicChunk(clip);
     // Kept as mono 16-bit samples at the file's own rate, whatever the file holds.
     SDL_AudioCVT cvt;
     auto pcm = std::make_shared<Pcm>();
     pcm->rate = spec.freq;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) {
         logLine("audio: music " + std::string(clip) + " cannot be read (" + SDL_GetError() + ")");
-        release();
+        SDL_FreeWAV(data);
         return nullptr;
     }
     std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
     std::memcpy(buffer.data(), data, length);
-    release();
+    SDL_FreeWAV(data);
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(length);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {

@@ -15,6 +15,9 @@ class MixerAudioDevice : public AudioDevice {
 public:
     ~MixerAudioDevice() override;
     bool open();  // false (and one log line) when there is no sound device
+    // The same without logging, for opening on another thread: true when it opened; `note` is
+    // the line to log (why it did not open, or what it opened without), empty when none.
+    bool openQuietly(std::string& note);
     uint32_t play(std::string_view clip, bool loop, float volume, AudioBus bus = AudioBus::Sound) override;
     void stop(uint32_t voice) override;
     bool isPlaying(uint32_t voice) const override;
@@ -35,6 +38,7 @@ private:
     Mix_Chunk* chunk(std::string_view clip);
     // SDL_mixer's music hook: the music player's mix fills the output's music stream.
     static void musicHook(void* self, uint8_t* stream, int bytes);
+    std::shared_ptr<const Pcm> loadMusicChunk(std::string_view clip);
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::vector<Channel> channels_;
     uint32_t next_ = 1;

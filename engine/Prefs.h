@@ -7,13 +7,36 @@
 // writes land all or none. Writing the value a key already holds (same type, same value) costs
 // nothing. A float that is not finite (NaN, infinity) is refused with a log line and the key
 // keeps its value. Failures never throw: they are logged and retried at the next commit.
+//
+// A save that could not be read when the run started is never overwritten by what the run did
+// meanwhile: once it can be read, every key the run changed meets the save's value through the
+// merge rule the game registers (setMergeRule), and the player is told (events()).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
 enum class PrefType { None, Int, Float, String };
+
+// Alternatives in the order of the type numbers saved on disk: 0 int, 1 float, 2 string.
+using PrefValue = std::variant<int, float, std::string>;
+
+// Decides a key that both the save and this run changed since the run last read the save (or,
+// for a save it never read, since the run started). `started` is the value the run started from
+// (null: the key was absent), `saved` the save's value, `run` the run's; the result is kept and
+// written. The store holds no rule of its own: without one the save's value stands.
+using PrefMergeRule = std::function<PrefValue(std::string_view key, const PrefValue* started,
+                                              const PrefValue& saved, const PrefValue& run)>;
+
+// What happened to the save that the player should be told about.
+enum class PrefEvent {
+    SetAside,  // it was damaged: it is kept aside under another name and a new save begun
+    ReadLate,  // it could not be read at the start; read since, this run's changes merged in
+};
 
 class PrefStore {
 public:
@@ -44,6 +67,13 @@ public:
     // tells the player meanwhile.
     virtual bool canSave() const { return true; }
 
+    // The rule for keys changed on both sides (see PrefMergeRule); registered once at start-up.
+    virtual void setMergeRule(PrefMergeRule rule) { (void)rule; }
+    // Every event of this run so far, oldest first.
+    virtual const std::vector<PrefEvent>& events() const {
+        static const std::vector<PrefEvent> none;
+        return none;
+    }
     // Whether given writes have reached storage. writeMark() names every write made so far;
     // isSaved(mark) is true once all the writes up to that mark have been committed (a failed
     // commit leaves it false until a later one succeeds). A caller that must not act before a

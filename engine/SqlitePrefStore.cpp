@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -27,15 +29,25 @@ constexpr auto kPause = std::chrono::milliseconds(20);
 // At most this many keys are named in the line about changes lost at quit.
 constexpr size_t kNamedKeys = 12;
 
-constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS prefs("
+// The table, as SQLite keeps its text in the file's schema after "CREATE TABLE ".
+constexpr std::string_view kTable =
+    "prefs("
     "  key TEXT PRIMARY KEY NOT NULL,"
     "  type INTEGER NOT NULL,"  // index of the value's alternative in PrefValue
     "  value"                   // no declared type: ints, floats and texts keep their own class
-    ") WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+    ") WITHOUT ROWID";
+
+std::string createSchema() {
+    return "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS " + std::string(kTable) +
+           "; PRAGMA user_version = 1; COMMIT;";
+}
+
+// One row per schema entry: 1 for the one row a sound file has. Anything else (a flipped bit in
+// the table's name, its type or its text) would hide the saved values from every query.
+std::string schemaCheck() {
+    return "SELECT type IS 'table' AND name IS 'prefs' AND tbl_name IS 'prefs' AND "
+           "sql IS 'CREATE TABLE " + std::string(kTable) + "' FROM sqlite_schema";
+}
 
 
 // Steps a statement to completion of its first step and makes it reusable at once.
@@ -69,6 +81,28 @@ std::string moveAside(const std::string& path) {
         fs::rename(path + journal, target + journal, ignored);
     }
     return target;
+}
+
+uint32_t bigEndian(const unsigned char* bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// Damage in the file's header that SQLite does not report as corruption: a file format version
+// it does not know (byte 18 opens the file read-only for good, byte 19 refuses it) or a schema
+// format it does not know (bytes 44-47: every query fails as an unsupported file format). Empty
+// when the header is sound or is not a database header at all (SQLite says so itself).
+std::string headerDamage(const std::string& path) {
+    unsigned char header[100];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+    if (std::memcmp(header, "SQLite format 3", 16) != 0) return {};
+    if (header[18] > 2 || header[19] > 2) {
+        return "header: file format versions " + std::to_string(header[18]) + " and " +
+               std::to_string(header[19]);
+    }
+    if (const uint32_t format = bigEndian(header + 44); format > 4)
+        return "header: schema format " + std::to_string(format);
+    return {};
 }
 
 // The URI that opens `path` as a file nobody changes while it is open.
@@ -163,16 +197,7 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : path_(path) {
     std::string reason;
     OpenResult result = openWhenFree(reason);
     if (result == OpenResult::Unsound) {
-        closeDb();
-        const std::string moved = moveAside(path);
-        if (moved.empty()) {
-            logLine("prefs: " + path + " is unreadable (" + reason +
-                    ") and cannot be moved aside; preferences will not be saved in this run");
-            nextOpenTry_ = Clock::time_point::max();
-            return;
-        }
-        logLine("prefs: " + path + " is unreadable (" + reason + "); moved it to " + moved +
-                " and starting with empty preferences");
+        if (!setAside(reason)) return;
         result = openWhenFree(reason);
     }
     if (result == OpenResult::Ok) return;
@@ -187,12 +212,34 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : path_(path) {
     logLine("prefs: cannot write " + path + " (" + reason + "); " + values +
             "; this run's changes are kept and saved once it can be written");
     nextOpenTry_ = Clock::now() + std::chrono::milliseconds(kRetryOpenMs);
+    startedWithoutSave_ = !loaded_;
+}
+
+bool SqlitePrefStore::setAside(const std::string& reason) {
+    closeDb();
+    const std::string moved = moveAside(path_);
+    if (moved.empty()) {
+        logLine("prefs: " + path_ + " is unreadable (" + reason +
+                ") and cannot be moved aside; preferences will not be saved in this run");
+        nextOpenTry_ = Clock::time_point::max();
+        return false;
+    }
+    // What the run shows (values read before the damage, changes made since) goes into the
+    // new save; nothing of it came from the new one.
+    markAllChanged();
+    base_.clear();
+    loaded_ = false;
+    noteEvent(PrefEvent::SetAside);
+    logLine("prefs: " + path_ + " is unreadable (" + reason + "); moved it to " + moved +
+            (hasUnsavedChanges() ? " and saving this run's values in a new one"
+                                 : " and starting with empty preferences"));
+    return true;
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
     // The last changes get more than one frame's try: another process may hold the file a while.
     const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kQuitTryMs);
-    if (hasUnsavedChanges() && !db_) tryOpen(kQuitTryMs);
+    if (hasUnsavedChanges() && !db_ && nextOpenTry_ != Clock::time_point::max()) tryOpen(kQuitTryMs);
     while (db_ && hasUnsavedChanges() && Clock::now() < giveUp) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
         sqlite3_busy_timeout(db_.get(), static_cast<int>(std::max<long long>(1, left.count())));
@@ -219,6 +266,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::openWhenFree(std::string& reason) {
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::open(int busyMs, std::string& reason) {
+    if (reason = headerDamage(path_); !reason.empty()) return OpenResult::Unsound;
     const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
     std::error_code ignored;  // a folder that cannot be made fails the open just below
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
@@ -242,6 +290,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::open(int busyMs, std::string& reaso
     if (const OpenResult ready = prepareForWriting(fresh, reason); ready != OpenResult::Ok)
         return ready;
     sqlite3_busy_timeout(raw, kFrameBusyMs);
+    base_.clear();  // from now on every change is committed as it comes
     return OpenResult::Ok;
 }
 
@@ -275,7 +324,9 @@ void SqlitePrefStore::readOnly() {
 bool SqlitePrefStore::tryOpen(int busyMs) {
     const JournalFiles before = journalFiles(path_);
     std::string reason;
-    if (open(busyMs, reason) == OpenResult::Ok) return true;
+    OpenResult result = open(busyMs, reason);
+    if (result == OpenResult::Unsound && setAside(reason)) result = open(busyMs, reason);
+    if (result == OpenResult::Ok) return true;
     closeDb();
     removeJournalsMadeSince(path_, before);
     return false;
@@ -319,17 +370,40 @@ SqlitePrefStore::OpenResult SqlitePrefStore::check(std::string& reason, bool& fr
         reason = "unknown layout version " + answer;
         return OpenResult::Unsound;
     }
-    rc = queryText("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", answer);
+    rc = queryText("PRAGMA encoding", answer);
     if (rc != SQLITE_ROW) return failure(rc);
-    fresh = answer == "0";
-    return OpenResult::Ok;
+    if (answer != "UTF-8") {  // ours always is; read as another, every key would be other text
+        reason = "text encoding " + answer;
+        return OpenResult::Unsound;
+    }
+    return checkSchema(reason, fresh);
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::checkSchema(std::string& reason, bool& fresh) {
+    int rc = SQLITE_OK;
+    const Statement rows = prepare(schemaCheck().c_str(), rc);
+    int count = 0;
+    bool ours = false;
+    while (rows && (rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        ++count;
+        ours = sqlite3_column_int(rows.get(), 0) == 1;
+    }
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db_.get());
+        return classify(rc);
+    }
+    fresh = count == 0;
+    if (fresh || (count == 1 && ours)) return OpenResult::Ok;
+    reason = count == 1 ? "the table is not the one the game makes"
+                        : "the file holds " + std::to_string(count) + " tables and indexes";
+    return OpenResult::Unsound;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::prepareForWriting(bool fresh, std::string& reason) {
     sqlite3* db = db_.get();
     int rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr,
                       nullptr, nullptr);
-    if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db, createSchema().c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && prepareStatements(rc)) return OpenResult::Ok;
     reason = sqlite3_errmsg(db);
     const OpenResult result = classify(rc);
@@ -361,15 +435,28 @@ SqlitePrefStore::OpenResult SqlitePrefStore::loadValues(std::string& reason) {
         reason = sqlite3_errmsg(db_.get());
         return classify(rc);
     }
-    // Only a complete read counts: a file that fails half-way is set aside, not half-loaded. After
-    // an erase-all of this run the file's old values are gone for it.
+    // Only a complete read counts: a file that fails half-way is set aside, not half-loaded.
+    // An erase-all of a run that had read the file erases its values; one of a run that never
+    // had, erased only what the run itself had made.
+    if (!loaded_) dropPendingErase();
     if (!clearPending()) {
-        for (auto& [key, value] : loaded) loadValue(std::move(key), std::move(value));
+        for (const auto& [key, value] : loaded) {
+            const auto started = base_.find(key);
+            loadValue(key, value, started == base_.end() ? nullptr : &started->second);
+        }
     }
     if (unreadable > 0 && !loaded_) {
         logLine("prefs: skipped " + std::to_string(unreadable) + " unreadable values in " + path_);
     }
+    if (startedWithoutSave_ && !loaded.empty()) {
+        noteEvent(PrefEvent::ReadLate);
+        logLine("prefs: read " + path_ + " at last; this run's changes are merged into its values");
+    }
+    startedWithoutSave_ = false;
     loaded_ = true;
+    // Until the file can be written, a later read merges from what this one found.
+    base_.clear();
+    for (auto& [key, value] : loaded) base_.emplace(std::move(key), std::move(value));
     return OpenResult::Ok;
 }
 

@@ -22,6 +22,7 @@
 // same file (a tool, a backup) is still safe: SQLite's locks serialise the commits.
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -71,8 +72,11 @@ private:
     // `fresh`: the file has no table yet.
     OpenResult checkAndLoad(std::string& reason, bool& fresh);
     OpenResult check(std::string& reason, bool& fresh);
+    OpenResult checkSchema(std::string& reason, bool& fresh);
     OpenResult loadValues(std::string& reason);
     OpenResult prepareForWriting(bool fresh, std::string& reason);
+    // Moves an unsound file out of the way; false when it cannot be moved.
+    bool setAside(const std::string& reason);
     // Reads the file through a read-only connection, for a run that cannot write it.
     void readOnly();
     // One open for writing without the start's retries; a failure leaves no journal files.
@@ -91,6 +95,11 @@ private:
     Statement begin_, commit_, rollback_, clear_, upsert_;
     std::string path_;
     bool loaded_ = false;
+    // The run began without the saved values and has not read them since.
+    bool startedWithoutSave_ = false;
+    // What the file held when the run last read it, kept until it opens for writing: the values
+    // the run started from, for merging what the file holds by then.
+    std::map<std::string, PrefValue, std::less<>> base_;
     Clock::time_point nextOpenTry_{};
     int failedCommits_ = 0;
     Clock::time_point failingSince_{};

@@ -1,14 +1,16 @@
 #pragma once
 // The grill's upgrade levels and what they give: the cooking times of the meat places
-// ("MangalMLevel", 0 to 3) and the vegetable places ("MangalVLevel", 0 to 2). A level outside
-// the table counts as its nearest end. The places themselves open by their own rule (MangalPlace).
+// ("MangalMLevel", 0 to 3) and the vegetable places ("MangalVLevel", 0 to 3). A level outside
+// the table counts as its nearest end. The places themselves open by their own rule (MangalPlace):
+// the vegetable grill has three, all open from its second step, so its third step, paid for like
+// every other, makes the vegetables cook faster still.
 #include <algorithm>
 #include <array>
 
 namespace grill {
 
 inline constexpr std::array<float, 4> kMeatCookingTime{12.0f, 9.0f, 6.0f, 4.0f};
-inline constexpr std::array<float, 3> kVegCookingTime{12.0f, 9.0f, 4.0f};
+inline constexpr std::array<float, 4> kVegCookingTime{12.0f, 9.0f, 4.0f, 3.0f};
 
 // An item shows its cooked look this long before its cooking time is up, and burns once it has
 // waited this long past it.

@@ -2,6 +2,7 @@
 
 #include "core/Credit.h"
 #include "core/ProgressKeys.h"
+#include "core/RelaxedPace.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -24,7 +25,7 @@ void MashawiRestaurantCustomer::prepare() {
     }
     const engine::PrefStore& store = world().prefs();
     tips = readAmount(store, keys::MashawiTips);
-    time = time + keys::read(store, keys::MashawiCusTime);
+    time = (time + keys::read(store, keys::MashawiCusTime)) * core::levelPace(store);
     baseTime = time;
     rend = engine::Ref<engine::SpriteRenderer>(object().getComponent<engine::SpriteRenderer>());
     Happy = CusName;

@@ -2,6 +2,7 @@
 
 #include "core/Credit.h"
 #include "core/ProgressKeys.h"
+#include "core/RelaxedPace.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "hummus/CusomerManager.h"
@@ -16,7 +17,7 @@ int CustomerHummusRest::GetPrice(int order) const {
 void CustomerHummusRest::prepare() {
     const engine::PrefStore& store = world().prefs();
     tips = readAmount(store, keys::Humtips);
-    time = time + keys::read(store, keys::HumCusTime);
+    time = (time + keys::read(store, keys::HumCusTime)) * core::levelPace(store);
     baseTime = time;
     rend = engine::Ref<engine::SpriteRenderer>(object().getComponent<engine::SpriteRenderer>());
     CusName = rend ? rend->sprite : std::string();

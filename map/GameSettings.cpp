@@ -43,6 +43,7 @@ void GameSettings::update() {
     showRow(MusicRow.get(), "GUI/SettingsMusic", !keys::read(prefs, keys::MusicOff), language);
     showRow(FullscreenRow.get(), "GUI/SettingsFullscreen",
             prefs.getInt(engine::windowprefs::kFullscreen) != 0, language);
+    showRow(RelaxedRow.get(), "GUI/SettingsRelaxed", keys::read(prefs, keys::Relaxed) != 0, language);
     showPicture(LanguageRow.get(), "GUI/SettingsLanguage", language);
     showPicture(ResetRow.get(), "GUI/SettingsReset", language);
 }
@@ -61,6 +62,8 @@ void GameSettings::ToggleFullscreen() {
     engine::PrefStore& prefs = world().prefs();
     prefs.setInt(engine::windowprefs::kFullscreen, prefs.getInt(engine::windowprefs::kFullscreen) ? 0 : 1);
 }
+
+void GameSettings::ToggleRelaxed() { toggle(world().prefs(), keys::Relaxed); }
 
 void GameSettings::OpenLanguage() {
     if (auto* panel = LanguagePanel.get()) panel->setActive(true);
@@ -87,7 +90,8 @@ void GameSettings::ConfirmReset() {
                    {engine::windowprefs::kFullscreen, {}, {}}, {engine::windowprefs::kX, {}, {}},
                    {engine::windowprefs::kY, {}, {}},    {engine::windowprefs::kWidth, {}, {}},
                    {engine::windowprefs::kHeight, {}, {}}, {keys::Language.name, {}, {}},
-                   {keys::CreditedPurchases.name, {}, {}}};
+                   {keys::CreditedPurchases.name, {}, {}},
+                   {keys::Relaxed.name, {}, {}}};
     for (Kept& k : kept) {
         if (!prefs.hasKey(k.key)) continue;
         if (prefs.typeOf(k.key) == engine::PrefType::String) k.text = prefs.getString(k.key);
@@ -111,6 +115,7 @@ void GameSettings::describe(engine::FieldVisitor& v) {
     v.field("SoundRow", SoundRow);
     v.field("MusicRow", MusicRow);
     v.field("FullscreenRow", FullscreenRow);
+    v.field("RelaxedRow", RelaxedRow);
     v.field("LanguageRow", LanguageRow);
     v.field("ResetRow", ResetRow);
     v.field("LanguagePanel", LanguagePanel);

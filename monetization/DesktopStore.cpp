@@ -78,7 +78,14 @@ private:
 };
 
 DesktopStore::DesktopStore(engine::World& world)
-    : world_(world), ledger_(openLedger(world.dataFolder())), runTag_(randomTag()) {}
+    : world_(world), runTag_(randomTag()) {}
+
+// Opened when first needed (the store's answer comes a moment after the start), so that the
+// game's first frame does not wait for a second database.
+engine::PrefStore& DesktopStore::book() const {
+    if (!ledger_) ledger_ = openLedger(world_.dataFolder());
+    return *ledger_;
+}
 
 DesktopStore::~DesktopStore() { alive_.reset(); }
 
@@ -216,7 +223,7 @@ bool DesktopStore::deliverPurchase(const std::string& productId) {
     const Entry entry{newTransactionId(), productId};
     entries.push_back(entry);
     writeLedger(entries);
-    if (!ledger_->isSaved(ledger_->writeMark())) {
+    if (!book().isSaved(book().writeMark())) {
         writeLedger(before);
         engine::logLine("store: the payment for " + productId + " cannot be recorded; not taken");
         queue_.post(kAnswerSeconds, [this, product = describe(productId)] {
@@ -260,7 +267,7 @@ void DesktopStore::holdFinishing(bool hold) {
 
 std::vector<DesktopStore::Entry> DesktopStore::ledger() const {
     std::vector<Entry> entries;
-    std::istringstream in(ledger_->getString(kPendingKey));
+    std::istringstream in(book().getString(kPendingKey));
     for (std::string item; std::getline(in, item, ';');) {
         const auto eq = item.find('=');
         if (eq != std::string::npos) entries.push_back({item.substr(0, eq), item.substr(eq + 1)});
@@ -271,15 +278,15 @@ std::vector<DesktopStore::Entry> DesktopStore::ledger() const {
 void DesktopStore::writeLedger(const std::vector<Entry>& entries) {
     std::string text;
     for (const Entry& e : entries) text += (text.empty() ? "" : ";") + e.transaction + "=" + e.product;
-    ledger_->setString(kPendingKey, text);
-    ledger_->commitFrame();
+    book().setString(kPendingKey, text);
+    book().commitFrame();
 }
 
 void DesktopStore::deliver(float seconds) {
     // A dialog whose scene was left under it counts as cancelled.
     if (dialogOpen() && !dialog_.get()) cancel();
     // A ledger change that could not be saved (a finish) is tried again every frame.
-    ledger_->commitFrame();
+    if (ledger_) ledger_->commitFrame();
     queue_.deliver(seconds);
 }
 

@@ -78,9 +78,10 @@ private:
     Product describe(const std::string& id) const;
     std::vector<Entry> ledger() const;
     void writeLedger(const std::vector<Entry>& entries);
+    engine::PrefStore& book() const;  // the ledger's store, opened on first use
 
     engine::World& world_;
-    std::unique_ptr<engine::PrefStore> ledger_;
+    mutable std::unique_ptr<engine::PrefStore> ledger_;
     NoticeQueue queue_;
     std::shared_ptr<StoreListener> listener_;
     std::shared_ptr<Controller> controller_;

@@ -10,7 +10,9 @@
 // A purchase is credited exactly once and finished only once its credit is on disk: its
 // transaction id is saved with the credit, in the same frame (so in the same store commit), the
 // service is answered Pending, and the purchase is confirmed to it in a later frame, once the
-// store reports that commit saved. A transaction delivered again (the game stopped before the
+// preference store reports that commit saved (checked by the per-frame update of the shop's
+// IAPManager; a purchase left unconfirmed when the game stops is delivered again at the next
+// start). A transaction delivered again (the game stopped before the
 // confirmation) is recognised by its id and not credited twice. Every id is kept: a store may
 // hold any number of purchases unfinished.
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ProgressKeys.h"
+#include "core/RelaxedPace.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wiring.h"
@@ -30,6 +31,7 @@ void ClockCode::onCreate() {
     const std::string& name = object().name;
     if (name == kHummusClockName) time += savedBonus(world().prefs(), keys::HumLevTime);
     else if (name == kGrillClockName) time += savedBonus(world().prefs(), keys::MashawiLevTime);
+    time *= core::levelPace(world().prefs());
     baseTime = time;
 }
 

@@ -1,5 +1,8 @@
 #include "results/ResultsCountUp.h"
 
+#include <algorithm>
+
+#include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "results/CelebrationTimeline.h"
@@ -30,13 +33,26 @@ void ResultsCountUp::onCreate() {
         newGold_ = balance->totalGameIncome;
     }
     seconds_ = 0.0f;
+    flightStart_ = celebration::kGoldFlightStart;
     show();
 }
 
 void ResultsCountUp::update() {
+    followSavedGold();
     if (done_) return;
     seconds_ += world().time().unscaledDeltaTime;
     show();
+}
+
+void ResultsCountUp::followSavedGold() {
+    if (!gold) return;
+    const int saved = keys::read(world().prefs(), keys::TotalGameMoney);
+    if (saved == newGold_) return;
+    oldGold_ = shownGold_ < 0 ? oldGold_ : shownGold_;
+    newGold_ = saved;
+    flightStart_ = std::max(seconds_, celebration::kGoldFlightStart);
+    soundPlayed_ = false;
+    done_ = false;
 }
 
 bool ResultsCountUp::done() const { return done_; }
@@ -52,7 +68,7 @@ void ResultsCountUp::show() {
         shownRows_[i] = value;
         if (engine::Text* label = rows[i].get()) label->setText(numberText(value));
     }
-    const float p = easedProgress(seconds_, kGoldFlightStart, kGoldFlightSeconds);
+    const float p = easedProgress(seconds_, flightStart_, kGoldFlightSeconds);
     const int value = between(oldGold_, newGold_, p);
     if (value != shownGold_) {
         shownGold_ = value;
@@ -69,7 +85,7 @@ bool ResultsCountUp::flyCoins() {
     const engine::SceneObject* from = flightFrom.get();
     const engine::SceneObject* to = gold ? &gold->object() : nullptr;
     const bool earned = newGold_ > oldGold_ && from && to;
-    const float start = celebration::kGoldFlightStart;
+    const float start = flightStart_;
     if (earned && !soundPlayed_ && seconds_ >= start) {
         soundPlayed_ = true;
         if (coinSound) coinSound->play();

@@ -36,11 +36,13 @@ public:
 private:
     void show();
     bool flyCoins();
+    void followSavedGold();
 
     int targets_[kRows] = {};
     int shownRows_[kRows] = {};
     int oldGold_ = 0, newGold_ = 0, shownGold_ = -1;
     float seconds_ = 0.0f;
+    float flightStart_ = 0.0f;
     bool soundPlayed_ = false;
     bool done_ = false;
 };

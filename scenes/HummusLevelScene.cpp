@@ -61,7 +61,7 @@ void buildDiningRoom(LevelBuild& b, const levels::LevelDesign& design) {
 const Restaurant kHummusRestaurant{"hummus", kHummusStationKinds, buildDiningRoom};
 
 void buildHummusLevel(World& w, const levels::LevelDesign& design) {
-    if (buildRestaurantLevel(w, kHummusRestaurant, design)) buildHummusTutorial(w, design.tutorial);
+    if (buildRestaurantLevel(w, kHummusRestaurant, design)) buildHummusTutorial(w, design.tutorial, design.level);
 }
 
 void buildHummusKitchen(World& w) { buildRestaurantStations(w, kHummusRestaurant); }

@@ -1,5 +1,8 @@
 #include "scenes/Scenes.h"
 
+#include <memory>
+
+#include "core/ProgressMerge.h"
 #include "core/SaveWarning.h"
 #include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
@@ -15,15 +18,37 @@
 #include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
+#include "text/Language.h"
 #include "text/LocalizedLabel.h"
 
+namespace {
+
+// The save's words, each on its label (SaveWarning::kLabels) in both languages.
+struct SaveWords {
+    std::string_view label, arabic, english;
+};
+constexpr SaveWords kSaveWords[] = {
+    {"SaveWarningText", "لا يمكن حفظ تقدمك الآن", "Your progress cannot be saved right now"},
+    {"SaveNoticeSetAside", "كان ملف لعبتك المحفوظة تالفا،\nفاحتفظنا به جانبا وبدأت لعبة جديدة.",
+     "Your saved game was damaged. It is kept aside,\nand a new game has begun."},
+    {"SaveNoticeReadLate",
+     "تعذر فتح لعبتك المحفوظة عند البدء.\nوقد فتحت الآن، وأضيف إليها ما كسبته في أثناء ذلك.",
+     "Your saved game could not be opened at first.\nIt is open now, with what you earned added."},
+    {"SaveNoticeOkText", "حسنا", "OK"},
+};
+
+}  // namespace
+
 void registerGameScenes(engine::World& world, engine::Console* console) {
-    world.addToEveryScene([](engine::World& w) {
-        SaveWarning::build(w, "");
-        if (engine::SceneObject* line = w.findAny("SaveWarningText")) {
-            auto* words = line->addComponent<text::LocalizedLabel>();
-            words->arabic = "لا يمكن حفظ تقدمك الآن";
-            words->english = "Your progress cannot be saved right now";
+    world.prefs().setMergeRule(mergeProgress);
+    world.addToEveryScene([seen = std::make_shared<SaveWarning::Seen>()](engine::World& w) {
+        SaveWarning::build(w, seen, !text::isEnglish(text::storedLanguage(w.prefs())));
+        for (const SaveWords& words : kSaveWords) {
+            if (engine::SceneObject* line = w.findAny(words.label)) {
+                auto* label = line->addComponent<text::LocalizedLabel>();
+                label->arabic = words.arabic;
+                label->english = words.english;
+            }
         }
     });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);

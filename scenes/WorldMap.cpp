@@ -200,7 +200,7 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
     auto* settings = shade.addComponent<GameSettings>();
     settings->LanguagePanel = languagePanel.ref();
     SceneObject& card = localize(panel(world, "SettingsCard", &shade, {0.0f, -0.3f}, o + 1,
-                                       menuart::kSettingsPanel, {13.4f, 14.6f}));
+                                       menuart::kSettingsPanel, {13.4f, 16.1f}));
     struct Row {
         const char* name;
         engine::Ref<engine::Image> GameSettings::*field;
@@ -209,16 +209,17 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
     const Row rows[] = {{"SoundToggle", &GameSettings::SoundRow, &GameSettings::ToggleSound},
                         {"MusicToggle", &GameSettings::MusicRow, &GameSettings::ToggleMusic},
                         {"FullscreenToggle", &GameSettings::FullscreenRow, &GameSettings::ToggleFullscreen},
+                        {"RelaxedToggle", &GameSettings::RelaxedRow, &GameSettings::ToggleRelaxed},
                         {"LanguageButton", &GameSettings::LanguageRow, &GameSettings::OpenLanguage},
                         {"ResetProgress", &GameSettings::ResetRow, &GameSettings::AskReset}};
-    float y = 3.6f;
+    float y = 4.6f;
     for (const Row& r : rows) {
         SceneObject& b = button(world, r.name, &card, {0.0f, y}, o + 2, "", kRow, settings, r.handler);
         settings->*r.field = b.getComponent<engine::Image>();
         clickSound(b, click);
         y -= 2.25f;
     }
-    clickSound(button(world, "CloseSettings", &card, {6.1f, 6.4f}, o + 3, menuart::kButtonClose,
+    clickSound(button(world, "CloseSettings", &card, {6.1f, 7.15f}, o + 3, menuart::kButtonClose,
                       kIconButton, settings, &GameSettings::CloseSettings),
                click);
     settings->update();  // the rows' pictures before the first frame draws them

@@ -7,9 +7,11 @@ first frame on screen" on stderr). Then asks it to quit (SIGTERM, which SDL turn
 event) and reads its peak resident memory from the kernel. Prints each run and the minimum and
 median of every figure.
 
---peer RUNNER times an empty Godot 3 2D project (tools/peer/godot-empty, run by RUNNER, e.g.
-godot3-runner) the same way, its runs taking turns with the game's so that both see the same
-machine load. --before GAME times another build of the game (the previous one, say) in the
+--peer PROGRAM times a peer the same way, its runs taking turns with the game's so that both see
+the same machine load: the bare SDL2 program built beside the game (build/tools/fk_bare_window,
+tools/peer/bare_window.c: a window, the software renderer, one 1920x1080 picture presented), or
+with a Godot 3 runner (e.g. godot3-runner) an empty Godot 3 2D project (tools/peer/godot-empty).
+The ratio of the game's median to the peer's is printed too. --before GAME times another build of the game (the previous one, say) in the
 same turns, for a before/after on one machine load. --size WxH opens both windows at that size (the game's is remembered in its new
 data folder before the run).
 
@@ -78,6 +80,9 @@ def game_run(game, extra, size, timeout):
 
 
 def peer_run(runner, size, timeout):
+    if "godot" not in os.path.basename(runner):
+        command = [runner] + ([f"{size[0]}x{size[1]}"] if size else [])
+        return timed_run(command, None, timeout, lambda line: "")
     with tempfile.TemporaryDirectory(prefix="fk-peer-") as data:
         command = [runner, "--path", PEER_PROJECT]
         if size:
@@ -93,6 +98,13 @@ def summary(name, values, unit):
         return f"{name}: no value"
     return (f"{name}: min {min(values):.1f} {unit}, median {statistics.median(values):.1f} {unit}"
             f" ({len(values)} runs)")
+
+
+def median_ratio(mine, theirs):
+    mine, theirs = [v for v in mine if v is not None], [v for v in theirs if v is not None]
+    if not mine or not theirs:
+        return None
+    return statistics.median(mine) / statistics.median(theirs)
 
 
 class Figures:
@@ -129,7 +141,8 @@ def main():
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--timeout", type=float, default=20.0, help="seconds to wait for a frame")
     parser.add_argument("--size", type=window_size, help="window size WIDTHxHEIGHT")
-    parser.add_argument("--peer", metavar="RUNNER", help="also time the empty Godot 3 project")
+    parser.add_argument("--peer", metavar="PROGRAM",
+                        help="also time a peer: the bare SDL2 program, or a Godot 3 runner")
     parser.add_argument("--before", metavar="GAME", help="also time another build of the game")
     parser.add_argument("extra", nargs="*", help="arguments for the game (after --)")
     args = parser.parse_args()
@@ -148,6 +161,10 @@ def main():
     for figures in (before, game, peer):
         if figures:
             ok = figures.report() and ok
+    for other in (before, peer):
+        ratio = other and median_ratio(game.outside, other.outside)
+        if ratio:
+            print(f"game / {other.name}: {ratio:.2f} (medians, exec to first frame)")
     return 0 if ok else 1
 
 

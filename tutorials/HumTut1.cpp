@@ -6,10 +6,13 @@ void HumTut1::onCreate() {
 }
 
 void HumTut1::update() {
-    if (auto recipe = firstProduct()) {
+    const auto recipe = firstProduct();
+    if (recipe) {
         if (*recipe == 2 || *recipe == 4) check = true;
         if (*recipe == 4) check1 = true;
     }
+    // The bread hint has been followed once there is a bread: on to the fryer.
+    if (step == 2 && recipe) changeSteps();
     if (check) {
         step = 4;
         show("hummusTut14");
@@ -21,9 +24,14 @@ void HumTut1::update() {
     }
     if (step == 5) moveTo(ServeSpot);
     if (ProductIDs* bubble = orderReadyC.get(); bubble && bubble->ProductID == -1) show("hummusTut17");
+    leaveOnceCashIsCollected();
 }
 
 void HumTut1::startTut1() {
+    if (CustomerHummusRest* c = cust.get(); c && !c->isSeated) {
+        invoke(&HumTut1::startTut1, kSeatedCheck);
+        return;
+    }
     step = 1;
     reveal("hummusTut11");
 }
@@ -45,4 +53,5 @@ void HumTut1::changeSteps() {
 void HumTut1::describe(engine::FieldVisitor& v) {
     describeCommon(v);
     v.field("orderReadyC", orderReadyC);
+    v.field("cust", cust);
 }

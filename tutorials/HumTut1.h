@@ -1,7 +1,10 @@
 #pragma once
 // The first level's tutorial: the first sandwich, from bread through falafel and hummus to the
-// customer and the cash. It starts by itself 4 seconds into the level; taps move it on at its
-// first two hints, the first product's recipe (2, then 4) and the first delivery after that.
+// customer and the cash. It starts by itself 4 seconds into the level, or once the first
+// customer has sat down when that takes longer (its first card talks about the customer's
+// bubble); taps move it on at its first two hints, the first product's recipe (2, then 4) and
+// the first delivery after that.
+#include "hummus/CustomerHummusRest.h"
 #include "hummus/ProductIDs.h"
 #include "tutorials/HumTutorial.h"
 
@@ -9,6 +12,9 @@ class HumTut1 : public tutorials::HumTutorial<HumTut1> {
 public:
     static constexpr std::string_view kTypeName = "HumTut1";
     static constexpr float kStartDelay = 4.0f;
+    static constexpr float kSeatedCheck = 0.25f;
+
+    engine::Ref<CustomerHummusRest> cust;  // the first customer; none: the card does not wait
 
     engine::Ref<ProductIDs> orderReadyC;  // the first customer's first bubble
 

@@ -6,10 +6,13 @@ void HumTut2::update() {
         step = 1;
         reveal("hummusTut21");
     }
+    // The pot is brewing: the first hint has been followed.
+    if (TeaPot* p = pot.get(); step == 1 && p && (p->isCooking || p->isAva)) DeliverTheTea();
     if (ProductIDs* bubble = orderReadyC.get(); bubble && bubble->ProductID == -1) {
         step = 3;
         show("hummusTut17");
     }
+    leaveOnceCashIsCollected();
 }
 
 void HumTut2::DeliverTheTea() {
@@ -26,4 +29,5 @@ void HumTut2::describe(engine::FieldVisitor& v) {
     describeCommon(v);
     v.field("cust", cust);
     v.field("orderReadyC", orderReadyC);
+    v.field("pot", pot);
 }

@@ -16,6 +16,7 @@ void HumTut3::update() {
         step = 4;
         show("hummusTut17");
     }
+    leaveOnceCashIsCollected();
 }
 
 void HumTut3::changeSteps() {

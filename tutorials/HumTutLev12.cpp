@@ -6,7 +6,8 @@ void HumTutLev12::update() {
         step = 1;
         reveal("hummusTut11");
     }
-    if (auto recipe = firstProduct()) {
+    const auto recipe = firstProduct();
+    if (recipe) {
         if (*recipe == 5 && step == 2) {
             check1 = true;
             step = 3;
@@ -20,6 +21,8 @@ void HumTutLev12::update() {
         step = 5;
         show("hummusTut16");
         moveTo(ServeSpot);
+        // Served (or thrown away): the serving hint has nothing left to point at.
+        if (!recipe) end();
     }
 }
 

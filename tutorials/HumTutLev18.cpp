@@ -6,11 +6,14 @@ void HumTutLev18::update() {
         step = 1;
         reveal("TutHumCon1");
     }
-    if (auto recipe = firstProduct(); recipe && *recipe == 12) check1 = true;
+    const auto recipe = firstProduct();
+    if (recipe && *recipe == 12) check1 = true;
     if (check1) {
         step = 3;
         show("TutHumCon3");
         moveTo(ServeSpot);
+        // Served (or thrown away): the serving hint has nothing left to point at.
+        if (!recipe) end();
     }
 }
 

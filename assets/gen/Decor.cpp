@@ -2,7 +2,12 @@
 // one before: more light and warmth, bigger and greener plants, richer wood, cloth and brass.
 #include "Decor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "Art.h"
 #include "Food.h"
@@ -124,12 +129,14 @@ void chair(cairo_t* cr, int step) {
     const Rgb wood = step >= 2 ? pal::woodDark : pal::wood;
     const double top = step <= 1 ? -60 : step == 2 ? -120 : -160;
     const double half = step <= 1 ? 120 : 140;
+    // The bare chair stands inside every later one's outline, which covers it in the room.
+    const double post = step == 0 ? 12 : 14, postX = step == 0 ? half - 10 : half;
     for (int side = -1; side <= 1; side += 2) {
-        roundRect(cr, side * half - 14, top, 28, 170 - top, 10);
+        roundRect(cr, side * postX - post, top, 2 * post, 170 - top, 10);
         fillShaded(cr, wood, top, 170);
     }
     if (step == 0) {
-        roundRect(cr, -half, top + 20, 2 * half, 26, 10);
+        roundRect(cr, -postX, top + 20, 2 * postX, 26, 10);
         fillShaded(cr, wood, top + 20, top + 46);
         return;
     }
@@ -233,7 +240,8 @@ void tv(cairo_t* cr, int step) {
 // A small table standing on the counter (200 x 160): plain wood, a white cloth, a cloth with a
 // tea glass and a vase, a brass tray table with a lamp of flowers.
 void table(cairo_t* cr, int step) {
-    const double bottom = 80, topY = step >= 3 ? -10 : 0;
+    // Every step's top and legs stand where the plain table's do, and cover them.
+    const double bottom = 80, topY = 0;
     const Rgb wood = step >= 2 ? pal::woodDark : pal::wood;
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, side * 50, topY + 10);
@@ -296,6 +304,48 @@ DecorBox decorBox(Decor d) {
     return {1, 1, 0};
 }
 
+namespace {
+constexpr std::pair<Decor, const char*> kPieces[] = {
+    {Decor::Lamp, "Decor/Lamp"},       {Decor::Plant, "Decor/Plant"}, {Decor::Chair, "Decor/Chair"},
+    {Decor::Speaker, "Decor/Speaker"}, {Decor::TV, "Decor/TV"},       {Decor::Table, "Decor/Table"}};
+// The view the backgrounds fill, in world units (the layouts' 35.6 x 20, centred on 0, y up).
+constexpr double kViewW = 35.6, kViewH = 20.0;
+}  // namespace
+
+bool decorOf(const char* stem, Decor& out) {
+    for (const auto& [piece, name] : kPieces)
+        if (std::string_view(stem) == name) {
+            out = piece;
+            return true;
+        }
+    return false;
+}
+
+bool drawRoomAtStepZero(cairo_t* cr, const char* layoutFile, int viewW, int viewH) {
+    std::ifstream in(layoutFile);
+    const nlohmann::json layout = nlohmann::json::parse(in, nullptr, false);
+    if (layout.is_discarded() || !layout.contains("decor")) {
+        std::fprintf(stderr, "fk_artgen: %s: no readable decor list\n", layoutFile);
+        return false;
+    }
+    for (const nlohmann::json& piece : layout["decor"]) {
+        Decor d;
+        // A piece the room gains at a later step (the extra lamps) is not in a new one.
+        if (!decorOf(piece.value("picture", "").c_str(), d) || decorBox(d).firstStep > 0 || piece.value("from", 0) > 1)
+            continue;
+        const DecorBox box = decorBox(d);
+        const double x = piece["at"][0].get<double>(), y = piece["at"][1].get<double>();
+        const double w = piece["size"][0].get<double>();
+        cairo_save(cr);
+        cairo_translate(cr, (x + kViewW / 2) / kViewW * viewW, (kViewH / 2 - y) / kViewH * viewH);
+        const double scale = w / kViewW * viewW / box.w;
+        cairo_scale(cr, scale, scale);
+        drawDecor(cr, d, 0);
+        cairo_restore(cr);
+    }
+    return true;
+}
+
 void drawDecor(cairo_t* cr, Decor d, int step) {
     switch (d) {
         case Decor::Lamp: lamp(cr, step); break;
@@ -307,13 +357,11 @@ void drawDecor(cairo_t* cr, Decor d, int step) {
     }
 }
 
+// Pictures of the steps bought; step 0 is in the backgrounds.
 void addDecor(Registry& reg) {
-    const std::pair<Decor, const char*> pieces[] = {{Decor::Lamp, "Decor/Lamp"},   {Decor::Plant, "Decor/Plant"},
-                                                    {Decor::Chair, "Decor/Chair"}, {Decor::Speaker, "Decor/Speaker"},
-                                                    {Decor::TV, "Decor/TV"},       {Decor::Table, "Decor/Table"}};
-    for (const auto& [piece, stem] : pieces) {
+    for (const auto& [piece, stem] : kPieces) {
         const DecorBox box = decorBox(piece);
-        for (int step = box.firstStep; step < 4; ++step)
+        for (int step = std::max(1, box.firstStep); step < 4; ++step)
             reg.add(stem + std::to_string(step + 1), box.w, box.h, [piece, box, step](cairo_t* cr) {
                 cairo_translate(cr, box.w / 2.0, box.h / 2.0);
                 drawDecor(cr, piece, step);

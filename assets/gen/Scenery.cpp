@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Art.h"
+#include "Decor.h"
 #include "Food.h"
 
 namespace art {
@@ -67,7 +68,8 @@ void hummusBackground(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     for (int i = 0; i < 5; ++i) archWindow(cr, 110 + i * 390, 40, 190, 250);
-    // The lamps, plants and furniture are the dining room's own pieces (the restaurant upgrades).
+    // The lamps, chairs and tables a new restaurant has are drawn last, over the vignette, where
+    // the layout puts them; bought steps are the level's own pieces, drawn over them.
     tileBand(cr, 300, 46, pal::tile, hex(0xf2c14e));
     // The kitchen worktop where the stations stand.
     cairo_rectangle(cr, 0, 346, W, H - 346);
@@ -98,6 +100,7 @@ void hummusBackground(cairo_t* cr) {
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
+    drawRoomAtStepZero(cr, FK_LAYOUTS_DIR "/hummus.json", W, H);
 }
 
 // The grill room: a terracotta wall of brick behind the customers, copper lanterns, a band of
@@ -110,8 +113,8 @@ void grillBackground(cairo_t* cr) {
             roundRect(cr, x + 3, row * 34 + 3, 74, 28, 5);
             strokeOnly(cr, hex(0xa5502f), 2.5, 0.35);
         }
-    // A window behind each seat (x -12, -4, 4, 12); the lamps and furniture are the dining
-    // room's own pieces (the restaurant upgrades).
+    // A window behind each seat (x -12, -4, 4, 12); the furniture is drawn last (see the hummus
+    // room).
     for (int i = 0; i < 4; ++i) archWindow(cr, 213 + i * 432, 50, 200, 240);
     // Strings of dried red peppers high on the wall, beside the clock and the pause button and
     // clear of the first and last customers' bubbles (the corners below are the plants').
@@ -150,6 +153,7 @@ void grillBackground(cairo_t* cr) {
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
+    drawRoomAtStepZero(cr, FK_LAYOUTS_DIR "/grill.json", W, H);
 }
 
 // The serving counter: a worktop over a front of panels, each with an eight-pointed star.

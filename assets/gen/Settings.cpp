@@ -1,6 +1,8 @@
-// The settings panel of the world map: its card, the switch rows (sound, music, full screen) in
-// their on and off looks, the language and reset rows, and the reset confirmation.
+// The settings panel of the world map: its card, the switch rows (sound, music, full screen,
+// relaxed pace) in their on and off looks, the language and reset rows, and the reset
+// confirmation.
 #include <cmath>
+#include <optional>
 
 #include "Art.h"
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr int kRowW = 900, kRowH = 150;
 
-enum class Glyph { Sound, Music, Screen, Globe, Reset };
+enum class Glyph { Sound, Music, Screen, Relaxed, Globe, Reset };
 
 void glyph(cairo_t* cr, Glyph g, double cx, double cy, double r, bool on) {
     ellipse(cr, cx, cy, r, r);
@@ -49,6 +51,21 @@ void glyph(cairo_t* cr, Glyph g, double cx, double cy, double r, bool on) {
             }
             strokeOnly(cr, pal::white, 7 * s);
             break;
+        case Glyph::Relaxed:  // an hourglass
+            cairo_move_to(cr, cx - 20 * s, cy - 28 * s);
+            cairo_line_to(cr, cx + 20 * s, cy - 28 * s);
+            cairo_line_to(cr, cx + 3 * s, cy);
+            cairo_line_to(cr, cx + 20 * s, cy + 28 * s);
+            cairo_line_to(cr, cx - 20 * s, cy + 28 * s);
+            cairo_line_to(cr, cx - 3 * s, cy);
+            cairo_close_path(cr);
+            strokeOnly(cr, pal::white, 6 * s);
+            cairo_move_to(cr, cx - 11 * s, cy + 22 * s);
+            cairo_line_to(cr, cx + 11 * s, cy + 22 * s);
+            cairo_line_to(cr, cx, cy + 10 * s);
+            cairo_close_path(cr);
+            fillOnly(cr, pal::white);
+            break;
         case Glyph::Globe:
             ellipse(cr, cx, cy, 28 * s, 28 * s);
             strokeOnly(cr, pal::white, 6 * s);
@@ -69,9 +86,10 @@ void glyph(cairo_t* cr, Glyph g, double cx, double cy, double r, bool on) {
     }
 }
 
-// A row: the icon at the reading start, the words, and a switch at the end when it has a state.
+// A row: the icon at the reading start, the words (with a smaller line under them that says what
+// the choice is for, when it has one), and a switch at the end when it has a state.
 void row(cairo_t* cr, Lang l, Glyph g, const Words& words, int state /* -1 none, 0 off, 1 on */,
-         Rgb face = pal::cream) {
+         Rgb face = pal::cream, const Words* note = nullptr) {
     roundRect(cr, 8, 8, kRowW - 16, kRowH - 16, 40);
     fillShaded(cr, face, 8, kRowH - 8, 6);
     const bool rtl = l == Lang::Ar;
@@ -82,7 +100,14 @@ void row(cairo_t* cr, Lang l, Glyph g, const Words& words, int state /* -1 none,
     st.fill = pal::ink;
     st.strokeWidth = 0;
     const double textX = state < 0 ? kRowW / 2.0 + (rtl ? -40 : 40) : kRowW / 2.0 + (rtl ? 30 : -30);
-    text(cr, pick(words, l), textX, kRowH / 2.0, st, 520, 100);
+    if (note) {
+        text(cr, pick(words, l), textX, kRowH / 2.0 - 24, st, 520, 64);
+        TextStyle small = st;
+        small.px = 44;
+        text(cr, pick(*note, l), textX, kRowH / 2.0 + 32, small, 520, 44);
+    } else {
+        text(cr, pick(words, l), textX, kRowH / 2.0, st, 520, 100);
+    }
     if (state < 0) return;
     // The switch: a pill with its knob at the "on" end (the reading end) when on.
     const double sw = 150, sh = 76;
@@ -104,20 +129,27 @@ void titledCard(cairo_t* cr, double w, double h, Lang l, const Words& title) {
 }  // namespace
 
 void addSettings(Registry& reg) {
-    reg.addLocalized("GUI/SettingsPanel", 1100, 1200, [](cairo_t* cr, Lang l) {
-        titledCard(cr, 1100, 1200, l, {"الإعدادات", "Settings"});
+    reg.addLocalized("GUI/SettingsPanel", 1100, 1320, [](cairo_t* cr, Lang l) {
+        titledCard(cr, 1100, 1320, l, {"الإعدادات", "Settings"});
     });
     struct Switch {
         const char* name;
         Glyph glyph;
         Words words;
+        std::optional<Words> note = std::nullopt;
     };
     for (const Switch& s : {Switch{"Sound", Glyph::Sound, {"الصوت", "Sound"}},
                             Switch{"Music", Glyph::Music, {"الموسيقى", "Music"}},
-                            Switch{"Fullscreen", Glyph::Screen, {"ملء الشاشة", "Full screen"}}}) {
+                            Switch{"Fullscreen", Glyph::Screen, {"ملء الشاشة", "Full screen"}},
+                            // More time for whoever needs it: customers wait and the clock runs
+                            // half as long again.
+                            Switch{"Relaxed", Glyph::Relaxed, {"وضع مريح", "Relaxed"},
+                                   Words{"وقت أطول للخدمة", "More time to serve"}}}) {
         for (int state : {0, 1})
             reg.addLocalized(std::string("GUI/Settings") + s.name + (state ? "On" : "Off"), kRowW, kRowH,
-                             [s, state](cairo_t* cr, Lang l) { row(cr, l, s.glyph, s.words, state); });
+                             [s, state](cairo_t* cr, Lang l) {
+                                 row(cr, l, s.glyph, s.words, state, pal::cream, s.note ? &*s.note : nullptr);
+                             });
     }
     reg.addLocalized("GUI/SettingsLanguage", kRowW, kRowH, [](cairo_t* cr, Lang l) {
         row(cr, l, Glyph::Globe, {"اللغة: العربية", "Language: English"}, -1);

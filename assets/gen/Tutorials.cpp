@@ -124,34 +124,38 @@ void hint(cairo_t* cr, const Hint& h, Lang l, int w, int hgt) {
     const double cx = w / 2.0, cy = hgt / 2.0;
     // The picture sits where the reader starts: on the right in Arabic, on the left in English.
     const bool rtl = l == Lang::Ar;
-    const double pictureX = rtl ? w - m - 170 : m + 170;
+    constexpr double kPictureScale = 0.5, kPictureRadius = 170 * kPictureScale, kPad = 32;
+    const double pictureX = rtl ? w - m - kPad - kPictureRadius : m + kPad + kPictureRadius;
     cairo_save(cr);
     cairo_translate(cr, pictureX, cy);
-    cairo_scale(cr, 0.72, 0.72);
+    cairo_scale(cr, kPictureScale, kPictureScale);
     picture(cr, h, 0, 0);
     cairo_restore(cr);
     const bool tap = geometry && geometry->tapToGoOn;
-    // The words keep clear of the picture and of an arrow at the card's side.
-    const double inner = m + 90;
-    const double from = rtl ? inner : pictureX + 140, to = rtl ? pictureX - 140 : w - inner;
+    // The words fill the rest of the card, at the size that stays readable on a phone.
+    const double gap = kPictureRadius + kPad;
+    const double from = rtl ? m + kPad : pictureX + gap, to = rtl ? pictureX - gap : w - m - kPad;
     const double textX = (from + to) / 2, textW = to - from;
+    const double px = tutorials::kHintTextUnits * tutorials::kHintPixelsPerUnit;
+    const double noteH = tap ? px * 1.2 : 0;
+    const double top = my + kPad, bottom = hgt - my - kPad - noteH;
     TextStyle st;
-    st.px = 54;
+    st.px = px;
     st.fill = pal::ink;
     st.strokeWidth = 0;
     st.maxWidth = textW;
-    text(cr, pick(h.words, l), textX, tap ? cy - 40 : cy, st, textW, tap ? 250 : 330);
+    text(cr, pick(h.words, l), textX, (top + bottom) / 2, st, textW, bottom - top);
     if (tap) {
         TextStyle note = st;
-        note.px = 36;
+        note.px = px;
         note.fill = pal::teal;
-        text(cr, pick(kTapToGoOn, l), textX, hgt - my - 50, note, textW, 50);
+        text(cr, pick(kTapToGoOn, l), textX, hgt - my - kPad - noteH / 2, note, textW, noteH);
     }
     if (!geometry || geometry->arrow == tutorials::Arrow::None) return;
     const tutorials::ArrowDir d = tutorials::arrowDir(geometry->arrow);
     // World y points up, picture y down.
     const double tx = cx + d.x * cx, ty = cy - d.y * cy;
-    const double reach = 120;
+    const double reach = 110;
     const double n = std::hypot(d.x, d.y);
     arrow(cr, tx - d.x / n * reach, ty + d.y / n * reach, tx, ty);
 }

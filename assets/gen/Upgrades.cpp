@@ -5,12 +5,14 @@
 // No picture carries the level's stars: the page draws them live under it, from the same level
 // the button's stars read (a place upgrade's picture serves two levels).
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Art.h"
 #include "Decor.h"
 #include "Food.h"
 #include "GrillFood.h"
+#include "grill/GrillCooking.h"
 #include "upgrades/UpgradeRules.h"
 
 namespace art {
@@ -49,6 +51,14 @@ Upgrade restaurantRow(const char* icon, const char* side, Words title, Illus ill
     return u;
 }
 
+// The grill's capacity upgrades show the cooking time each level gives, from the grill's own table.
+Upgrade grillRow(const char* icon, const char* side, Words title, Illus illus, const std::array<float, 4>& seconds,
+                 Step first, Step second, Step third) {
+    Upgrade u{icon, side, title, illus, Effect::GrillTime, {}, {first, second, third}};
+    for (int k = 0; k < 4; ++k) u.values[k] = static_cast<int>(std::lround(seconds[static_cast<size_t>(k)]));
+    return u;
+}
+
 const Upgrade kUpgrades[] = {
     {"HummusSprites/GUIRegSandPrice", "HummusSprites/PitaBreadPrice", {"سعر الخبز", "Bread price"}, Illus::RegBread, Effect::Price, {5, 6, 8, 9}, {{500, 0}, {700, 0}, {800, 5}}},
     {"HummusSprites/GUIFalafelPrice", "HummusSprites/FalafelPrice", {"سعر الفلافل", "Falafel price"}, Illus::Falafel, Effect::Price, {10, 11, 12, 13}, {{500, 0}, {700, 0}, {800, 5}}},
@@ -66,8 +76,8 @@ const Upgrade kUpgrades[] = {
     {"HummusSprites/GUIMintPrice", "HummusSprites/MintPrice", {"سعر النعناع", "Mint price"}, Illus::Mint, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
     {"HummusSprites/GUISourPrice", "HummusSprites/SourPrice", {"سعر الحامض", "Sour price"}, Illus::Sour, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
     // The grill: its capacity upgrades show the places lit at the level and the cooking time.
-    {"MashawiSprites/MangalM", "MashawiSprites/MangalM", {"شواية اللحم", "Meat grill"}, Illus::MeatGrill, Effect::GrillTime, {12, 9, 6, 4}, {{300, 0}, {500, 2}, {700, 3}}},
-    {"MashawiSprites/MangalV", "MashawiSprites/MangalV", {"شواية الخضار", "Vegetable grill"}, Illus::VegGrill, Effect::GrillTime, {12, 9, 4, 4}, {{300, 0}, {500, 2}, {600, 4}}},
+    grillRow("MashawiSprites/MangalM", "MashawiSprites/MangalM", {"شواية اللحم", "Meat grill"}, Illus::MeatGrill, grill::kMeatCookingTime, {300, 0}, {500, 2}, {700, 3}),
+    grillRow("MashawiSprites/MangalV", "MashawiSprites/MangalV", {"شواية الخضار", "Vegetable grill"}, Illus::VegGrill, grill::kVegCookingTime, {300, 0}, {500, 2}, {600, 4}),
     {"MashawiSprites/PlatePortions", "MashawiSprites/Plates", {"أماكن الأطباق", "Plate places"}, Illus::Plates, Effect::Places, {1, 2, 3, 4}, {{300, 0}, {500, 3}, {700, 5}}},
     {"MashawiSprites/PlatePrice", "MashawiSprites/PlatePrice", {"سعر الطبق", "Plate price"}, Illus::Plate, Effect::Price, {8, 9, 10, 11}, {{500, 0}, {700, 3}, {800, 5}}},
     {"MashawiSprites/ColaPrice", "MashawiSprites/Cola", {"سعر الكولا", "Cola price"}, Illus::Cola, Effect::Price, {8, 9, 10, 11}, {{500, 0}, {700, 2}, {800, 5}}},

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/CrashReport.h"
 #include "engine/Log.h"
@@ -65,11 +66,9 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
     SDL_Renderer* r = nullptr;
     if (choice.backend == DrawingBackend::Accelerated)
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) {
-        // Straight into the window's framebuffer (X shared memory), not through a GL texture.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    // The software one draws straight into the window's framebuffer (X shared memory), not
+    // through a GL texture: the WindowHost sets that hint before anything else.
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) return nullptr;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) != 0) info = {};
@@ -175,11 +174,26 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
         logLine(std::string("window: cannot start video: ") + SDL_GetError());
         return;
     }
+    // Every hint is set here, before the sound device starts opening on its own thread (SDL's
+    // hints have no lock). The framebuffer one only matters to the software renderer: an
+    // accelerated renderer draws without the window's framebuffer.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL holds the screen saver off for as long as a window is open; we hold it off only while
     // the game asks (a level is running).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a touch, not also a mouse
+    // The sound system's probing takes tens of milliseconds: it runs while the save opens and
+    // the window appears, and is waited for before the world needs the device. Nothing on this
+    // thread touches SDL's audio meanwhile. (A page has no threads to spare: it opens in turn.)
+    std::string audioNote;
+    bool audioOpened = false;
+#ifdef __EMSCRIPTEN__
+    audioOpened = m.mixer.openQuietly(audioNote);
+    std::jthread audioOpening;
+#else
+    std::jthread audioOpening([&] { audioOpened = m.mixer.openQuietly(audioNote); });
+#endif
     m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
     const Placement at = rememberedPlacement(*m.prefs, win);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -210,7 +224,9 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     // The page's files live in memory: each saved frame is copied on to the browser's storage.
     m.prefs->onSaved(browser::syncSaves);
 #endif
-    AudioDevice& audio = m.mixer.open() ? static_cast<AudioDevice&>(m.mixer) : m.silent;
+    if (audioOpening.joinable()) audioOpening.join();
+    if (!audioNote.empty()) logLine(audioNote);
+    AudioDevice& audio = audioOpened ? static_cast<AudioDevice&>(m.mixer) : m.silent;
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
     if (options.seed) m.world->seed(*options.seed);
     m.world->setDataFolder(dataDir);

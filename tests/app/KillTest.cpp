@@ -391,7 +391,7 @@ TEST_F(Kill, APurchaseWhileTheSaveIsLockedOrFullIsNeverLostOrDoubled) {
         faulted += worst != SaveFault::None ? 1 : 0;
         fs::remove_all(data);
     }
-    std::printf("%d kills (%d with the save locked or full), %d purchases confirmed, %d paid, "
+    std::printf("%d kills (%d with the save locked or full), %d purchases sent to the store, %d paid, "
                 "%d credited only after the restart, %d trials with a pack lost or doubled\n",
                 trials, faulted, confirmed, paid, redelivered, wrong);
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -211,6 +212,67 @@ TYPED_TEST(PrefSemantics, ANonFiniteFloatIsRefusedAndTheKeyKeepsItsValue) {
         EXPECT_FALSE(store->hasUnsavedChanges()) << bad;
     }
     EXPECT_EQ(this->loggedLines("refused to save"), 6);
+}
+
+// A value read back from storage meets the run's own: the run's change stands while storage
+// still holds what the run started from; a change on both sides goes to the merge rule.
+class LoadingStore : public MemoryPrefStore {
+public:
+    using MemoryPrefStore::loadValue;
+};
+
+TEST(PrefMerge, AValueReadBackMeetsTheRunsChangeByTheRule) {
+    using engine::PrefValue;
+    struct Case {
+        const char* name;
+        std::optional<int> started;  // empty: absent when the run started
+        std::optional<int> run;      // empty: not changed by the run
+        int saved;
+        bool withRule;
+        float ruleGives;  // a float result is kept unless it is not finite
+        PrefValue expect;
+        bool asked;  // the rule is asked
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"unchanged by the run: the saved value", 7, {}, 9, true, 0, 9, false},
+        {"changed by the run only: the run's", 7, 8, 7, true, 0, 8, false},
+        {"changed back by the run: the saved", 7, 7, 9, true, 0, 9, false},
+        {"changed on both sides: the rule's", 7, 8, 9, true, 2.5f, 2.5f, true},
+        {"absent at the start, both wrote: the rule's", {}, 8, 9, true, 2.5f, 2.5f, true},
+        {"both sides without a rule: the saved", 7, 8, 9, false, 0, 9, false},
+        {"a rule giving a NaN: the saved", 7, 8, 9, true, nan, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadingStore store;
+        if (c.started) store.setInt("k", *c.started);
+        store.commitFrame();
+        if (c.run) {  // by way of another value, so that writing back the start is a change too
+            store.setInt("k", *c.run + 1);
+            store.setInt("k", *c.run);
+        }
+        int calls = 0;
+        if (c.withRule) {
+            store.setMergeRule([&](std::string_view key, const PrefValue* started,
+                                   const PrefValue& saved, const PrefValue& run) -> PrefValue {
+                ++calls;
+                EXPECT_EQ(key, "k");
+                EXPECT_EQ(started != nullptr, c.started.has_value());
+                EXPECT_EQ(saved, PrefValue(c.saved));
+                EXPECT_EQ(run, PrefValue(*c.run));
+                return c.ruleGives;
+            });
+        }
+        const PrefValue started = c.started.value_or(0);
+        store.loadValue("k", c.saved, c.started ? &started : nullptr);
+        EXPECT_EQ(store.typeOf("k"), std::holds_alternative<int>(c.expect) ? engine::PrefType::Int
+                                                                          : engine::PrefType::Float);
+        if (const int* i = std::get_if<int>(&c.expect)) EXPECT_EQ(store.getInt("k"), *i);
+        if (const float* f = std::get_if<float>(&c.expect)) EXPECT_EQ(store.getFloat("k"), *f);
+        EXPECT_EQ(store.hasUnsavedChanges(), c.run.has_value()) << "a run's change is still to save";
+        EXPECT_EQ(calls, c.asked ? 1 : 0);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -479,6 +541,33 @@ void keysOutOfOrder(const std::string& path) {
     ASSERT_EQ(RawDb(path).text("PRAGMA quick_check"), "ok");
 }
 
+// Single bit flips on the first page that SQLite's own checks pass: the table's name in its
+// schema row ("prefs" as a BLOB, or as "Prefs"), the file format write version (byte 18, which
+// opens the file read-only), the schema format (bytes 44-47: "unsupported file format") and the
+// text encoding (bytes 56-59: UTF-16, every key read as other text).
+void flipBit(const std::string& path, size_t at, int bit) {
+    std::string bytes = readFile(path);
+    ASSERT_LT(at, bytes.size());
+    bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+    writeFile(path, bytes);
+}
+
+// Where the schema row's name lies: its record is "table", "prefs", "prefs", the root page, the
+// text; the record's header holds each column's type just before, text of 5 bytes being 23.
+size_t schemaName(const std::string& path) {
+    const std::string page = readFile(path).substr(0, 4096);
+    const size_t body = page.find("tableprefsprefs");
+    EXPECT_NE(body, std::string::npos);
+    EXPECT_EQ(page.substr(body - 6, 3), std::string(3, '\x17')) << "not the record layout expected";
+    return body;
+}
+
+void nameAsBlob(const std::string& path) { flipBit(path, schemaName(path) - 5, 0); }
+void nameInCapitals(const std::string& path) { flipBit(path, schemaName(path) + 5, 5); }
+void writeVersion(const std::string& path) { flipBit(path, 18, 2); }
+void schemaFormat(const std::string& path) { flipBit(path, 44, 0); }
+void textEncoding(const std::string& path) { flipBit(path, 59, 1); }
+
 class UnsoundFile : public PrefFolder, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(UnsoundFile, IsMovedAsideAndTheStoreStartsEmpty) {
@@ -495,6 +584,7 @@ TEST_P(UnsoundFile, IsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(store.persistent());
         EXPECT_FALSE(store.hasKey("key1"));
         EXPECT_EQ(loggedLines("moved it to"), 1);
+        EXPECT_EQ(store.events(), std::vector{engine::PrefEvent::SetAside});
         store.setInt("fresh", 1);
         store.commitFrame();
     }
@@ -510,7 +600,12 @@ INSTANTIATE_TEST_SUITE_P(Damages, UnsoundFile,
                                            Damage{"ForeignTable", foreignTable},
                                            Damage{"NewerLayout", newerLayout},
                                            Damage{"BrokenPage", brokenPage},
-                                           Damage{"KeysOutOfOrder", keysOutOfOrder}),
+                                           Damage{"KeysOutOfOrder", keysOutOfOrder},
+                                           Damage{"NameAsBlob", nameAsBlob},
+                                           Damage{"NameInCapitals", nameInCapitals},
+                                           Damage{"WriteVersion", writeVersion},
+                                           Damage{"SchemaFormat", schemaFormat},
+                                           Damage{"TextEncoding", textEncoding}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefs, AnUnusableFolderKeepsTheGameRunningInMemory) {
@@ -608,33 +703,162 @@ INSTANTIATE_TEST_SUITE_P(Paths, ReadOnlySave,
                          ::testing::Values(ReadOnlyPath{"File", false}, ReadOnlyPath{"Folder", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SqlitePrefs, AFileHeldPastTheOpenWaitIsReadWhenItOpensAndKeepsTheRunsChanges) {
-    {
-        SqlitePrefStore store(path());
-        store.setInt("TotalGameMoney", 700);
-        store.setInt("TotalDiamonds", 1);
-        store.commitFrame();
-    }
+// A merge rule as a game would register one: "gold" adds what the run earned, "level" keeps the
+// higher, every other key keeps the save's value.
+engine::PrefValue testMerge(std::string_view key, const engine::PrefValue* started,
+                            const engine::PrefValue& saved, const engine::PrefValue& run) {
+    const auto asInt = [](const engine::PrefValue* v) {
+        return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : 0;
+    };
+    if (key == "gold") return asInt(&saved) + asInt(&run) - asInt(started);
+    if (key == "level") return std::max(asInt(&saved), asInt(&run));
+    return saved;
+}
+
+// The save the player had: what the tests below must never see overwritten.
+void writeTheSave(const std::string& path) {
+    SqlitePrefStore store(path);
+    store.setInt("gold", 4505);
+    store.setInt("level", 20);
+    store.setString("name", "saved");
+    store.setInt("savedOnly", 3);
+    store.commitFrame();
+}
+
+// What a run that could not read the save does: it earns 5 gold and reaches level 4.
+void playWithoutTheSave(SqlitePrefStore& store) {
+    store.setInt("gold", store.getInt("gold") + 5);
+    store.setInt("level", 4);
+    store.setString("name", "run");
+    store.setInt("runOnly", 1);
+    store.commitFrame();
+}
+
+void waitForTheRetry() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(SqlitePrefStore::kRetryOpenMs + 50));
+}
+
+// The merged values, in memory and in the file.
+void expectMerged(const engine::PrefStore& store, int number, Check check) {
+    check(store.getInt("gold") == 4510, number);
+    check(store.getInt("level") == 20, number + 1);
+    check(store.getString("name") == "saved", number + 2);
+    check(store.getInt("savedOnly") == 3 && store.getInt("runOnly") == 1, number + 3);
+}
+
+TEST_F(SqlitePrefs, ASaveHeldAtTheStartIsMergedWithTheRunOnceItOpensNeverOverwritten) {
+    writeTheSave(path());
     auto holder = std::make_unique<RawDb>(path());
     ASSERT_EQ(holder->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                           "UPDATE prefs SET value = value WHERE key = 'TotalDiamonds'"),
+                           "UPDATE prefs SET value = value WHERE key = 'gold'"),
               SQLITE_OK);
     SqlitePrefStore store(path());
+    store.setMergeRule(testMerge);
     EXPECT_FALSE(store.canSave());
     EXPECT_EQ(loggedLines("cannot read it either"), 1);
-    EXPECT_EQ(store.getInt("TotalGameMoney"), 0);
-    store.setInt("TotalDiamonds", 9);  // earned meanwhile
-    store.commitFrame();
+    EXPECT_EQ(store.getInt("gold"), 0);
+    playWithoutTheSave(store);
+    EXPECT_TRUE(store.events().empty());
 
     holder->exec("ROLLBACK");
     holder.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(SqlitePrefStore::kRetryOpenMs + 50));
+    waitForTheRetry();
     store.commitFrame();
     EXPECT_TRUE(store.canSave());
-    EXPECT_EQ(loggedLines("can be written again"), 1);
-    EXPECT_EQ(store.getInt("TotalGameMoney"), 700) << "read once it opened";
-    EXPECT_EQ(store.getInt("TotalDiamonds"), 9) << "the run's change wins";
-    EXPECT_EQ(RawDb(path()).text("SELECT value FROM prefs WHERE key = 'TotalDiamonds'"), "9");
+    EXPECT_EQ(loggedLines("merged into its values"), 1);
+    expectMerged(store, 1, [](bool ok, int n) { EXPECT_TRUE(ok) << "check " << n; });
+    EXPECT_EQ(store.events(), std::vector{engine::PrefEvent::ReadLate});
+    store.commitFrame();
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    expectMerged(SqlitePrefStore(path()), 5, [](bool ok, int n) { EXPECT_TRUE(ok) << "check " << n; });
+}
+
+// Unreadable at the start, then readable but not yet writable, then writable: the run's gains
+// are added once, however often the save is read before it can be written.
+TEST_F(SqlitePrefs, ASaveReadLateIsMergedOnceAcrossRetries) {
+    writeTheSave(path());
+    giveTo(dir_, 65534);
+    const std::string file = path();
+    fs::permissions(file, fs::perms::none);
+    const int failed = inChild(
+        [&](Check check) {
+            SqlitePrefStore store(file);
+            store.setMergeRule(testMerge);
+            check(!store.canSave() && store.getInt("gold") == 0, 1);
+            playWithoutTheSave(store);
+            fs::permissions(file, fs::perms::owner_read);
+            waitForTheRetry();
+            store.commitFrame();
+            check(!store.canSave() && store.events().size() == 1, 2);
+            expectMerged(store, 10, check);
+            waitForTheRetry();
+            store.commitFrame();
+            expectMerged(store, 20, check);
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            waitForTheRetry();
+            store.commitFrame();
+            check(store.canSave() && !store.hasUnsavedChanges(), 3);
+            expectMerged(store, 30, check);
+        },
+        true);
+    EXPECT_EQ(failed, 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    expectMerged(SqlitePrefStore(file), 40, [](bool ok, int n) { EXPECT_TRUE(ok) << "check " << n; });
+}
+
+// Without a rule nothing of the save is overwritten either: its value stands. And "reset
+// progress" in a run that never saw the save erased only what the run had made.
+TEST_F(SqlitePrefs, WithoutARuleTheSaveStandsAndAnEraseOfARunThatNeverReadItKeepsIt) {
+    for (const bool erase : {false, true}) {
+        SCOPED_TRACE(erase ? "erased" : "no erase");
+        fs::remove(path());
+        writeTheSave(path());
+        auto holder = std::make_unique<RawDb>(path());
+        ASSERT_EQ(holder->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                               "UPDATE prefs SET value = value WHERE key = 'gold'"),
+                  SQLITE_OK);
+        SqlitePrefStore store(path());
+        playWithoutTheSave(store);
+        if (erase) store.deleteAll();
+        holder->exec("ROLLBACK");
+        holder.reset();
+        waitForTheRetry();
+        store.commitFrame();
+        store.commitFrame();
+        SqlitePrefStore again(path());
+        EXPECT_EQ(again.getInt("gold"), 4505);
+        EXPECT_EQ(again.getInt("level"), 20);
+        EXPECT_EQ(again.getString("name"), "saved");
+        EXPECT_EQ(again.getInt("savedOnly"), 3);
+        EXPECT_EQ(again.hasKey("runOnly"), !erase);
+    }
+}
+
+// The save turns out to be damaged only once it opens: it is set aside and the run's values
+// go into a new one.
+TEST_F(SqlitePrefs, ASaveFoundDamagedWhenItFinallyOpensIsSetAsideAndGetsTheRunsValues) {
+    writeTheSave(path());
+    auto holder = std::make_unique<RawDb>(path());
+    ASSERT_EQ(holder->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "UPDATE prefs SET value = value WHERE key = 'gold'"),
+              SQLITE_OK);
+    SqlitePrefStore store(path());
+    playWithoutTheSave(store);
+    holder->exec("ROLLBACK");
+    holder.reset();
+    std::string bytes = readFile(path());
+    bytes[18] = 3;
+    writeFile(path(), bytes);
+    waitForTheRetry();
+    store.commitFrame();
+    EXPECT_EQ(loggedLines("saving this run's values in a new one"), 1);
+    EXPECT_EQ(store.events(), std::vector{engine::PrefEvent::SetAside});
+    EXPECT_EQ(setAside().size(), 1u);
+    store.commitFrame();
+    EXPECT_TRUE(store.canSave());
+    SqlitePrefStore again(path());
+    EXPECT_EQ(again.getInt("gold"), 5);
+    EXPECT_EQ(again.getInt("runOnly"), 1);
 }
 
 TEST_F(SqlitePrefs, AFullDiskKeepsTheChangesAndSavesThemOnceThereIsRoom) {

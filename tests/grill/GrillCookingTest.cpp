@@ -61,6 +61,36 @@ TEST_F(GrillCooking, PlacesOpenWithTheGrillLevelsAndALockedPlaceTakesNothing) {
     }
 }
 
+// A grill step is paid for in gold and diamonds: each one opens a place or cooks faster.
+TEST_F(GrillCooking, EveryGrillStepOpensAPlaceOrCooksFaster) {
+    prefs.setInt("MashawiRestLevelLastUnlocked", 18);
+    const auto openPlaces = [&](const std::string& p) {
+        int n = 1 + !comp<MangalAva2>(p + "2").locked + !comp<MangalAva3>(p + "3").locked;
+        return p == "M" ? n + !comp<MangalAva4>("M4").locked : n;
+    };
+    const auto cookingTime = [&](const std::string& p) {
+        return p == "M" ? comp<MashawiInsStick>("Kebab").OriginalcookingTime
+                        : comp<MashawiInsVeg>("OnionsPlate").OriginalcookingTime;
+    };
+    const std::pair<const char*, std::string> grills[] = {{"MangalMLevel", "M"}, {"MangalVLevel", "V"}};
+    for (const auto& [key, prefix] : grills) {
+        int places = 0;
+        float seconds = 0.0f;
+        for (int level = 0; level <= 3; ++level) {
+            prefs.setInt(key, level);
+            grill();
+            frames(1);
+            const int nowPlaces = openPlaces(prefix);
+            const float nowSeconds = cookingTime(prefix);
+            if (level > 0)
+                EXPECT_TRUE(nowPlaces > places || nowSeconds < seconds)
+                    << key << " step " << level << ": " << nowPlaces << " places, " << nowSeconds << " s";
+            places = nowPlaces;
+            seconds = nowSeconds;
+        }
+    }
+}
+
 TEST_F(GrillCooking, DispensersOpenWithTheLastUnlockedGrillLevel) {
     const struct { int last; bool koftah, sheesh; } cases[] = {{0, false, false}, {3, false, false},
                                                                {4, true, false}, {17, true, false},

@@ -113,6 +113,28 @@ TEST_F(Driver, TimeOutEndsTheLevelWithCustomersStillWaiting) {
     EXPECT_EQ(finisScreenNumbers::HappyCustomer, 0);
 }
 
+// Between the end and the stop 5.5 s later the customers still sitting neither give up nor pay:
+// every coin the goal bar shows is a coin the results screen credits. One who gives up before
+// the clock runs out pays for what it got, and that is kept.
+TEST_F(Driver, MoneyShownOnTheGoalBarIsMoneyKeptAfterTheClockRunsOut) {
+    prefs.setInt("TotalGameMoney", 0);
+    load(design({customer({1, 1, -3}), customer({1, 1, -3})}, 60.0f));
+    seat(1, 2);
+    serve(1, 1);
+    serve(2, 1);
+    ClockCode* clock = object("Image (1)").getComponent<ClockCode>();
+    clock->time = 2.0f;
+    cust(1).time = 1.0f;  // gives up a second before the clock runs out
+    cust(2).time = 4.0f;  // would give up two seconds after
+    frames(60 * 10);
+    ASSERT_TRUE(CheckMoney::levelComplete);
+    const int paidBeforeTheEnd = cust(1).totalPrice;
+    ASSERT_GT(paidBeforeTheEnd, 0);
+    EXPECT_FLOAT_EQ(MoneyCollected::Money, static_cast<float>(prefs.getInt("TotalGameMoney")));
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), paidBeforeTheEnd);
+    EXPECT_EQ(finisScreenNumbers::SadCustomers, 2);
+}
+
 TEST_F(Driver, LevelUpGiftIsPaidOnceHoweverLongTheEndRepeats) {
     prefs.setInt("TotalGameMoney", 50);
     prefs.setInt("TotalDiamonds", 1);

@@ -89,6 +89,7 @@ TEST_F(GameSettingsTest, ResetErasesProgressOnlyWhenConfirmedAndKeepsTheSettings
     prefs.setInt("TotalGameMoney", 4200);
     prefs.setInt("HummusRestLevel2", 1);
     prefs.setInt("SoundOff", 1);
+    prefs.setInt("Relaxed", 1);
     prefs.setInt(engine::windowprefs::kWidth, 1000);
     prefs.setString("CreditedPurchases", "desktop-5e1f-1 desktop-5e1f-2");
 
@@ -103,6 +104,7 @@ TEST_F(GameSettingsTest, ResetErasesProgressOnlyWhenConfirmedAndKeepsTheSettings
     EXPECT_FALSE(prefs.hasKey("TotalGameMoney"));
     EXPECT_FALSE(prefs.hasKey("HummusRestLevel2"));
     EXPECT_EQ(prefs.getInt("SoundOff"), 1);
+    EXPECT_EQ(prefs.getInt("Relaxed"), 1);
     EXPECT_EQ(prefs.getInt(engine::windowprefs::kWidth), 1000);
     EXPECT_EQ(prefs.getString("Language"), "English");
     EXPECT_EQ(prefs.getString("CreditedPurchases"), "desktop-5e1f-1 desktop-5e1f-2") << "packs paid for";
@@ -124,6 +126,20 @@ TEST_F(GameSettingsTest, WhileResetAsksOnlyItsAnswersTakePresses) {
     click("CancelReset");
     EXPECT_FALSE(world.find("ResetConfirm"));
     EXPECT_TRUE(world.find("SettingsMenu"));
+}
+
+TEST_F(GameSettingsTest, TheRelaxedPaceIsOffUntilSwitchedOnAndIsSaved) {
+    const auto row = [&] { return world.find("RelaxedToggle")->getComponent<engine::Image>()->sprite; };
+    EXPECT_EQ(row(), "GUI/EnSettingsRelaxedOff");
+    click("RelaxedToggle");
+    EXPECT_EQ(prefs.getInt("Relaxed"), 1);
+    EXPECT_EQ(row(), "GUI/EnSettingsRelaxedOn");
+    prefs.setString("Language", "Arabic");
+    frames(1);
+    EXPECT_EQ(row(), "GUI/SettingsRelaxedOn") << "the row follows a language switch";
+    click("RelaxedToggle");
+    EXPECT_EQ(prefs.getInt("Relaxed"), 0);
+    EXPECT_EQ(row(), "GUI/SettingsRelaxedOff");
 }
 
 TEST_F(GameSettingsTest, TheFullScreenRowFollowsTheWindowsSetting) {

@@ -258,6 +258,7 @@ TEST_F(IAPRestartTest, APurchaseIsFinishedOnlyOnceItsCreditIsSaved) {
         engine::MemoryPrefStore onDisk;  // what reached the disk: nothing of this run
         save.saving = false;
         auto run = start(save);
+        run->store->deliverNextTwice();  // the second copy comes before the credit is saved
         run->buy("gold100k");
         run->frames(10);
         EXPECT_EQ(run->gold(), 100000) << "shown at once";

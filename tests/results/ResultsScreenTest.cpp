@@ -120,6 +120,24 @@ TEST_F(ResultsScreen, ALevelUpGiftIsInTheTotalShown) {
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 140);
 }
 
+TEST_F(ResultsScreen, AGiftPaidAfterTheScreenAppearedFliesIntoTheBalanceShown) {
+    // The last cash pile collects itself after the end and its experience reaches a player level:
+    // the level driver pays the gift a frame after the screen credited the day.
+    prefs.setInt("TotalGameMoney", 10);
+    prefs.setFloat("UserLevel", 1.0f);
+    prefs.setFloat("XPPoints", 48.0f);
+    loadLevel(design());
+    customersPaid(30, 0);
+    frames(2);
+    ASSERT_TRUE(active("FinishScreen"));
+    auto* pile = world.createObject("Pile").addComponent<CheckMoney>();
+    pile->totalMoney = 30;
+    pile->totalExp = 6;
+    countedUp();
+    ASSERT_EQ(prefs.getInt("TotalGameMoney"), 140);
+    EXPECT_EQ(text("FinishScreenTotalMoney"), "140") << "the gold shown is the gold kept";
+}
+
 TEST_F(ResultsScreen, ADayOfNoBusinessWritesTheGoldBackUnchanged) {
     prefs.setInt("TotalGameMoney", 77);
     buildHud();

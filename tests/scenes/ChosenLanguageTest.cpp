@@ -204,7 +204,9 @@ const Walk kWalks[] = {
     {"the grill upgrades", false, {"switch", "load GrillMenu", "click ShowUpgrades", "click RestTab"}},
     {"the first hummus level with its tutorial", false, {"switch", "load HummusRestLevel1"}},
     {"a hummus level's pause", false, {"switch", "load HummusRestLevel12", "click PauseButton", "shown Panel"}},
-    {"a hummus level's results", false, {"switch", "load HummusRestLevel1", "wait 92", "shown FinishMenuButton"}},
+    // The level waits while its first hints show: they are tapped on.
+    {"a hummus level's results", false,
+     {"switch", "load HummusRestLevel1", "wait 6", "click HumTut1", "click HumTut1", "wait 92", "shown FinishMenuButton"}},
     {"the first grill level", false, {"switch", "load MashawiRestLevel1"}},
     {"a grill level's pause", false, {"switch", "load MashawiRestLevel1", "click PauseButton", "shown Panel"}},
     {"a grill level's results", false, {"switch", "load MashawiRestLevel2", "wait 130", "shown FinishMenuButton"}},

@@ -98,7 +98,8 @@ TEST(DiningDecorPop, GrowsPastItsSizeAndSettles) {
     EXPECT_EQ(DiningDecor::popScale(start + DiningDecor::kPopSeconds), 1.0f);
 }
 
-// Both restaurants' rooms have pieces for all six of their upgrades, at the stored step.
+// Both restaurants' rooms have pieces for all six of their upgrades, at the stored step, each
+// with its picture.
 class RestaurantRooms : public fktest::WorldTest {};
 
 TEST_F(RestaurantRooms, EverySixUpgradesShowsInTheRoom) {
@@ -134,10 +135,8 @@ TEST_F(RestaurantRooms, EverySixUpgradesShowsInTheRoom) {
             });
             for (const char* u : {"Lights", "Plants", "Chairs", "Speakers", "TV", "Tables"}) {
                 const std::string key = std::string(room.prefix) + u;
-                // Lamps, chairs and tables furnish even a new restaurant; the others are bought.
-                const bool furnished = std::string_view(u) == "Lights" || std::string_view(u) == "Chairs" ||
-                                       std::string_view(u) == "Tables";
-                EXPECT_EQ(shown[key] > 0, step > 0 || furnished) << key;
+                // A new restaurant's lamps, chairs and tables are in its background picture.
+                EXPECT_EQ(shown[key] > 0, step > 0) << key;
             }
             if (step >= 2) EXPECT_GT(shown[std::string(room.prefix) + "Lights"], 2) << "more lamps";
         }

@@ -20,6 +20,7 @@ public:
         if (saving) MemoryPrefStore::commitFrame();
     }
     bool canSave() const override { return saving; }
+    using MemoryPrefStore::noteEvent;  // plays what happened to a save
     // A value as a save file can hold it, past the checks of the set calls (an infinity, a NaN).
     void loadFromFile(std::string key, engine::PrefValue value) { loadValue(std::move(key), std::move(value)); }
     int commits = 0;

@@ -11,8 +11,10 @@
 #include "engine/Ui.h"
 #include "hummus/CustomerHummusRest.h"
 #include "hummus/ProductIDs.h"
+#include "hummus/TeaPot.h"
 #include "hummus/detectCollHummusRest.h"
 #include "hummus/instantiateIng.h"
+#include "results/MoneyCollected.h"
 #include "tests/support/TestWorld.h"
 #include "tutorials/HumTut1.h"
 #include "tutorials/HumTut2.h"
@@ -25,7 +27,7 @@ namespace {
 
 using engine::Vec2;
 
-enum class Do { Wait, Tap, Seat, Recipe, Gone, Delivered };
+enum class Do { Wait, Tap, Seat, Recipe, Gone, Delivered, Cash };
 
 struct Row {
     Do action;
@@ -40,6 +42,8 @@ protected:
     engine::Image* image = nullptr;
     CustomerHummusRest* cust = nullptr;
     ProductIDs* bubble = nullptr;
+
+    void SetUp() override { MoneyCollected::Money = 0; }
 
     template <class T>
     void build(void (T::*tap)(), const char* language = nullptr) {
@@ -83,8 +87,9 @@ protected:
             case Do::Recipe: recipe(static_cast<int>(r.arg)); return frames(1);
             case Do::Gone:
                 if (auto* p = world.find("Track1 (1)")) world.destroy(*p);
-                return frames(1);
+                return frames(2);  // gone at the end of the first
             case Do::Delivered: bubble->ProductID = -1; return frames(1);
+            case Do::Cash: MoneyCollected::Money += 25; return frames(1);
         }
     }
 
@@ -115,6 +120,7 @@ protected:
 TEST_F(HumTutorialTest, HumTut1) {
     build<HumTut1>(&HumTut1::changeSteps);
     run<HumTut1>({
+        {Do::Seat, 0, 0, ""},
         {Do::Wait, 1, 0, ""},
         {Do::Tap, 0, 0, ""},  // too early: the hint is not shown yet
         {Do::Wait, 3, 1, "hummusTut11", Vec2{0, 0}},
@@ -133,6 +139,7 @@ TEST_F(HumTutorialTest, HumTut1) {
 
 TEST_F(HumTutorialTest, HumTut1InEnglishAndWithASandwichThatStopsAtFalafel) {
     build<HumTut1>(&HumTut1::changeSteps, "English");
+    cust->isSeated = true;
     frames(241);
     EXPECT_EQ(image->sprite, "Tutorials/EnhummusTut11");
     EXPECT_EQ(image->color.a, 1.0f);
@@ -231,9 +238,57 @@ TEST_F(HumTutorialTest, HumTutLev18) {
     });
 }
 
+// A hint whose words no longer fit what happened goes: "tap the bread pile" once there is a
+// bread, "tap the cash" once cash has been picked up, "serve it" once the dish is gone.
+TEST_F(HumTutorialTest, HumTut1HintsThatHaveBeenFollowedGo) {
+    build<HumTut1>(&HumTut1::changeSteps);
+    run<HumTut1>({
+        {Do::Wait, 4, 0, ""},  // the customer has not sat down: its bubble is not there yet
+        {Do::Seat, 0, 0, ""},
+        {Do::Wait, 0.3f, 1, "hummusTut11"},
+        {Do::Cash, 0, 1, "hummusTut11"},  // someone else's cash: not the cash hint's
+        {Do::Tap, 0, 2, "hummusTut12"},
+        {Do::Recipe, 0, 3, "hummusTut13", Vec2{2.5f, 2}},
+        {Do::Recipe, 4, 5, "hummusTut16"},
+        {Do::Delivered, 0, 5, "hummusTut17"},
+        {Do::Wait, 1, 5, "hummusTut17"},
+        {Do::Cash, 0, -1},
+    });
+}
+
+TEST_F(HumTutorialTest, TheTeaHintGoesOnOnceThePotBrews) {
+    build<HumTut2>(&HumTut2::DeliverTheTea);
+    // A pot the test sets brewing by hand: its object stays inactive, so the pot is never
+    // created (it would need a whole stove).
+    engine::SceneObject& potObject = world.createObject("TeaPot1");
+    potObject.setActive(false);
+    auto* pot = potObject.addComponent<TeaPot>();
+    world.findAny("HumTut2")->getComponent<HumTut2>()->pot = pot;
+    run<HumTut2>({{Do::Seat, 0, 1, "hummusTut21"}, {Do::Wait, 1, 1, "hummusTut21"}});
+    pot->isCooking = true;
+    run<HumTut2>({{Do::Wait, 0.02f, 2, "hummusTut23"}});
+}
+
+TEST_F(HumTutorialTest, TheTeaAndFoolCashHintsGoOnceCashIsPickedUp) {
+    build<HumTut2>(&HumTut2::DeliverTheTea);
+    run<HumTut2>({{Do::Seat, 0, 1, "hummusTut21"}, {Do::Delivered, 0, 3, "hummusTut17"}, {Do::Cash, 0, -1}});
+    build<HumTut3>(&HumTut3::changeSteps);
+    run<HumTut3>({{Do::Seat, 0, 1, "hummusTut11"}, {Do::Delivered, 0, 4, "hummusTut17"}, {Do::Cash, 0, -1}});
+}
+
+TEST_F(HumTutorialTest, TheServingHintGoesOnceTheDishIsGone) {
+    build<HumTutLev8>(&HumTutLev8::changeSteps);
+    run<HumTutLev8>({{Do::Seat, 0, 1, "hummusTut11"}, {Do::Recipe, 5, 5, "hummusTut16"}, {Do::Gone, 0, -1}});
+    build<HumTutLev12>(&HumTutLev12::changeSteps);
+    run<HumTutLev12>({{Do::Seat, 0, 1, "hummusTut11"}, {Do::Recipe, 6, 5, "hummusTut16"}, {Do::Gone, 0, -1}});
+    build<HumTutLev18>(&HumTutLev18::changeSteps);
+    run<HumTutLev18>({{Do::Seat, 0, 1, "TutHumCon1"}, {Do::Recipe, 12, 3, "TutHumCon3"}, {Do::Gone, 0, -1}});
+}
+
 // Until its first hint shows, a tutorial's image is see-through and lets taps pass.
 TEST_F(HumTutorialTest, AHiddenHintTakesNoTaps) {
     build<HumTut1>(&HumTut1::changeSteps);
+    cust->isSeated = true;
     frames(1);
     auto* button = image->object().getComponent<engine::Button>();
     EXPECT_FALSE(button->enabled);

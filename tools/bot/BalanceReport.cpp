@@ -73,7 +73,11 @@ void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels) {
             << row.attempts << "  upgrades " << row.upgradeSteps << "  saved gold "
             << row.goldAfter << "  diamonds " << row.diamondsAfter << "  seconds "
             << static_cast<int>(o.seconds) << (row.boughtGrill ? "  GRILL BOUGHT" : "")
-            << "  videos " << row.videos << "  bought " << joined(row.bought) << '\n';
+            << "  videos " << row.videos << "  bought " << joined(row.bought);
+        if (!row.tutorial.empty())
+            out << "  tutorial " << row.tutorial << " (hints followed " << o.hintsFollowed << ", in the way "
+                << o.hintsInTheWay << ")";
+        out << '\n';
     }
 }
 
@@ -142,6 +146,24 @@ bool allThreeStars(const std::vector<CampaignLevel>& levels, int count) {
     for (const auto& r : levels)
         if (r.outcome.stars < 3) return false;
     return true;
+}
+
+bool tutorialLevelsWon(std::ostream& out, const std::vector<CampaignLevel>& levels) {
+    int tutorials = 0;
+    bool won = true;
+    for (const auto& r : levels) {
+        if (r.tutorial.empty()) continue;
+        ++tutorials;
+        const auto& o = r.outcome;
+        if (o.stars >= 2 && r.attempts == 1 && o.hintsInTheWay == 0 && o.hintsFollowed > 0 && !o.hintAtTheEnd)
+            continue;
+        won = false;
+        out << "level " << r.level << " (" << r.tutorial << "): " << o.stars << " stars at try " << r.attempts
+            << ", " << o.hintsFollowed << " hints followed, " << o.hintsInTheWay << " in the way"
+            << (o.hintAtTheEnd ? ", the tutorial still going at the end" : "") << "\n";
+    }
+    if (tutorials == 0) out << "no level with a tutorial was played\n";
+    return won && tutorials > 0;
 }
 
 }  // namespace bot

@@ -17,5 +17,9 @@ void writeReport(std::ostream& out, const CampaignRun& skilled, const CampaignRu
 void writeBareTable(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow);
 // Every one of `count` levels was played and won with three stars.
 bool allThreeStars(const std::vector<CampaignLevel>& levels, int count);
+// Every level with a tutorial was won with at least two stars at the first try, its hints
+// followed to the tutorial's end before the level's, and none of them in the way of a press;
+// says on `out` which was not.
+bool tutorialLevelsWon(std::ostream& out, const std::vector<CampaignLevel>& levels);
 
 }  // namespace bot

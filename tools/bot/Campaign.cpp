@@ -12,7 +12,9 @@
 #include "core/ProgressKeys.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "engine/Resources.h"
 #include "map/UnlockRest.h"
+#include "scenes/LevelDesign.h"
 #include "tools/bot/GrillKitchenBot.h"
 #include "tools/bot/HummusKitchenBot.h"
 #include "upgrades/GrillUpgradeRules.h"
@@ -109,10 +111,23 @@ const Restaurant kHummus{keys::HummusRestaurant, "1", upgrades::hummusUpgrades()
 const Restaurant kGrill{keys::MashawiRestaurant, "42", upgrades::grillUpgrades(), kGrillWishList,
                         kGrillRestaurantPanel};
 
+// The world map's hint card, while it shows.
+bool mapHintShows(engine::World& w) {
+    const engine::SceneObject* o = w.find("WorldTut1");
+    const auto* image = o ? o->getComponent<engine::Image>() : nullptr;
+    return image && image->color.a > 0;
+}
+
 // The world map asks for a language each time it opens until one is picked; the player closes
-// the question (the game stays in Arabic).
+// the question (the game stays in Arabic). The map's hint cards, once a language is picked, are
+// read and tapped on.
 void closeLanguageQuestion(BotDriver& d) {
     if (isActive(d.world(), "settingsPanel")) d.click("CloseLangWin");
+    for (int card = 0; card < 2 && mapHintShows(d.world()); ++card) {
+        d.wait(1.5);
+        d.click("WorldTut1");
+        d.frames(1);
+    }
 }
 
 // From the world map into a restaurant's menu, as a player taps through it.
@@ -284,6 +299,14 @@ bool buyGrill(BotDriver& d) {
     return open;
 }
 
+// The tutorial a built-in level design names ("" for none, or when it cannot be read).
+std::string levelTutorial(const Restaurant& r, int level) {
+    levels::LevelDesign d;
+    std::string error;
+    if (!levels::loadLevelDesign(engine::assetFile(levels::builtInDesignFile(r.name, level)), d, error)) return {};
+    return d.tutorial;
+}
+
 // Plays one level from its button in the menu (again while it gives no star, up to the
 // retries) and comes back to the menu. False when the level's button is not open.
 bool playLevel(BotDriver& d, KitchenBot& player, CampaignLevel& row, int retries) {
@@ -323,6 +346,7 @@ std::vector<CampaignLevel> playLevels(BotDriver& d, const Restaurant& r, Kitchen
     for (int level = first; level <= last; ++level) {
         CampaignLevel row;
         row.level = level;
+        row.tutorial = levelTutorial(r, level);
         row.upgradeSteps = r.owned(w.prefs());
         row.goldBefore = keys::read(w.prefs(), keys::TotalGameMoney);
         if (!playLevel(d, player, row, options.retries)) {
@@ -352,6 +376,7 @@ CampaignRun runCampaign(const CampaignOptions& options) {
     BotDriver d(options.dataDir, options.seed);
     d.command("pref clear");
     d.command("load 0");
+    if (options.english) d.click("SetEnglishLanguage");
     enterMenu(d, kHummus);
 
     CampaignRun run;
@@ -371,6 +396,7 @@ CampaignRun runCampaign(const CampaignOptions& options) {
     };
     {
         HummusKitchenBot cook(d, options.pace, options.seed);
+        cook.screenshotHints(options.shotsDir);
         const int first = options.grill ? 1 : options.firstLevel;
         const int last = options.grill ? 40 : options.lastLevel;
         run.hummus = playLevels(d, kHummus, cook, options, first, last, buyGrillWhenAffordable);

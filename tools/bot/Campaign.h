@@ -22,6 +22,7 @@ struct CampaignLevel {
     int videos = 0;          // rewarded videos watched after the level
     int attempts = 1;
     bool boughtGrill = false;  // bought the grill restaurant after this level
+    std::string tutorial;      // the level's tutorial ("": none)
     bool wall = false;         // lost every try; the run went on past it
 };
 
@@ -45,7 +46,12 @@ struct CampaignOptions {
     std::string dataDir;     // a fresh folder: the run starts from an empty save
     bool verbose = false;
     bool pastWalls = false;  // a level lost three times does not end the run (see Campaign.cpp)
+    bool english = false;    // picks English on the map (else closes the question: Arabic)
+    std::string shotsDir;    // the first-time player's screenshot of every hint card ("": none)
 };
+
+// The last hummus level that carries a tutorial.
+inline constexpr int kLastTutorialLevel = 18;
 
 CampaignRun runCampaign(const CampaignOptions& options);
 

@@ -23,6 +23,7 @@
 #include "hummus/instantiateIng.h"
 #include "results/CheckMoney.h"
 #include "results/ClockCode.h"
+#include "tutorials/HintArt.h"
 
 namespace bot {
 namespace {
@@ -155,7 +156,111 @@ HummusKitchenBot::HummusKitchenBot(BotDriver& driver, Pace pace, uint32_t seed)
 bool HummusKitchenBot::step() {
     Snapshot s;
     look(s);
+    if (pace_ == Pace::FirstTime ? followHint(s) : tapWaitingHint()) return true;
     return act(s);
+}
+
+namespace {
+
+// What a hint card asks of the player, as its words say (assets/gen/Tutorials.cpp).
+enum class Asks { Read, Make, Tea };
+struct HintReading {
+    std::string_view name;
+    Asks asks;
+    int via = -1;  // Make: the dish the card shows on the way to the order (-1: the order)
+};
+constexpr HintReading kReadings[] = {
+    {"hummusTut11", Asks::Read},        // a new customer; the bubble shows the order
+    {"hummusTut12", Asks::Make, 0},     // tap the bread pile
+    {"hummusTut13", Asks::Make, 2},     // the fryer, then the falafel onto the bread
+    {"hummusTut14", Asks::Make, 4},     // hummus onto the sandwich
+    {"hummusTut16", Asks::Make},        // drag the sandwich to the customer
+    {"hummusTut17", Asks::Make},        // tap the cash
+    {"hummusTut21", Asks::Tea},         // tap the tea pot (and then the card)
+    {"hummusTut23", Asks::Make},        // the full cup to the customer
+    {"hummusTut3", Asks::Make, 19},     // hamam bread, then fool onto it
+    {"TutHumSalad1", Asks::Make, 4},    // first a falafel and hummus sandwich
+    {"TutHumSalad2", Asks::Make, 5},    // then the salad
+    {"TutHumHot1", Asks::Make, 5},      // first a sandwich with salad
+    {"TutHumHot2", Asks::Make, 6},      // then the hot sauce
+    {"TutHumCon1", Asks::Read},         // this customer wants hummus in a container
+    {"TutHumCon2", Asks::Make, 12},     // a container filled with hummus
+    {"TutHumCon3", Asks::Make},         // the container to the customer
+};
+
+// The hint card on screen: a tutorial's image that can be seen, and the name of its picture.
+const SceneObject* visibleHint(engine::World& w, std::string_view& name) {
+    const SceneObject* card = nullptr;
+    w.forEachObject([&](SceneObject& o) {
+        if (card || !o.activeInHierarchy() || o.name.rfind("HumTut", 0) != 0) return;
+        const auto* image = o.getComponent<engine::Image>();
+        if (!image || image->color.a <= 0) return;
+        std::string_view path = image->sprite;
+        if (path.rfind("Tutorials/", 0) != 0) return;
+        path.remove_prefix(10);
+        if (!tutorials::findHintPicture(path) && path.rfind("En", 0) == 0) path.remove_prefix(2);
+        card = &o;
+        name = path;
+    });
+    return card;
+}
+
+}  // namespace
+
+bool HummusKitchenBot::tutorialGoing() const {
+    bool going = false;
+    driver_.world().forEachObject([&](SceneObject& o) { going = going || o.name.rfind("HumTut", 0) == 0; });
+    return going;
+}
+
+// A card that stops the level until it is tapped: a player who knows the game taps it on.
+bool HummusKitchenBot::tapWaitingHint() {
+    std::string_view name;
+    const SceneObject* card = visibleHint(driver_.world(), name);
+    const tutorials::HintPicture* picture = card ? tutorials::findHintPicture(name) : nullptr;
+    if (!picture || !picture->waits) return false;
+    think();
+    trace("tap the hint on", card);
+    driver_.tap(card->position());
+    return true;
+}
+
+// While a hint shows, the first-time player does what it says, for the first customer (the one
+// the hints are about); other customers wait their turn. True when it did something.
+bool HummusKitchenBot::followHint(Snapshot& s) {
+    std::string_view name;
+    const SceneObject* card = visibleHint(driver_.world(), name);
+    const auto* reading = std::find_if(std::begin(kReadings), std::end(kReadings),
+                                       [&](const HintReading& r) { return card && r.name == name; });
+    if (reading == std::end(kReadings)) {
+        hintVia_ = -1;
+        return false;
+    }
+    if (const std::string seen = driver_.world().sceneName() + "_" + std::string(name); seen != lastSeen_) {
+        lastSeen_ = seen;
+        ++hintsFollowed_;
+        if (!shotsDir_.empty()) driver_.command("screenshot " + shotsDir_ + "/" + seen + ".png");
+    }
+    auto readIt = [&] {
+        think();  // reading it
+        trace("read the hint", card);
+        driver_.tap(card->position());
+        return true;
+    };
+    if (reading->asks == Asks::Read) return readIt();
+    if (reading->asks == Asks::Tea) {
+        if (s.busyPots > 0 || s.idlePots.empty()) return readIt();
+        trace("tea, as the hint says", s.idlePots.front());
+        tap(s.idlePots.front()->position());
+        return true;
+    }
+    std::erase_if(s.orders, [](const Snapshot::Order& o) { return o.customer->name != "Customer1"; });
+    hintVia_ = reading->via;
+    const bool did = act(s);
+    hintVia_ = -1;
+    // Nothing to do for it yet (the fryer is frying, the cup filling): the player waits.
+    if (!did) driver_.wait(0.1);
+    return true;
 }
 
 void HummusKitchenBot::look(Snapshot& s) const {
@@ -210,8 +315,16 @@ bool HummusKitchenBot::readyToPress(Vec2 at) {
     });
     if (!hint) return true;
     trace("tap the hint over", hint);
+    ++hintsInTheWay_;
     driver_.tap(hint->position());
     return false;
+}
+
+// The dish to build `from` into for an order of `want`: the order, or on the way there the
+// dish a hint asks for first.
+int HummusKitchenBot::towards(int from, int want) const {
+    return hintVia_ >= 0 && toppingDistance(from, hintVia_) > 0 && toppingDistance(hintVia_, want) >= 0 ? hintVia_
+                                                                                                           : want;
 }
 
 bool HummusKitchenBot::act(const Snapshot& s) {
@@ -257,8 +370,9 @@ bool HummusKitchenBot::act(const Snapshot& s) {
         if (from == kTea && claim[o] < 0) ++teaWanted;
         if (from >= 0 && from != kTea) {
             // Does the chain still need falafel? Walk it.
-            for (int at = from; at != s.orders[o].product;) {
-                const int kind = nextTopping(at, s.orders[o].product);
+            const int to = towards(from, s.orders[o].product);
+            for (int at = from; at != to;) {
+                const int kind = nextTopping(at, to);
                 if (kind <= 0) break;
                 if (kind == hummus::kFalafel) falafelWanted = true;
                 at = hummus::applyTopping(kind, at)->productId;
@@ -281,7 +395,7 @@ bool HummusKitchenBot::act(const Snapshot& s) {
         const int want = s.orders[o].product;
         if (claim[o] >= 0) {
             const auto& p = s.products[static_cast<size_t>(claim[o])];
-            int kind = nextTopping(p.id, want);
+            int kind = nextTopping(p.id, towards(p.id, want));
             if (kind <= 0) continue;
             const Vec2 onIt = p.object->position() + Vec2{0.0f, -0.8f};
             if (kind == hummus::kFalafel) {

@@ -14,14 +14,15 @@ constexpr double kSkilledReaction = 0.35;
 constexpr double kSlowReactionMin = 1.1;
 constexpr double kSlowReactionMax = 1.9;
 constexpr double kSlowCashDelay = 4.0;
+constexpr double kFirstTimeGesture = 1.5;
 }  // namespace
 
 KitchenBot::KitchenBot(BotDriver& driver, Pace pace, uint32_t seed, LevelCounters counters)
     : driver_(driver), pace_(pace), rng_(seed), counters_(counters) {}
 
 void KitchenBot::think() {
-    if (pace_ == Pace::Skilled) {
-        driver_.wait(kSkilledReaction);
+    if (pace_ == Pace::Skilled || pace_ == Pace::FirstTime) {
+        driver_.wait(pace_ == Pace::Skilled ? kSkilledReaction : kFirstTimeGesture);
         return;
     }
     std::uniform_real_distribution<double> reaction(kSlowReactionMin, kSlowReactionMax);
@@ -45,7 +46,7 @@ bool KitchenBot::slips(int percent) {
 }
 
 bool KitchenBot::cashPickupDue() {
-    if (pace_ == Pace::Skilled) return true;
+    if (pace_ != Pace::Slow) return true;
     if (cashDueAt_ < 0) cashDueAt_ = driver_.seconds() + kSlowCashDelay;
     if (driver_.seconds() < cashDueAt_) return false;
     cashDueAt_ = -1.0;
@@ -68,12 +69,14 @@ LevelOutcome KitchenBot::play(double maxSeconds) {
     LevelOutcome out;
     const double start = driver_.seconds();
     cashDueAt_ = -1.0;
+    hintsFollowed_ = hintsInTheWay_ = 0;
     startLevel();
     while (driver_.seconds() - start < maxSeconds) {
         const engine::SceneObject* finish = driver_.world().find("FinishScreen");
         if (finish && finish->activeInHierarchy()) {
             out.finished = true;
             out.clockUsed = clockUsed();
+            out.hintAtTheEnd = tutorialGoing();
             break;
         }
         if (!step()) driver_.wait(0.1);
@@ -88,6 +91,8 @@ LevelOutcome KitchenBot::play(double maxSeconds) {
     out.clockRanOut = ClockCode::clockTimeOut;
     out.seconds = driver_.seconds() - start;
     out.actions = actions_;
+    out.hintsFollowed = hintsFollowed_;
+    out.hintsInTheWay = hintsInTheWay_;
     return out;
 }
 

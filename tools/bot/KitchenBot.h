@@ -10,7 +10,10 @@
 
 namespace bot {
 
-enum class Pace { Skilled, Slow };
+// Skilled and Slow play as they plan; FirstTime is a player new to the game: 1.5 s of game time
+// before every gesture, and while a tutorial hint shows it does what the hint says (the hummus
+// bot's hint reading) instead of planning.
+enum class Pace { Skilled, Slow, FirstTime };
 
 struct LevelOutcome {
     bool finished = false;    // the results screen came up
@@ -23,6 +26,9 @@ struct LevelOutcome {
     bool clockRanOut = false;
     double seconds = 0.0;     // game seconds from load to the results screen
     int actions = 0;
+    int hintsFollowed = 0;    // hint cards seen and done as they ask
+    int hintsInTheWay = 0;    // hint cards that stood over what the bot was about to press
+    bool hintAtTheEnd = false;  // a tutorial was still going when the level ended
 };
 
 // The level driver's counters and the clock of one restaurant.
@@ -51,6 +57,8 @@ protected:
     // A press at `at` may first need the way cleared (a hint over it); false when the bot did
     // that instead of pressing.
     virtual bool readyToPress(engine::Vec2 /*at*/) { return true; }
+    // Whether a tutorial of the level is still going.
+    virtual bool tutorialGoing() const { return false; }
 
     void tap(engine::Vec2 at);
     void drag(engine::Vec2 from, engine::Vec2 to);
@@ -58,14 +66,18 @@ protected:
     bool slips(int percent);
     // The slow player picks cash up late: true once the pile has waited long enough.
     bool cashPickupDue();
+    // Before a gesture: the player's reaction time.
+    void think();
     void trace(const char* what, const engine::SceneObject* on) const;
 
     BotDriver& driver_;
     Pace pace_;
     std::mt19937 rng_;
 
+    int hintsFollowed_ = 0;
+    int hintsInTheWay_ = 0;
+
 private:
-    void think();
     double clockUsed() const;
 
     LevelCounters counters_;

@@ -9,6 +9,11 @@
 //   fk_bot check [--grill]
 //       the skilled run; exit code 1 when a hummus (with --grill: a grill) level is not won
 //       with three stars
+//   fk_bot firsttime [--english] [--shots DIR]
+//       a player new to the game plays the hummus levels up to the last tutorial's, reading
+//       the hints; exit code 1 when a tutorial's level is not won with two stars at the first
+//       try, or a hint stood over what the player had to press. --shots: a screenshot of every
+//       hint card as it comes
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +46,8 @@ const std::vector<bot::CampaignLevel>& measured(const bot::CampaignRun& run, con
 int usage() {
     std::cerr << "usage: fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [-v]\n"
                  "       fk_bot report FILE\n"
-                 "       fk_bot check [--grill]\n";
+                 "       fk_bot check [--grill]\n"
+                 "       fk_bot firsttime [--english] [--shots DIR]\n";
     return 2;
 }
 
@@ -65,6 +71,8 @@ int main(int argc, char** argv) {
         else if (a == "--no-videos") options.videos = false;
         else if (a == "-v") options.verbose = true;
         else if (a == "--past-walls") options.pastWalls = true;
+        else if (a == "--english") options.english = true;
+        else if (a == "--shots" && i + 1 < argc) options.shotsDir = argv[++i];
         else if ((a == "--from" || a == "--to") && i + 1 < argc) {
             if (!number(argv[++i], a == "--from" ? options.firstLevel : options.lastLevel)) return usage();
         } else if (mode == "report" && reportFile.empty()) reportFile = std::string(a);
@@ -81,6 +89,14 @@ int main(int argc, char** argv) {
         const auto& levels = measured(run, options);
         bot::printLevels(std::cout, levels);
         return bot::allThreeStars(levels, options.lastLevel - options.firstLevel + 1) ? 0 : 1;
+    }
+    if (mode == "firsttime") {
+        options.pace = bot::Pace::FirstTime;
+        options.retries = 0;
+        options.lastLevel = bot::kLastTutorialLevel;
+        const auto run = runInFreshSave(options, "firsttime");
+        bot::printLevels(std::cout, run.hummus);
+        return bot::tutorialLevelsWon(std::cout, run.hummus) ? 0 : 1;
     }
     if (mode == "report" && !reportFile.empty()) {
         options.grill = true;
