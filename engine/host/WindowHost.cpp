@@ -189,8 +189,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     std::string audioNote;
     bool audioOpened = false;
 #ifdef __EMSCRIPTEN__
-    audioOpened = m.mixer.openQuietly(audioNote);
-    std::jthread audioOpening;
+    audioOpened = m.mixer.openQuietly(audioNote);  // (emscripten's C++ library has no jthread)
 #else
     std::jthread audioOpening([&] { audioOpened = m.mixer.openQuietly(audioNote); });
 #endif
@@ -224,7 +223,9 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     // The page's files live in memory: each saved frame is copied on to the browser's storage.
     m.prefs->onSaved(browser::syncSaves);
 #endif
+#ifndef __EMSCRIPTEN__
     if (audioOpening.joinable()) audioOpening.join();
+#endif
     if (!audioNote.empty()) logLine(audioNote);
     AudioDevice& audio = audioOpened ? static_cast<AudioDevice&>(m.mixer) : m.silent;
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
