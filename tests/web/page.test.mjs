@@ -90,6 +90,17 @@ class Game {
     return m[1];
   }
 
+  // A new player's map shows the tutorial's card over it, until it has been tapped through.
+  async dismissMapTutorial() {
+    for (let i = 0; i < 4; ++i) {
+      const shown = await this.console('expect obj WorldTut1 exists == true');
+      if (shown !== '') return;
+      await this.tap('WorldTut1');
+      await this.frames(3);
+    }
+    assert.fail('the map tutorial did not go away');
+  }
+
   async expect(query) {
     const out = await this.console(`expect ${query}`);
     assert.equal(out, '', `expect ${query}`);
@@ -400,6 +411,7 @@ test('the web page', { timeout: 900000 }, async (t) => {
       const dm = await difference(browser, map, path.join(nativeDir, 'map.png'));
       figures.mapDifference = dm;
       assert.ok(dm.mean < 8 && dm.farShare < 0.03, `the map differs from the native drawing: ${JSON.stringify(dm)}`);
+      await game.dismissMapTutorial();
 
       await game.tap('FalafelRest');
       await game.expect('obj FalafelWindow active == true');
@@ -433,6 +445,7 @@ test('the web page', { timeout: 900000 }, async (t) => {
       await game.frames(10);
       await game.screenshot('map-tall.png');
       // The bars above and below the view are outside the game; presses inside still land.
+      await game.dismissMapTutorial();
       await game.tap('FalafelRest');
       await game.expect('obj FalafelWindow active == true');
       await game.tap('GoToRest');
@@ -667,18 +680,22 @@ test('offline after a first visit; a new version replaces the old copy', { timeo
   // Offline: no server at all.
   const port = parseInt(new URL(server.url).port, 10);
   await server.close();
-  await page.reload();
-  await game.firstFrame();
-  await game.expect('scene == WorldMap');
-  await game.tap('SetEnglishLanguage');
-  await game.expect('pref Language == English');
-  await game.tap('CloseLangWin');
-  await game.expect('obj settingsPanel active == false');
-  await game.tap('FalafelRest');
-  await game.expect('obj FalafelWindow active == true');
-  await game.tap('GoToRest');
-  await game.until('scene == HummusMenu', 20);  // the restaurant fetched after the first visit's first frame
-  server = await serve(pageDir, { port });
+  try {
+    await page.reload();
+    await game.firstFrame();
+    await game.expect('scene == WorldMap');
+    await game.tap('SetEnglishLanguage');
+    await game.expect('pref Language == English');
+    await game.tap('CloseLangWin');
+    await game.expect('obj settingsPanel active == false');
+    await game.dismissMapTutorial();
+    await game.tap('FalafelRest');
+    await game.expect('obj FalafelWindow active == true');
+    await game.tap('GoToRest');
+    await game.until('scene == HummusMenu', 20);  // the restaurant fetched after the first visit's first frame
+  } finally {
+    server = await serve(pageDir, { port });
+  }
 
   // A new version (here: the same files under a new version of the worker).
   const next = fs.mkdtempSync(path.join(outDir, 'next-'));
@@ -768,6 +785,7 @@ test('a phone: turned upright it asks to be turned; across, level 1 is played by
       await touch.expect('pref Language == English');
       await touch.tap('CloseLangWin');
       await touch.expect('obj settingsPanel active == false');
+      await touch.dismissMapTutorial();
       await touch.tap('FalafelRest');
       await touch.expect('obj FalafelWindow active == true');
       await touch.screenshot('phone-map.png');
