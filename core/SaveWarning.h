@@ -49,4 +49,8 @@ public:
     // Builds the bar and the notice (both hidden) into the scene being built. `fromTheRight`
     // puts the notice's button at the end of a right-to-left line.
     static void build(engine::World& world, std::shared_ptr<Seen> seen, bool fromTheRight);
+
+private:
+    // Shows what is due, without counting time (also on creation, before the first frame).
+    void refresh();
 };

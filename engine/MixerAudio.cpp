@@ -84,11 +84,17 @@ void MixerAudioDevice::musicHook(void* self, uint8_t* stream, int bytes) {
         std::memset(stream, 0, static_cast<size_t>(bytes));
 }
 
-void MixerAudioDevice::attachMusic(MusicPlayer* player) {
+void MixerAudioDevice::attachMusic(MusicPlayer& player) {
     SDL_LockAudio();
-    music_ = player;
+    music_ = &player;
     SDL_UnlockAudio();
-    if (player) player->applyMute(muted(AudioBus::Music));
+    player.applyMute(muted(AudioBus::Music));
+}
+
+void MixerAudioDevice::detachMusic(MusicPlayer& player) {
+    SDL_LockAudio();
+    if (music_ == &player) music_ = nullptr;
+    SDL_UnlockAudio();
 }
 
 std::shared_ptr<const Pcm> MixerAudioDevice::loadMusic(std::string_view clip) {

@@ -22,7 +22,8 @@ public:
     void stop(uint32_t voice) override;
     bool isPlaying(uint32_t voice) const override;
     bool isAudible(uint32_t voice) const override;
-    void attachMusic(MusicPlayer* player) override;
+    void attachMusic(MusicPlayer& player) override;
+    void detachMusic(MusicPlayer& player) override;
     bool decodesMusic() const override { return open_; }
     std::shared_ptr<const Pcm> loadMusic(std::string_view clip) override;
 

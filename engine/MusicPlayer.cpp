@@ -9,10 +9,10 @@ namespace engine {
 
 MusicPlayer::MusicPlayer(AudioDevice& audio) : audio_(audio) {
     mix_.setVolume(kVolume);
-    audio_.attachMusic(this);
+    audio_.attachMusic(*this);
 }
 
-MusicPlayer::~MusicPlayer() { audio_.attachMusic(nullptr); }
+MusicPlayer::~MusicPlayer() { audio_.detachMusic(*this); }
 
 std::string MusicPlayer::sectionClip(std::string_view track, int number) {
     return std::string(track) + (number > 0 ? "/" + std::to_string(number) : std::string("/Lively"));

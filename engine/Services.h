@@ -50,9 +50,10 @@ public:
     virtual bool isAudible(uint32_t voice) const = 0;
     // Advances the device's own clock (null device); real devices ignore it.
     virtual void advance(float seconds) {}
-    // The music player whose mix this device's output plays (null: none); the device keeps the
-    // player's loudness in line with the music bus's mute.
-    virtual void attachMusic(MusicPlayer* player) {}
+    // The music player whose mix this device's output plays; the device keeps the player's
+    // loudness in line with the music bus's mute. Detaching another player changes nothing.
+    virtual void attachMusic(MusicPlayer& player) {}
+    virtual void detachMusic(MusicPlayer& player) {}
     // Whether loadMusic decodes anything: only a device that plays sound does.
     virtual bool decodesMusic() const { return false; }
     // A music file (sounds/<clip>.wav) decoded to mono 16-bit samples; null when it cannot be.

@@ -89,13 +89,15 @@ uint32_t bigEndian(const unsigned char* bytes) {
 
 // Damage in the file's header that SQLite does not report as corruption: a file format version
 // it does not know (byte 18 opens the file read-only for good, byte 19 refuses it) or a schema
-// format it does not know (bytes 44-47: every query fails as an unsupported file format). Empty
-// when the header is sound or is not a database header at all (SQLite says so itself).
+// format it does not know (bytes 44-47: every query fails as an unsupported file format), also
+// in a file cut short inside its header. Empty when the header is sound or is not a database
+// header at all (SQLite says so itself).
 std::string headerDamage(const std::string& path) {
-    unsigned char header[100];
+    unsigned char header[100] = {};
     std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
-    if (std::memcmp(header, "SQLite format 3", 16) != 0) return {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto size = static_cast<size_t>(in.gcount());
+    if (size < 16 || std::memcmp(header, "SQLite format 3", 16) != 0) return {};
     if (header[18] > 2 || header[19] > 2) {
         return "header: file format versions " + std::to_string(header[18]) + " and " +
                std::to_string(header[19]);
@@ -228,7 +230,6 @@ bool SqlitePrefStore::setAside(const std::string& reason) {
     // new save; nothing of it came from the new one.
     markAllChanged();
     base_.clear();
-    loaded_ = false;
     noteEvent(PrefEvent::SetAside);
     logLine("prefs: " + path_ + " is unreadable (" + reason + "); moved it to " + moved +
             (hasUnsavedChanges() ? " and saving this run's values in a new one"
@@ -239,7 +240,9 @@ bool SqlitePrefStore::setAside(const std::string& reason) {
 SqlitePrefStore::~SqlitePrefStore() {
     // The last changes get more than one frame's try: another process may hold the file a while.
     const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kQuitTryMs);
-    if (hasUnsavedChanges() && !db_ && nextOpenTry_ != Clock::time_point::max()) tryOpen(kQuitTryMs);
+    // A damaged save that could not be moved aside is never opened.
+    const bool canOpen = nextOpenTry_ != Clock::time_point::max();
+    if (hasUnsavedChanges() && !db_ && canOpen) tryOpen(kQuitTryMs);
     while (db_ && hasUnsavedChanges() && Clock::now() < giveUp) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
         sqlite3_busy_timeout(db_.get(), static_cast<int>(std::max<long long>(1, left.count())));
@@ -403,7 +406,8 @@ SqlitePrefStore::OpenResult SqlitePrefStore::prepareForWriting(bool fresh, std::
     sqlite3* db = db_.get();
     int rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr,
                       nullptr, nullptr);
-    if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db, createSchema().c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && fresh)
+        rc = sqlite3_exec(db, createSchema().c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && prepareStatements(rc)) return OpenResult::Ok;
     reason = sqlite3_errmsg(db);
     const OpenResult result = classify(rc);

@@ -99,9 +99,10 @@ bool ResultsCountUp::flyCoins() {
         pending |= earned && t < 1.0f;
         if (coin->activeSelf() != flying) coin->setActive(flying);
         if (!flying) continue;
+        // The arc bows out towards the panel's edge, beside the rows' numbers, not over them.
         const engine::Vec2 a = from->position(), b = to->position();
-        const float lift = 1.2f * 4.0f * t * (1.0f - t);
-        coin->setPosition({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t + lift});
+        const float outwards = (a.x >= object().position().x ? 1.0f : -1.0f) * kCoinArc * 4.0f * t * (1.0f - t);
+        coin->setPosition({a.x + (b.x - a.x) * t + outwards, a.y + (b.y - a.y) * t});
     }
     return pending;
 }

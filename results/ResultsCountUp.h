@@ -20,6 +20,7 @@ public:
     static constexpr int kRows = 5;  // income, tips, total, happy, unhappy
     static constexpr float kCoinGap = 0.1f;
     static constexpr float kCoinSeconds = 0.45f;
+    static constexpr float kCoinArc = 3.6f;  // how far out of the straight way a coin swings
 
     // Scene configuration.
     engine::Ref<engine::Text> rows[kRows];

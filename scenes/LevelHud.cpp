@@ -130,10 +130,16 @@ engine::AudioSource* sound(World& world, std::string name, SceneObject& parent, 
     return node(world, std::move(name), &parent, {}, 0).addComponent<engine::AudioSource>(c);
 }
 
+// Where on a goal bar `width` wide the mark of star `star` stands, from the bar's middle: at the
+// star's share of the fill, which leaves a margin in the bar picture.
+float starMarkX(int star, float width) {
+    constexpr float kInnerLeft = 14.0f / 700.0f;
+    return (kInnerLeft + (1.0f - 2.0f * kInnerLeft) * MoneyCollected::kStarShares[star] - 0.5f) * width;
+}
+
 // The goal bar, its three stars at their shares of the bar, and the money picked up.
 MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
     constexpr Vec2 kBar{9.1f, 1.17f};
-    constexpr float kInnerLeft = 14.0f / 700.0f;  // the fill's margin in the bar picture
     SceneObject& coins = image(world, config.coinsName, nullptr, config.anchors.goalBar, kHudOrder,
                                sprite::GoalBarBack, kBar);
     auto* goal = coins.addComponent<MoneyCollected>();
@@ -143,8 +149,7 @@ MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
     goal->Star1 = goal->Star2 = goal->Star3 = sprite::StarFull;
     engine::ObjectRef* stars[3] = {&goal->Star1Object, &goal->Star2Object, &goal->Star3Object};
     for (int i = 0; i < 3; ++i) {
-        const float share = MoneyCollected::kStarShares[i];
-        const float x = (kInnerLeft + (1.0f - 2.0f * kInnerLeft) * share - 0.5f) * kBar.x;
+        const float x = starMarkX(i, kBar.x);
         SceneObject& star = image(world, "GoalStar" + std::to_string(i + 1), &coins, {x, 0.05f},
                                   kHudOrder + 3, sprite::StarEmpty, {1.15f, 1.15f});
         star.addComponent<StarPop>();
@@ -190,8 +195,9 @@ void buildGoalBanner(World& world, Vec2 at) {
 }
 
 // A burst of gold sparks that reads at phone size, played once where a star lands.
-void starBurst(World& world, std::string name, SceneObject& parent, Vec2 at, int order) {
-    auto* burst = node(world, std::move(name), &parent, at, order).addComponent<engine::ParticleSystem>();
+SceneObject& starBurst(World& world, std::string name, SceneObject& parent, Vec2 at, int order) {
+    SceneObject& o = node(world, std::move(name), &parent, at, order);
+    auto* burst = o.addComponent<engine::ParticleSystem>();
     burst->sprite = sprite::Sparkle;
     burst->color = {1.0f, 0.86f, 0.3f, 1.0f};
     burst->rate = 0.0f;
@@ -203,12 +209,12 @@ void starBurst(World& world, std::string name, SceneObject& parent, Vec2 at, int
     burst->gravity = 1.5f;
     burst->lifetime = 0.8f;
     burst->drawWithUi = true;
+    return o;
 }
 
 // The results' goal bar with a mark at each star's share, and the line under it.
 void buildResultsGoalBar(World& world, SceneObject& screen, float y, int order) {
     constexpr Vec2 kBar{10.4f, 1.34f};
-    constexpr float kInnerLeft = 14.0f / 700.0f;  // the fill's margin in the bar picture
     SceneObject& bar = image(world, "ResultsGoalBar", &screen, {0.0f, y}, order, sprite::GoalBarBack, kBar);
     auto* goal = bar.addComponent<ResultsGoalBar>();
     goal->fill = image(world, "ResultsGoalFill", &bar, {}, order + 1, sprite::GoalBarFill, kBar)
@@ -216,8 +222,7 @@ void buildResultsGoalBar(World& world, SceneObject& screen, float y, int order) 
     goal->markEmpty = sprite::StarEmpty;
     goal->markFull = sprite::StarFull;
     for (int i = 0; i < 3; ++i) {
-        const float x = (kInnerLeft + (1.0f - 2.0f * kInnerLeft) * MoneyCollected::kStarShares[i] - 0.5f) * kBar.x;
-        goal->marks[i] = image(world, "ResultsGoalMark" + std::to_string(i + 1), &bar, {x, 0.05f}, order + 2,
+        goal->marks[i] = image(world, "ResultsGoalMark" + std::to_string(i + 1), &bar, {starMarkX(i, kBar.x), 0.05f}, order + 2,
                                sprite::StarEmpty, {1.3f, 1.3f}).ref();
     }
     goal->caption = &menuui::label(world, "ResultsGoalLine", &screen, {0.0f, y - 0.95f}, order, 0.62f,
@@ -304,11 +309,11 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     stars->AdManagerScript = &ads;
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
-        starBurst(world, "StarBurst" + n, screen, starAt(i), o + 3);
-        stars->starBursts[i] = screen.child(screen.childCount() - 1)->ref();
+        stars->starBursts[i] = starBurst(world, "StarBurst" + n, screen, starAt(i), o + 3).ref();
         stars->starNotes[i] = sound(world, "StarNote" + n, screen, (std::string("ResultStar") + n).c_str());
     }
-    SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, kStarsY}, o + 3);
+    // The glow rises from the title, so that no spark sits in the socket of a star not won.
+    SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, 6.3f}, o + 3);
     auto* sparks = glow.addComponent<engine::ParticleSystem>();
     sparks->sprite = sprite::Sparkle;
     sparks->color = {1.0f, 0.85f, 0.3f, 0.9f};
@@ -316,7 +321,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     sparks->spread = 160.0f;
     sparks->speed = 3.0f;
     sparks->size = 0.6f;
-    sparks->gravity = 2.0f;
+    sparks->gravity = 1.0f;
     sparks->drawWithUi = true;
     SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, kStarsY}, o + 3);
     auto* pop = burst.addComponent<engine::ParticleSystem>();

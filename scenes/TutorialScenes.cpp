@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/LevelLayers.h"
 #include "core/ProgressKeys.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
@@ -40,8 +41,9 @@ using tutorials::Spot;
 constexpr Vec2 kHintSize{tutorials::kHintWidthPx / tutorials::kHintPixelsPerUnit,
                          tutorials::kHintHeightPx / tutorials::kHintPixelsPerUnit};
 constexpr Vec2 kCardHalf{kHintSize.x * tutorials::kCardShareX * 0.5f, kHintSize.y * tutorials::kCardShareY * 0.5f};
-// Above the level's HUD and goal banner, below its results, level-up and pause screens.
-constexpr int kLevelHintOrder = 160;
+// Above the level's HUD; under a product the player carries (it stays in sight all the way to
+// the customer), the notices and the results, level-up and pause screens.
+constexpr int kLevelHintOrder = core::layers::kHeldProduct - 10;
 // On the map: over the restaurant windows, under the language panel (which must stay usable).
 constexpr int kMapHintOrder = menuui::kPanelOrder - 10;
 // How far short of a station's or customer's centre the arrow's tip stops.

@@ -567,6 +567,10 @@ void nameInCapitals(const std::string& path) { flipBit(path, schemaName(path) + 
 void writeVersion(const std::string& path) { flipBit(path, 18, 2); }
 void schemaFormat(const std::string& path) { flipBit(path, 44, 0); }
 void textEncoding(const std::string& path) { flipBit(path, 59, 1); }
+void cutInItsHeader(const std::string& path) {
+    schemaFormat(path);
+    writeFile(path, readFile(path).substr(0, 60));
+}
 
 class UnsoundFile : public PrefFolder, public ::testing::WithParamInterface<Damage> {};
 
@@ -605,7 +609,8 @@ INSTANTIATE_TEST_SUITE_P(Damages, UnsoundFile,
                                            Damage{"NameInCapitals", nameInCapitals},
                                            Damage{"WriteVersion", writeVersion},
                                            Damage{"SchemaFormat", schemaFormat},
-                                           Damage{"TextEncoding", textEncoding}),
+                                           Damage{"TextEncoding", textEncoding},
+                                           Damage{"CutInItsHeader", cutInItsHeader}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefs, AnUnusableFolderKeepsTheGameRunningInMemory) {

@@ -43,10 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.setFloat("XPPoints", store.getFloat("XPPoints") + 1.0f);
         store.setString("Language", store.getString("Language") + "x");
         store.commitFrame();
-        committed = store.persistent() && !store.hasUnsavedChanges();
+        // The folder can be written: whatever the file held, the store can write a save there,
+        // the old one or a new one beside the damaged file kept aside.
+        if (!store.persistent()) __builtin_trap();
+        committed = !store.hasUnsavedChanges();
     }
+    // And a file the store wrote is one it takes as sound.
     engine::SqlitePrefStore again(path);
     if (committed && again.getInt("TotalGameMoney") != saved) __builtin_trap();
+    if (committed && !again.events().empty()) __builtin_trap();
     engine::takeRecentLogLines();
     return 0;
 }

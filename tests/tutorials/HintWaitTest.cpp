@@ -4,6 +4,7 @@
 
 #include "hummus/CustomerHummusRest.h"
 #include "results/ClockCode.h"
+#include "scenes/TutorialScenes.h"
 #include "tests/results/ResultsFixture.h"
 #include "tutorials/HumTut1.h"
 
@@ -80,6 +81,25 @@ TEST_F(HintWait, PausingDuringAWaitingCardResumesIntoTheWaitingCard) {
     click("Resume");
     EXPECT_FLOAT_EQ(world.timeScale(), 1.0f);
     EXPECT_TRUE(levelRuns());
+}
+
+// Only the card takes presses: one on the see-through margin beside it (where its arrow is
+// drawn) goes to what lies under it, and the card waits on.
+TEST_F(HintWait, APressBesideTheCardIsNotATapOnIt) {
+    untilTheFirstCard();
+    const scenes::HintBox card = scenes::hintCard(obj("HumTut1").position());
+    const engine::Vec2 beside{card.lo.x - 0.2f, card.hi.y + 0.2f};
+    world.pointerDown(beside);
+    frames(1);
+    world.pointerUp();
+    frames(1);
+    EXPECT_EQ(tutorial()->step, 1);
+    EXPECT_FLOAT_EQ(world.timeScale(), 0.0f);
+    world.pointerDown((card.lo + card.hi) * 0.5f);
+    frames(1);
+    world.pointerUp();
+    frames(1);
+    EXPECT_EQ(tutorial()->step, 2);
 }
 
 TEST_F(HintWait, TheResultsTakeTheCardAwayAndTheLevelEndsAsUsual) {

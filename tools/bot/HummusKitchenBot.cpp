@@ -236,10 +236,18 @@ bool HummusKitchenBot::followHint(Snapshot& s) {
         hintVia_ = -1;
         return false;
     }
-    if (const std::string seen = driver_.world().sceneName() + "_" + std::string(name); seen != lastSeen_) {
+    // A hint is new when its picture changes; a screenshot too when it moves.
+    const std::string seen = driver_.world().sceneName() + "_" + std::string(name);
+    const engine::Vec2 at = card->position();
+    if (seen != lastSeen_) {
         lastSeen_ = seen;
         ++hintsFollowed_;
-        if (!shotsDir_.empty()) driver_.command("screenshot " + shotsDir_ + "/" + seen + ".png");
+    }
+    if (!shotsDir_.empty() && (seen != lastShot_ || at.x != lastShotAt_.x || at.y != lastShotAt_.y)) {
+        const std::string file = seen + (seen == lastShot_ ? "_moved" : "");
+        lastShot_ = seen;
+        lastShotAt_ = at;
+        driver_.command("screenshot " + shotsDir_ + "/" + file + ".png");
     }
     auto readIt = [&] {
         think();  // reading it

@@ -42,6 +42,8 @@ private:
     int hintVia_ = -1;       // the dish a hint asks for on the way to the first order; -1 none
     std::string shotsDir_;
     std::string lastSeen_;  // the level and hint last seen
+    std::string lastShot_;
+    engine::Vec2 lastShotAt_{};
 };
 
 // The topping (mover kind) that takes product `from` one step towards `to` along the shortest
