@@ -104,8 +104,10 @@ void World::release() {
     if (SceneObject* o = pointer_.pressedButton.get()) {
         if (auto* b = o->getComponent<Button>()) {
             b->pressed_ = false;
-            if (b->enabled && b->interactable && o->activeInHierarchy() && b->contains(pointer_.position))
-                guarded(*b, "a click", [b] { b->runClick(); });
+            if (b->enabled && o->activeInHierarchy() && b->contains(pointer_.position)) {
+                if (b->interactable) guarded(*b, "a click", [b] { b->runClick(); });
+                else guarded(*b, "a refused click", [b] { b->runRefused(); });
+            }
         }
     }
     pointer_.pressedButton = {};

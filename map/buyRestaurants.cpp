@@ -1,9 +1,12 @@
 #include "map/buyRestaurants.h"
 
+#include <algorithm>
+
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "text/TapReasons.h"
 
 void buyRestaurants::update() {
     refresh();
@@ -28,7 +31,11 @@ void buyRestaurants::buyMashawiRestaurant() {
     if (!refreshed_) return;
     refresh();
     if (mashawiRestAdsRemaining <= 0) return;
-    if (totalMoney < kGoldPrice || totalDiamonds < kDiamondPrice) return;
+    if (totalMoney < kGoldPrice || totalDiamonds < kDiamondPrice) {
+        text::TapNotice::say(world(), text::missing(std::max(kGoldPrice - totalMoney, 0),
+                                                    std::max(kDiamondPrice - totalDiamonds, 0)));
+        return;
+    }
     engine::PrefStore& prefs = world().prefs();
     totalMoney -= kGoldPrice;
     keys::write(prefs, keys::TotalGameMoney, totalMoney);
