@@ -37,6 +37,11 @@ void TapNotice::say(engine::World& world, const Reason& reason) {
     notice->show();
 }
 
+void TapNotice::dismiss(engine::World& world) {
+    if (engine::SceneObject* holder = world.findAny(kObjectName); holder && holder->activeSelf())
+        holder->setActive(false);
+}
+
 void TapNotice::update() {
     age += world().time().unscaledDeltaTime;
     if (age >= kSeconds) {

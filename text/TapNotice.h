@@ -30,6 +30,8 @@ public:
 
     // Shows `reason` in the scene, building the notice the first time.
     static void say(engine::World& world, const Reason& reason);
+    // Hides a reason still showing (a tap that then went through).
+    static void dismiss(engine::World& world);
 
     Reason reason;
     float age = 0.0f;

@@ -82,6 +82,7 @@ void UpgradeMaker<Self>::KitchedUpgradeButton() {
     }
     const std::optional<UpgradeStep> step = Self::book().step(type, level);
     if (!step) return;
+    text::TapNotice::dismiss(this->world());
 
     if (auto* sound = upgradeSound.get()) sound->play();
     engine::PrefStore& prefs = this->world().prefs();
