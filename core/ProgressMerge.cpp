@@ -43,7 +43,9 @@ constexpr std::array<keys::PriceUpgrade, 8> kGrillPrices{
     keys::PeppersPriceLevel, keys::TomatoPriceLevel};
 
 bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
 }
 
 // A level's unlock or best score, or a restaurant's last unlocked level.
@@ -67,7 +69,8 @@ Rule ruleFor(std::string_view key) {
         key == keys::Relaxed.name)
         return Rule::RunStands;
     if (key == keys::CreditedPurchases.name) return Rule::AddIds;
-    if (isLevelProgress(key) || std::find(std::begin(kHigher), std::end(kHigher), key) != std::end(kHigher))
+    if (isLevelProgress(key) ||
+        std::find(std::begin(kHigher), std::end(kHigher), key) != std::end(kHigher))
         return Rule::KeepHigher;
     for (const keys::PriceUpgrade& p : kGrillPrices)
         if (key == p.level.name || key == p.price.name) return Rule::KeepHigher;
@@ -111,8 +114,10 @@ engine::PrefValue mergeProgress(std::string_view key, const engine::PrefValue* s
     const float* runFloat = std::get_if<float>(&run);
     switch (ruleFor(key)) {
         case Rule::AddGain:
-            if (savedInt) return creditedBalance(*savedInt, static_cast<long long>(gain(started, *runInt, 0)));
-            if (savedFloat) return std::max(0.0f, *savedFloat + static_cast<float>(gain(started, *runFloat, 0.0f)));
+            if (savedInt)
+                return creditedBalance(*savedInt, static_cast<long long>(gain(started, *runInt, 0)));
+            if (savedFloat)
+                return std::max(0.0f, *savedFloat + static_cast<float>(gain(started, *runFloat, 0.0f)));
             return saved;
         case Rule::KeepHigher:
             if (savedInt) return std::max(*savedInt, *runInt);

@@ -8,7 +8,8 @@
 //   the higher of the two;
 // - the grill's videos still to watch: the save's count minus the videos the run watched;
 // - the purchases credited: the save's list, then the run's ids it lacks;
-// - the player's choices (the language, sound and music): the run's, the latest made;
+// - the player's choices (the language, sound, music, the relaxed pace): the run's, the latest
+//   made;
 // - every other key (the upgrade picked in a menu, the window's place): the save's value.
 #include <string_view>
 

@@ -12,13 +12,15 @@ constexpr engine::Vec2 kBarSize{14.0f, 0.9f};
 constexpr float kBarY = -9.45f;  // along the bottom edge of the view, where screens are quiet
 constexpr float kBarTextSize = 0.5f;
 
-// The notice: a calm panel over the lower middle of the view, clear of the top bars and
-// counters of every screen, above the bar.
-constexpr engine::Vec2 kNoticeAt{0.0f, -6.9f};
-constexpr engine::Vec2 kNoticeSize{22.0f, 3.0f};
-constexpr float kNoticeTextSize = 0.66f;  // 18 pixels a line at 960x540
-constexpr engine::Vec2 kOkSize{3.0f, 1.5f};
-constexpr float kOkX = 9.0f;  // from the middle, toward the end of the line
+// The notice: a calm strip along the bottom of the view, clear of the top bars and counters of
+// every screen, below the results screen's buttons and right of the map's reward buttons.
+// While it shows, the bar moves above it.
+constexpr engine::Vec2 kNoticeAt{5.3f, -8.8f};
+constexpr engine::Vec2 kNoticeSize{22.0f, 2.1f};
+constexpr float kNoticeTextSize = 0.6f;  // 16 pixels a line at 960x540
+constexpr engine::Vec2 kOkSize{2.8f, 1.3f};
+constexpr float kOkX = 9.2f;  // from the middle, toward the end of the line
+constexpr float kBarOverNoticeY = kNoticeAt.y + kNoticeSize.y / 2.0f + kBarSize.y / 2.0f;
 
 enum Child { kBar, kNotice };
 enum NoticeChild { kSetAside, kReadLate };  // then the button
@@ -47,20 +49,25 @@ void SaveWarning::update() {
 
 void SaveWarning::refresh() {
     const engine::PrefStore& prefs = world().prefs();
-    const bool saving = prefs.canSave();
-    if (engine::SceneObject* bar = object().child(kBar); bar && bar->activeSelf() == saving)
-        bar->setActive(!saving);
-
     const auto& events = prefs.events();
-    engine::SceneObject* notice = object().child(kNotice);
     const bool show = seen && seen->events < events.size();
+    const bool saving = prefs.canSave();
+    if (engine::SceneObject* bar = object().child(kBar)) {
+        if (bar->activeSelf() == saving) bar->setActive(!saving);
+        bar->setLocalPosition(show ? engine::Vec2{kNoticeAt.x, kBarOverNoticeY}
+                                   : engine::Vec2{0.0f, kBarY});
+    }
+
+    engine::SceneObject* notice = object().child(kNotice);
     if (!notice) return;
     if (notice->activeSelf() != show) notice->setActive(show);
     if (!show) return;
     const bool setAside = events.back() == engine::PrefEvent::SetAside;
-    for (const auto [child, wanted] : {std::pair{kSetAside, setAside}, std::pair{kReadLate, !setAside}})
-        if (engine::SceneObject* words = notice->child(child); words && words->activeSelf() != wanted)
-            words->setActive(wanted);
+    for (const auto [child, wanted] :
+         {std::pair{kSetAside, setAside}, std::pair{kReadLate, !setAside}}) {
+        engine::SceneObject* words = notice->child(child);
+        if (words && words->activeSelf() != wanted) words->setActive(wanted);
+    }
 }
 
 void SaveWarning::Dismiss() {

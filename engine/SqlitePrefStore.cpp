@@ -240,7 +240,9 @@ bool SqlitePrefStore::setAside(const std::string& reason) {
 SqlitePrefStore::~SqlitePrefStore() {
     // The last changes get more than one frame's try: another process may hold the file a while.
     const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kQuitTryMs);
-    if (hasUnsavedChanges() && !db_ && nextOpenTry_ != Clock::time_point::max()) tryOpen(kQuitTryMs);
+    // A damaged save that could not be moved aside is never opened.
+    const bool canOpen = nextOpenTry_ != Clock::time_point::max();
+    if (hasUnsavedChanges() && !db_ && canOpen) tryOpen(kQuitTryMs);
     while (db_ && hasUnsavedChanges() && Clock::now() < giveUp) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
         sqlite3_busy_timeout(db_.get(), static_cast<int>(std::max<long long>(1, left.count())));
@@ -404,7 +406,8 @@ SqlitePrefStore::OpenResult SqlitePrefStore::prepareForWriting(bool fresh, std::
     sqlite3* db = db_.get();
     int rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr,
                       nullptr, nullptr);
-    if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db, createSchema().c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && fresh)
+        rc = sqlite3_exec(db, createSchema().c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && prepareStatements(rc)) return OpenResult::Ok;
     reason = sqlite3_errmsg(db);
     const OpenResult result = classify(rc);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "core/SaveWarning.h"
@@ -65,6 +66,14 @@ TEST_F(SaveWarningTest, ANoticeNamesWhatHappenedAndStaysUntilDismissed) {
         EXPECT_FALSE(shown(c.notWords));
         load(101);
         EXPECT_TRUE(shown(c.words)) << "a scene load does not dismiss it";
+        // Both at once (the new save cannot be written either): the bar moves above the notice.
+        prefs.saving = false;
+        frames(1);
+        const engine::Image* bar = world.findAny("SaveWarningBar")->getComponent<engine::Image>();
+        const engine::Image* panel = world.findAny("SaveNotice")->getComponent<engine::Image>();
+        EXPECT_GE(bar->object().position().y - bar->size.y / 2,
+                  panel->object().position().y + panel->size.y / 2 - 0.001f);
+        prefs.saving = true;
         engine::SceneObject* ok = world.findAny("SaveNoticeOk");
         ASSERT_NE(ok, nullptr);
         EXPECT_TRUE(world.click(*ok));
@@ -81,14 +90,17 @@ TEST_F(SaveWarningTest, ANoticeLeftAloneGoesByItselfAndNeverBlocksTheScreen) {
     int pressed = 0;
     world.loadSceneWith(100, "Scene", [&](engine::World& w) {
         engine::SceneObject& under = w.createObject("Under");
-        under.setLocalPosition({-5.0f, -6.9f});  // under the notice's panel, off its button
+        under.setLocalPosition({2.0f, -8.8f});  // under the notice's panel, off its button
         under.addComponent<engine::Button>(engine::Vec2{2.0f, 2.0f})->addClick([&] { ++pressed; });
     });
     prefs.noteEvent(engine::PrefEvent::ReadLate);
     world.setTimeScale(0);
     frames(1);
     ASSERT_TRUE(shown("SaveNotice"));
-    tap({-5.0f, -6.9f});
+    const engine::Vec2 panel = world.findAny("SaveNotice")->position();
+    ASSERT_TRUE(std::abs(panel.x - 2.0f) < 8.0f && std::abs(panel.y + 8.8f) < 0.5f)
+        << "the fixture misses the panel";
+    tap({2.0f, -8.8f});
     EXPECT_EQ(pressed, 1);
     seconds(SaveWarning::kNoticeSeconds - 1.0f);
     EXPECT_TRUE(shown("SaveNotice"));

@@ -2,7 +2,12 @@
 // time scale, end-of-frame destruction, template copies, contacts, pointer capture, scene loads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Collider.h"
@@ -317,6 +322,69 @@ TEST_F(WorldBehaviour, ContactsBeginAndEndOncePerContactWhateverEndsThem) {
     (void)a;
 }
 
+// The contacts are exactly the pairs of boxes that overlap, however the boxes line up: long
+// lines along either axis (where a sweep along that axis meets every pair of the line and the
+// world sweeps along the other instead) and a block, all swaying so that contacts begin and
+// end, for longer than the world goes between trying its other axis again.
+TEST_F(WorldBehaviour, ContactsAreThePairsThatOverlapHoweverTheBoxesLineUp) {
+    struct Layout {
+        const char* name;
+        Vec2 (*at)(int);
+    };
+    const Layout layouts[] = {
+        {"column", [](int k) { return Vec2{0, k * 0.9f - 18}; }},
+        {"row", [](int k) { return Vec2{k * 0.9f - 18, 0}; }},
+        {"two columns", [](int k) { return Vec2{k % 2 * 0.95f, k / 2 * 0.9f - 9}; }},
+        {"block", [](int k) { return Vec2{k % 8 * 0.9f - 4, k / 8 * 0.9f - 2}; }},
+    };
+    constexpr int kBoxes = 40;
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        std::vector<SceneObject*> boxes;
+        scene([&](World& w) {
+            for (int k = 0; k < kBoxes; ++k) {
+                SceneObject& o = w.createObject("b" + std::to_string(k));
+                o.addComponent<BoxCollider>(Vec2{1, 1});
+                o.addComponent<Recorder>(std::to_string(k));
+                boxes.push_back(&o);
+            }
+        });
+        int mismatches = 0;
+        for (int step = 0; step < 300 && mismatches < 3; ++step) {
+            std::vector<Vec2> at;
+            for (int k = 0; k < kBoxes; ++k) {
+                const float phase = static_cast<float>(step) * 0.05f + static_cast<float>(k);
+                at.push_back(layout.at(k) + Vec2{0.6f * std::sin(phase), 0.6f * std::cos(phase * 1.3f)});
+                boxes[k]->setPosition(at.back());
+            }
+            take();
+            world.frame(0.02f);  // one physics step
+            std::set<std::pair<int, int>> expected, found;
+            bool nearEdge = false;
+            for (int a = 0; a < kBoxes; ++a)
+                for (int b = a + 1; b < kBoxes; ++b) {
+                    const float dx = std::abs(at[a].x - at[b].x), dy = std::abs(at[a].y - at[b].y);
+                    nearEdge |= std::abs(dx - 1) < 1e-3f || std::abs(dy - 1) < 1e-3f;
+                    if (dx < 1 && dy < 1) expected.insert({a, b});
+                }
+            if (nearEdge) continue;  // edges just meeting: rounding decides
+            for (const std::string& e : take()) {
+                const size_t colon = e.find(':');
+                const size_t other = e.find(" b");
+                if (other == std::string::npos || (e.compare(colon + 1, 5, "begin") && e.compare(colon + 1, 4, "stay")))
+                    continue;
+                const int a = std::stoi(e.substr(0, colon)), b = std::stoi(e.substr(other + 2));
+                found.insert({std::min(a, b), std::max(a, b)});
+            }
+            if (found != expected) {
+                ++mismatches;
+                ADD_FAILURE() << "step " << step << ": " << found.size() << " contacts, " << expected.size()
+                              << " pairs overlap";
+            }
+        }
+    }
+}
+
 // The world boxes are remade only when something they depend on changes: each change below
 // must still begin a contact, and undoing it end it. Boxes unrotated (their bounds are the test)
 // and turned.
@@ -470,6 +538,65 @@ TEST_F(WorldBehaviour, ThePressedObjectKeepsThePointerUntilRelease) {
     EXPECT_EQ(refused, 1);
 }
 
+TEST_F(WorldBehaviour, AFingerThatJustMissesASmallPlaceTakesTheNearestOneWithinAFingertip) {
+    // Two small places side by side, a big one further off, a small button on a panel.
+    scene([](World& w) {
+        for (auto [name, x, size] : {std::tuple{"left", -1.0f, 1.0f}, {"right", 1.0f, 1.0f}, {"big", 8.0f, 4.0f}}) {
+            SceneObject& o = w.createObject(name);
+            o.setPosition({x, 0});
+            o.addComponent<BoxCollider>(Vec2{size, size});
+            o.addComponent<Recorder>(name);
+        }
+        SceneObject& panel = w.createObject("panel");
+        panel.order = 10;
+        panel.setPosition({0, 6});
+        panel.addComponent<Image>("", Vec2{8, 4})->raycastTarget = true;
+        SceneObject& ok = w.createObject("ok", &panel);
+        ok.order = 11;
+        ok.setPosition({2, 6});
+        ok.addComponent<Button>(Vec2{1, 0.6f});
+    });
+    int clicks = 0;
+    world.find("ok")->getComponent<Button>()->addClick([&] { ++clicks; });
+    auto pressed = [&](std::function<void()> press) {
+        take();
+        press();
+        frames(1);
+        world.pointerUp();
+        frames(1);
+        std::vector<std::string> out;
+        for (auto& e : take())
+            if (e.ends_with(":down")) out.push_back(e);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        Vec2 at;
+        float reach;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a mouse that misses presses nothing", {-1.0f, 0.9f}, 0.0f, {}},
+        {"a finger just above the left place takes it", {-1.0f, 0.9f}, 2.0f, {"left:down"}},
+        {"between the two small places: the nearer one", {0.3f, 0.2f}, 2.0f, {"right:down"}},
+        {"a finger right on a place takes that one", {-1.2f, 0.0f}, 2.0f, {"left:down"}},
+        {"further than half a fingertip: nothing", {-1.0f, 1.1f}, 2.0f, {}},
+        {"a big place grows no further", {8.0f, 2.3f}, 2.0f, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pressed([&] { c.reach > 0 ? world.fingerDown(c.at, c.reach) : world.pointerDown(c.at); }), c.heard);
+    }
+    // The small button on the panel: a finger on the panel just below it clicks it; a mouse
+    // there does not, and neither does a finger further away on the panel.
+    pressed([&] { world.pointerDown({2.0f, 5.4f}); });
+    EXPECT_EQ(clicks, 0);
+    pressed([&] { world.fingerDown({2.0f, 5.4f}, 2.0f); });
+    EXPECT_EQ(clicks, 1);
+    pressed([&] { world.fingerDown({-2.0f, 5.4f}, 2.0f); });
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WorldBehaviour, SceneLoadsReplaceObjectsAtTheEndOfTheFrameAndClassValuesSurvive) {
     world.registerScene(1, "One", [](World& w) { w.createObject("one").addComponent<Recorder>("one"); });
     world.registerScene(2, "Two", [](World& w) { w.createObject("two").addComponent<Recorder>("two"); });
@@ -486,6 +613,38 @@ TEST_F(WorldBehaviour, SceneLoadsReplaceObjectsAtTheEndOfTheFrameAndClassValuesS
     EXPECT_EQ(survivingValue, 7);
     EXPECT_FALSE(world.loadScene("Nowhere"));
     EXPECT_EQ(world.sceneName(), "Two");
+}
+
+TEST_F(WorldBehaviour, ASceneWhoseFilesAreNotAtHandWaitsWhileTheCurrentOneGoesOn) {
+    world.registerScene(1, "One", [](World& w) { w.createObject("one").addComponent<Recorder>("one"); });
+    world.registerScene(2, "Two", [](World& w) { w.createObject("two").addComponent<Recorder>("two"); });
+    world.registerScene(3, "Three", [](World& w) { w.createObject("three"); });
+    ASSERT_TRUE(world.loadScene("One"));
+    bool twoReady = false;
+    std::vector<std::string> asked;
+    world.setSceneGate([&](const std::string& name) {
+        asked.push_back(name);
+        return name != "Two" || twoReady;
+    });
+    take();
+    ASSERT_TRUE(world.loadScene("Two"));
+    frames(2);
+    EXPECT_EQ(world.sceneName(), "One");  // still playing, its objects updated
+    EXPECT_EQ(count(take(), "one:update"), 2);
+    EXPECT_TRUE(world.hasPendingLoad());
+    EXPECT_GE(asked.size(), 2u);  // asked again each frame
+    twoReady = true;
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "Two");
+    EXPECT_FALSE(world.hasPendingLoad());
+    // A later choice replaces the one still waiting.
+    twoReady = false;
+    ASSERT_TRUE(world.loadScene("Two"));
+    frames(1);
+    ASSERT_TRUE(world.loadScene("Three"));
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "Three");
+    EXPECT_FALSE(world.hasPendingLoad());
 }
 
 class Thrower : public Behaviour<Thrower> {

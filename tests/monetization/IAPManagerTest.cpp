@@ -267,11 +267,9 @@ TEST_F(IAPRestartTest, APurchaseIsFinishedOnlyOnceItsCreditIsSaved) {
             save.saving = true;
             run->frames(3);
             EXPECT_EQ(run->store->pendingTransactions(), 0u);
-            run = start(save);
-        } else {
-            run.reset();
-            run = start(onDisk);
         }
+        run.reset();
+        run = start(savedLater ? static_cast<engine::PrefStore&>(save) : onDisk);
         EXPECT_EQ(run->gold(), 100000);
         EXPECT_EQ(run->store->pendingTransactions(), 0u);
         run.reset();

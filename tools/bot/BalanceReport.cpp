@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <span>
+#include <string>
 
 namespace bot {
 namespace {
@@ -26,40 +28,101 @@ int margin(const LevelOutcome& o) { return o.goal > 0 ? percent((o.money - 0.7 *
 
 std::string clock(const LevelOutcome& o) { return std::to_string(percent(o.clockUsed)) + "%" + (o.clockRanOut ? " (out)" : ""); }
 
-void writeTable(std::ostream& out, const std::vector<CampaignLevel>& skilled,
-                const std::vector<CampaignLevel>& slow) {
-    out << "| level | skilled stars | skilled gold / goal | skilled clock | skilled lost | slow stars | slow margin | "
-           "slow clock | slow lost | slow tries | upgrades (skilled / slow) | skilled gold after |\n"
-           "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
-    int maxLevel = 0;
-    for (const auto* run : {&skilled, &slow})
-        for (const auto& r : *run) maxLevel = std::max(maxLevel, r.level);
-    for (int level = 1; level <= maxLevel; ++level) {
-        const CampaignLevel* a = levelOf(skilled, level);
-        const CampaignLevel* b = levelOf(slow, level);
-        out << "| " << level << " | ";
-        if (a) {
-            const auto& o = a->outcome;
-            out << o.stars << " | " << o.money << " / " << o.goal << " | " << clock(o) << " | " << o.lost << " | ";
-        } else {
-            out << "- | - | - | - | ";
+std::string stars(const CampaignLevel& r) { return std::to_string(r.outcome.stars) + (r.wall ? " (wall)" : ""); }
+
+using Rows = std::vector<CampaignLevel> CampaignRun::*;
+
+int lastLevel(std::span<const ReportPlayer> players, Rows rows) {
+    int top = 0;
+    for (const ReportPlayer& p : players)
+        for (const auto& r : p.run->*rows) top = std::max(top, r.level);
+    return top;
+}
+
+// Per band of ten levels and player: the fewest stars, the levels with three stars, the mean
+// margin and the walls (levels lost three times).
+void writeBands(std::ostream& out, std::span<const ReportPlayer> players, Rows rows) {
+    out << "| levels |";
+    for (const ReportPlayer& p : players) out << ' ' << p.name << ": fewest stars / 3 stars / mean margin / walls |";
+    out << "\n|---|";
+    for (size_t i = 0; i < players.size(); ++i) out << "---|";
+    out << '\n';
+    for (int from = 1; from <= lastLevel(players, rows); from += 10) {
+        out << "| " << from << "-" << from + 9 << " |";
+        for (const ReportPlayer& p : players) {
+            int fewest = 3, three = 0, walls = 0, n = 0, sum = 0;
+            for (const auto& r : p.run->*rows) {
+                if (r.level < from || r.level > from + 9) continue;
+                ++n;
+                fewest = std::min(fewest, r.outcome.stars);
+                three += r.outcome.stars == 3;
+                walls += r.wall;
+                sum += margin(r.outcome);
+            }
+            if (n == 0) out << " - |";
+            else out << ' ' << fewest << " / " << three << " of " << n << " / " << sum / n << "% / " << walls << " |";
         }
-        if (b) {
-            const auto& o = b->outcome;
-            out << o.stars << (b->wall ? " (passed by)" : "") << " | " << margin(o) << "% | " << clock(o) << " | "
-                << o.lost << " | " << b->attempts << " | ";
-        } else {
-            out << "- | - | - | - | - | ";
-        }
-        out << (a ? std::to_string(a->upgradeSteps) : "-") << " / "
-            << (b ? std::to_string(b->upgradeSteps) : "-") << " | "
-            << (a ? std::to_string(a->goldAfter) : "-") << " |\n";
+        out << '\n';
     }
-    out << "\nUpgrades bought by the skilled player, after each level:\n\n";
-    for (const auto& r : skilled)
-        if (!r.bought.empty() || r.videos > 0)
-            out << "- after level " << r.level << ": " << joined(r.bought)
-                << (r.videos > 0 ? " (" + std::to_string(r.videos) + " videos)" : "") << '\n';
+}
+
+// A level a line: the goal, then each player's stars, margin, clock, lost customers and tries.
+void writeLevels(std::ostream& out, std::span<const ReportPlayer> players, Rows rows) {
+    out << "| level | goal |";
+    for (const ReportPlayer& p : players) out << ' ' << p.name << " stars | margin | clock | lost | tries |";
+    out << "\n|---|---|";
+    for (size_t i = 0; i < players.size(); ++i) out << "---|---|---|---|---|";
+    out << '\n';
+    for (int level = 1; level <= lastLevel(players, rows); ++level) {
+        int goal = 0;
+        for (const ReportPlayer& p : players)
+            if (const CampaignLevel* r = levelOf(p.run->*rows, level)) goal = r->outcome.goal;
+        out << "| " << level << " | " << goal << " |";
+        for (const ReportPlayer& p : players) {
+            if (const CampaignLevel* r = levelOf(p.run->*rows, level))
+                out << ' ' << stars(*r) << " | " << margin(r->outcome) << "% | " << clock(r->outcome) << " | "
+                    << r->outcome.lost << " | " << r->attempts << " |";
+            else
+                out << " - | - | - | - | - |";
+        }
+        out << '\n';
+    }
+}
+
+// The saved gold and diamonds after each level (before shopping), the upgrade steps owned when
+// it was played and the rewarded videos watched after it.
+void writeEconomy(std::ostream& out, std::span<const ReportPlayer> players, Rows rows) {
+    out << "| level |";
+    for (const ReportPlayer& p : players) out << ' ' << p.name << " gold | diamonds | upgrades | videos |";
+    out << "\n|---|";
+    for (size_t i = 0; i < players.size(); ++i) out << "---|---|---|---|";
+    out << '\n';
+    for (int level = 1; level <= lastLevel(players, rows); ++level) {
+        out << "| " << level << " |";
+        for (const ReportPlayer& p : players) {
+            if (const CampaignLevel* r = levelOf(p.run->*rows, level))
+                out << ' ' << r->goldAfter << " | " << r->diamondsAfter << " | " << r->upgradeSteps << " | " << r->videos
+                    << (r->boughtGrill ? " (grill bought)" : "") << " |";
+            else
+                out << " - | - | - | - |";
+        }
+        out << '\n';
+    }
+    out << '\n';
+    for (const ReportPlayer& p : players) {
+        int videos = 0;
+        for (const auto& r : p.run->*rows) videos += r.videos;
+        out << "- " << p.name << ": " << videos << " rewarded videos watched in these levels\n";
+    }
+}
+
+void writeRestaurant(std::ostream& out, std::span<const ReportPlayer> players, Rows rows) {
+    out << "### Margins by band\n\n";
+    writeBands(out, players, rows);
+    out << "\n### Level by level\n\n";
+    writeLevels(out, players, rows);
+    out << "\n### Gold, diamonds and videos\n\n";
+    writeEconomy(out, players, rows);
 }
 
 }  // namespace
@@ -81,45 +144,51 @@ void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels) {
     }
 }
 
-void writeReport(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow) {
+void writeReport(std::ostream& out, std::span<const ReportPlayer> players) {
     out << "# Level balance\n\n"
-           "Made by `build/tools/fk_bot report docs/balance.md` (`bash scripts/balance.sh`). Two free\n"
-           "players start from a new save and play the hummus levels in order through the menus,\n"
-           "buying upgrades with what they earn (tools/bot/Campaign.cpp says what they buy first);\n"
-           "each buys the grill restaurant on the world map with its earned gold and diamonds and\n"
-           "then plays the grill's levels in order through the grill menu, buying the grill's\n"
-           "upgrades on its upgrade page. The skilled player waits 0.35 s before each action; the\n"
-           "slow one waits about 1.5 s before each action, now and then takes the wrong spoon (or\n"
-           "vegetable) and picks up cash late. A level without a star is played again up to twice;\n"
-           "the slow run goes on past a level lost three times (\"passed by\": the next level is\n"
-           "opened in its save, progress only). \"margin\" is the gold picked up over the one-star\n"
-           "mark, in percent of the goal (negative: short of it); \"clock\" the share of the level\n"
-           "clock used (\"out\": the clock ended the level); \"lost\" the customers who left unserved.\n\n"
-           "Rewarded videos: between two levels a free player watches up to 3 videos on the world\n"
-           "map. \"Free diamonds\" (a diamond each) when an upgrade it wants and has the gold for\n"
-           "lacks only a few diamonds (at most two breaks' videos); and from hummus level 30, while it\n"
-           "saves every coin for the grill, 3 \"Free gold\" videos (100 gold each). Saving from level\n"
-           "30, it buys a step only if the grill stays affordable by hummus level 40 at the gold a\n"
-           "level paid lately (the mean of the last three, one try each) plus those videos. The\n"
-           "lists below show the videos watched after a level. `fk_bot campaign --no-videos` plays\n"
-           "a run without them.\n\n"
+           "Made by `build/tools/fk_bot report docs/balance.md` (`bash scripts/balance.sh`, which first\n"
+           "fits the designs with tools/levels/three_players.py). Free players start from a new save and\n"
+           "play the hummus levels in order through the menus, buying upgrades with what they earn\n"
+           "(tools/bot/Campaign.cpp says what they buy first); each buys the grill restaurant on the\n"
+           "world map with its earned gold and diamonds and then plays the grill's levels in order\n"
+           "through the grill menu, buying the grill's upgrades on its upgrade page.\n\n"
+           "- skilled: 0.35 s before each gesture;\n"
+           "- casual: 0.8 s before each gesture;\n"
+           "- slow: 1.1 to 1.9 s before each gesture (1.5 s on average), now and then the wrong spoon\n"
+           "  (or vegetable), cash picked up 4 s late;\n"
+           "- slow, relaxed: the slow player with the Relaxed setting on (customers wait and the clock\n"
+           "  runs 1.5 times as long).\n\n"
+           "A level without a star is played again, at most 3 tries in all. A level lost three times is\n"
+           "a wall: the run then opens the next level in its save (progress only) so that the later\n"
+           "levels can still be measured, and the tables mark it \"(wall)\". \"margin\" is the gold\n"
+           "picked up over the one-star mark, in percent of the goal (negative: short of it; 15 % and\n"
+           "more: two stars, 30 % and more: three); \"clock\" the share of the level clock used (\"out\":\n"
+           "the clock ended the level); \"lost\" the customers who left unserved.\n\n"
+           "Rewarded videos, the same rule for every player: between two levels a free player watches\n"
+           "up to 3 videos on the world map. \"Free diamonds\" (a diamond each) when an upgrade it wants\n"
+           "and has the gold for lacks only a few diamonds (at most two breaks' videos); and from hummus\n"
+           "level 30, while it saves every coin for the grill, 3 \"Free gold\" videos (100 gold each).\n"
+           "Saving from level 30, it buys a step only if the grill stays affordable by hummus level 40\n"
+           "at the gold a level paid lately (the mean of the last three, one try each) plus those\n"
+           "videos. It never watches the five videos that open the grill instead of buying it.\n"
+           "`fk_bot campaign --no-videos` plays a run without videos.\n\n"
            "## Hummus restaurant\n\n";
-    writeTable(out, skilled.hummus, slow.hummus);
+    writeRestaurant(out, players, &CampaignRun::hummus);
     out << '\n';
-    for (const auto* run : {&skilled, &slow}) {
-        const char* who = run == &skilled ? "skilled" : "slow";
-        auto grill = std::find_if(run->hummus.begin(), run->hummus.end(), [](const auto& r) { return r.boughtGrill; });
-        if (grill != run->hummus.end())
-            out << "The " << who << " player bought the grill restaurant (30000 gold, 15 diamonds) after level "
+    for (const ReportPlayer& p : players) {
+        const CampaignRun& run = *p.run;
+        auto grill = std::find_if(run.hummus.begin(), run.hummus.end(), [](const auto& r) { return r.boughtGrill; });
+        if (grill != run.hummus.end())
+            out << "- " << p.name << ": bought the grill restaurant (30000 gold, 15 diamonds) after level "
                 << grill->level << ".\n";
-        else if (run->grillOpen)
-            out << "The " << who << " player bought the grill restaurant after playing level 40 "
-                << run->grillReplays << " more times.\n";
+        else if (run.grillOpen)
+            out << "- " << p.name << ": bought the grill restaurant after playing level 40 " << run.grillReplays
+                << " more times.\n";
         else
-            out << "The " << who << " player could not buy the grill restaurant.\n";
+            out << "- " << p.name << ": could not buy the grill restaurant.\n";
     }
     out << "\n## Grill restaurant\n\n";
-    writeTable(out, skilled.grill, slow.grill);
+    writeRestaurant(out, players, &CampaignRun::grill);
 }
 
 void writeBareTable(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow) {

@@ -1,7 +1,8 @@
 #pragma once
-// The balance report: per level of each restaurant, what the skilled and the slow free player
-// got.
+// The balance report: per level of each restaurant, what each kind of free player got.
 #include <iosfwd>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "tools/bot/Campaign.h"
@@ -10,9 +11,14 @@ namespace bot {
 
 // One line a level, for a terminal (and for the design tuners, which read these lines).
 void printLevels(std::ostream& out, const std::vector<CampaignLevel>& levels);
-// docs/balance.md: both runs side by side, restaurant by restaurant, with the figures a
-// designer tunes by.
-void writeReport(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow);
+// A player of the report and its run.
+struct ReportPlayer {
+    std::string name;
+    const CampaignRun* run;
+};
+// docs/balance.md: the players' runs side by side, restaurant by restaurant, with the figures a
+// designer tunes by: margins by band of ten levels, every level, gold, diamonds and videos.
+void writeReport(std::ostream& out, std::span<const ReportPlayer> players);
 // The same players' hummus runs without buying a single upgrade: what the upgrades are worth.
 void writeBareTable(std::ostream& out, const CampaignRun& skilled, const CampaignRun& slow);
 // Every one of `count` levels was played and won with three stars.

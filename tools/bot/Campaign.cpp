@@ -380,6 +380,7 @@ std::vector<CampaignLevel> playLevels(BotDriver& d, const Restaurant& r, Kitchen
 CampaignRun runCampaign(const CampaignOptions& options) {
     BotDriver d(options.dataDir, options.seed);
     d.command("pref clear");
+    if (options.relaxed) d.command("pref set int Relaxed 1");
     d.command("load 0");
     if (options.english) d.click("SetEnglishLanguage");
     enterMenu(d, kHummus);

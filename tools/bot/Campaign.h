@@ -46,6 +46,7 @@ struct CampaignOptions {
     std::string dataDir;     // a fresh folder: the run starts from an empty save
     bool verbose = false;
     bool pastWalls = false;  // a level lost three times does not end the run (see Campaign.cpp)
+    bool relaxed = false;    // plays with the "Relaxed" setting on
     bool english = false;    // picks English on the map (else closes the question: Arabic)
     std::string shotsDir;    // the first-time player's screenshot of every hint card ("": none)
 };

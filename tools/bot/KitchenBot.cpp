@@ -11,6 +11,7 @@
 namespace bot {
 namespace {
 constexpr double kSkilledReaction = 0.35;
+constexpr double kCasualReaction = 0.8;
 constexpr double kSlowReactionMin = 1.1;
 constexpr double kSlowReactionMax = 1.9;
 constexpr double kSlowCashDelay = 4.0;
@@ -21,8 +22,10 @@ KitchenBot::KitchenBot(BotDriver& driver, Pace pace, uint32_t seed, LevelCounter
     : driver_(driver), pace_(pace), rng_(seed), counters_(counters) {}
 
 void KitchenBot::think() {
-    if (pace_ == Pace::Skilled || pace_ == Pace::FirstTime) {
-        driver_.wait(pace_ == Pace::Skilled ? kSkilledReaction : kFirstTimeGesture);
+    if (pace_ != Pace::Slow) {
+        driver_.wait(pace_ == Pace::Skilled  ? kSkilledReaction
+                     : pace_ == Pace::Casual ? kCasualReaction
+                                             : kFirstTimeGesture);
         return;
     }
     std::uniform_real_distribution<double> reaction(kSlowReactionMin, kSlowReactionMax);

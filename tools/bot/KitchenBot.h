@@ -10,10 +10,11 @@
 
 namespace bot {
 
-// Skilled and Slow play as they plan; FirstTime is a player new to the game: 1.5 s of game time
-// before every gesture, and while a tutorial hint shows it does what the hint says (the hummus
-// bot's hint reading) instead of planning.
-enum class Pace { Skilled, Slow, FirstTime };
+// Skilled (0.35 s before every gesture), Casual (0.8 s) and Slow (1.1 to 1.9 s, now and then a
+// wrong ingredient, cash picked up late) play as they plan; FirstTime is a player new to the
+// game: 1.5 s of game time before every gesture, and while a tutorial hint shows it does what the
+// hint says (the hummus bot's hint reading) instead of planning.
+enum class Pace { Skilled, Casual, Slow, FirstTime };
 
 struct LevelOutcome {
     bool finished = false;    // the results screen came up

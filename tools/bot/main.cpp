@@ -1,11 +1,15 @@
 // fk_bot: plays the levels headless as a free player would, for balance reports and checks.
 //
-//   fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [-v]
+//   fk_bot campaign [--grill] [--casual | --slow] [--relaxed] [--from N] [--to N] [--no-upgrades]
+//                   [--no-videos] [--past-walls] [--seed N] [-v]
 //       a free player's run from a new save; prints a line per hummus level (with --grill: it
 //       plays the hummus levels, buys the grill and prints a line per grill level)
 //   fk_bot report FILE
-//       the skilled and the slow player's runs through both restaurants, and both through the
-//       hummus levels without upgrades, as markdown (docs/balance.md)
+//       the skilled, casual, slow and relaxed slow player's runs through both restaurants, and
+//       the skilled and slow ones through the hummus levels without upgrades, as markdown
+//       (docs/balance.md)
+//   fk_bot income
+//       what each built-in design's customers pay at a new player's prices (for the tuners)
 //   fk_bot check [--grill]
 //       the skilled run; exit code 1 when a hummus (with --grill: a grill) level is not won
 //       with three stars
@@ -22,6 +26,11 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "core/ProgressKeys.h"
+#include "engine/Resources.h"
+#include "grill/GrillPrices.h"
+#include "hummus/MenuPrices.h"
+#include "scenes/LevelDesign.h"
 #include "tools/bot/BalanceReport.h"
 #include "tools/bot/Campaign.h"
 
@@ -44,7 +53,7 @@ const std::vector<bot::CampaignLevel>& measured(const bot::CampaignRun& run, con
 }
 
 int usage() {
-    std::cerr << "usage: fk_bot campaign [--grill] [--slow] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [-v]\n"
+    std::cerr << "usage: fk_bot campaign [--grill] [--casual | --slow] [--relaxed] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [--seed N] [-v]\n"
                  "       fk_bot report FILE\n"
                  "       fk_bot check [--grill]\n"
                  "       fk_bot firsttime [--english] [--shots DIR]\n";
@@ -66,6 +75,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--slow") options.pace = bot::Pace::Slow;
+        else if (a == "--casual") options.pace = bot::Pace::Casual;
+        else if (a == "--relaxed") options.relaxed = true;
         else if (a == "--grill") options.grill = true;
         else if (a == "--no-upgrades") options.buyUpgrades = false;
         else if (a == "--no-videos") options.videos = false;
@@ -73,12 +84,38 @@ int main(int argc, char** argv) {
         else if (a == "--past-walls") options.pastWalls = true;
         else if (a == "--english") options.english = true;
         else if (a == "--shots" && i + 1 < argc) options.shotsDir = argv[++i];
-        else if ((a == "--from" || a == "--to") && i + 1 < argc) {
+        else if (a == "--seed" && i + 1 < argc) {
+            int seed = 0;
+            if (!number(argv[++i], seed) || seed < 0) return usage();
+            options.seed = static_cast<uint32_t>(seed);
+        } else if ((a == "--from" || a == "--to") && i + 1 < argc) {
             if (!number(argv[++i], a == "--from" ? options.firstLevel : options.lastLevel)) return usage();
         } else if (mode == "report" && reportFile.empty()) reportFile = std::string(a);
         else return usage();
     }
 
+    if (mode == "income") {
+        // What every built-in design's customers pay at a new player's prices, without tips: the
+        // most gold a level can bring before any price upgrade.
+        for (const std::string_view restaurant : {keys::HummusRestaurant, keys::MashawiRestaurant}) {
+            const bool grill = restaurant == keys::MashawiRestaurant;
+            for (int level = 1; level <= levels::kMaxLevel; ++level) {
+                levels::LevelDesign d;
+                std::string error;
+                if (!levels::loadLevelDesign(engine::assetFile(levels::builtInDesignFile(restaurant, level)), d,
+                                             error)) {
+                    std::cerr << error << '\n';
+                    return 1;
+                }
+                int income = 0;
+                for (const auto& c : d.customers)
+                    for (int p : c.order)
+                        if (p >= 0) income += grill ? grill::basePrice(p) : menu::basePrice(p);
+                std::cout << (grill ? "grill" : "hummus") << " level " << level << ": income " << income << '\n';
+            }
+        }
+        return 0;
+    }
     if (mode == "campaign") {
         bot::printLevels(std::cout, measured(runInFreshSave(options, "campaign"), options));
         return 0;
@@ -100,17 +137,24 @@ int main(int argc, char** argv) {
     }
     if (mode == "report" && !reportFile.empty()) {
         options.grill = true;
-        const auto skilled = runInFreshSave(options, "skilled");
-        options.pace = bot::Pace::Slow;
         options.pastWalls = true;
+        const auto skilled = runInFreshSave(options, "skilled");
+        options.pace = bot::Pace::Casual;
+        const auto casual = runInFreshSave(options, "casual");
+        options.pace = bot::Pace::Slow;
         const auto slow = runInFreshSave(options, "slow");
+        options.relaxed = true;
+        const auto relaxed = runInFreshSave(options, "relaxed");
+        options.relaxed = false;
         options.grill = false;
         options.buyUpgrades = false;
         const auto bareSlow = runInFreshSave(options, "bare-slow");
         options.pace = bot::Pace::Skilled;
         const auto bareSkilled = runInFreshSave(options, "bare-skilled");
+        const bot::ReportPlayer players[] = {
+            {"skilled", &skilled}, {"casual", &casual}, {"slow", &slow}, {"slow, relaxed", &relaxed}};
         std::ofstream out(reportFile);
-        bot::writeReport(out, skilled, slow);
+        bot::writeReport(out, players);
         bot::writeBareTable(out, bareSkilled, bareSlow);
         return out ? 0 : 1;
     }

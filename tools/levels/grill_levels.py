@@ -162,9 +162,9 @@ def path_of(level):
     return os.path.join(LEVELS_DIR, f"level{level:02d}.json")
 
 
-# The slow player's run: a wide margin in the first levels falling level by level to a little
-# below the one-star mark at the last one, and from level 25 on a few lost levels, thickening.
-SLOW_PLAN = SlowPlan(margins=((1, 0.60), (20, 0.14), (26, 0.05), (40, -0.03)), fails_from=25)
+# The slow player's run: a wide margin in the first levels falling level by level, and a star in
+# every level (three_players.py then fits the goals to all three kinds of player).
+SLOW_PLAN = SlowPlan(margins=((1, 0.60), (20, 0.20), (30, 0.12), (40, 0.08)), fails_from=41)
 
 
 def tune(build):

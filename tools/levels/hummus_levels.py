@@ -176,9 +176,9 @@ def write(level, customers, clock, goal):
 
 
 # The slow player's run: its margin over the one-star mark wide in the first levels, then falling
-# level by level to a little below zero at the last one; from level 25 on it loses some levels,
-# a share that grows to most of them at level 40.
-SLOW_PLAN = SlowPlan(margins=((2, 0.70), (20, 0.14), (26, 0.05), (40, -0.03)), fails_from=25)
+# level by level; it wins a star in every level (three_players.py then fits the goals to all
+# three kinds of player).
+SLOW_PLAN = SlowPlan(margins=((2, 0.70), (20, 0.20), (30, 0.12), (40, 0.08)), fails_from=41)
 
 
 def main():
