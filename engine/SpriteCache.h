@@ -122,7 +122,7 @@ private:
     // decoded. Pictures bigger than a quarter of kDecodePixelBudget wait while the budget is
     // taken (one picture always goes, however big): a decode holds the file's pixels until
     // they are reduced, and eight big ones at once would need several times what a scene keeps.
-    static constexpr uint64_t kDecodePixelBudget = 1920u * 1080u;
+    static constexpr uint64_t kDecodePixelBudget = 1920u * 1080u * 3u / 2u;
     void decodeAll(const std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const;
     static SpriteTexture makeSprite(SDL_Renderer* renderer, Decoded picture);
     // The picture for `path` from its decoded file; the placeholder, logged, when there is none.
