@@ -42,6 +42,8 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game slows down, it doesn't jump
 constexpr Color kBackground{0.08f, 0.06f, 0.05f, 1};
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// A fingertip's width in window units (CSS pixels in a page): the least a touch may aim at.
+constexpr float kFingerWidth = 44.0f;
 
 double seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -140,6 +142,10 @@ struct WindowHost::Impl {
     bool fingerDown = false;
     bool firstFrameShown = false;
     bool screenKeptOn = false;
+#ifdef __EMSCRIPTEN__
+    bool pageFullscreen = false;   // the page's state at the last frame
+    bool fullscreenAsked = false;  // the setting last acted on
+#endif
     Uint64 lastTicks = 0;
     std::string consoleAnswer;  // the page's last console answer (see fk_console)
 
@@ -183,8 +189,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     std::string audioNote;
     bool audioOpened = false;
 #ifdef __EMSCRIPTEN__
-    audioOpened = m.mixer.openQuietly(audioNote);
-    std::jthread audioOpening;
+    audioOpened = m.mixer.openQuietly(audioNote);  // (emscripten's C++ library has no jthread)
 #else
     std::jthread audioOpening([&] { audioOpened = m.mixer.openQuietly(audioNote); });
 #endif
@@ -195,6 +200,8 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     int width = at.w, height = at.h;
 #ifdef __EMSCRIPTEN__
     browser::pageSize(width, height);  // the canvas fills the page; SDL follows its resizes
+    flags &= ~SDL_WINDOW_FULLSCREEN_DESKTOP;  // a page always opens as it is, never full screen
+    m.prefs->setInt(windowprefs::kFullscreen, 0);
 #endif
     m.window = SDL_CreateWindow("Falafel & Kebab", at.x, at.y, width, height, flags);
     if (!m.window) {
@@ -216,7 +223,9 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     // The page's files live in memory: each saved frame is copied on to the browser's storage.
     m.prefs->onSaved(browser::syncSaves);
 #endif
+#ifndef __EMSCRIPTEN__
     if (audioOpening.joinable()) audioOpening.join();
+#endif
     if (!audioNote.empty()) logLine(audioNote);
     AudioDevice& audio = audioOpened ? static_cast<AudioDevice&>(m.mixer) : m.silent;
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
@@ -225,6 +234,13 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     m.renderer = std::make_unique<Renderer>(m.sdl, m.text);
     m.console = std::make_unique<Console>(*m.world, *this);
     addWindowCommands();
+#ifdef __EMSCRIPTEN__
+    if (m.hooks.scenePack)
+        m.world->setSceneGate([&m](const std::string& name) {
+            const std::string pack = m.hooks.scenePack(m.world->sceneNumberOf(name));
+            return pack.empty() || browser::packReady(pack);
+        });
+#endif
     try {
         m.hooks.registerGame(*m.world, m.console.get());
         if (!m.world->loadScene(0)) logLine("window: the game has no scene 0");
@@ -273,16 +289,44 @@ bool isFullscreenKey(const SDL_KeyboardEvent& k) {
 }
 }  // namespace
 
+// One real frame, in the order of World::frame: the view fitted to the window, the platform's
+// events taken (keys, window changes, the pointer in world units), the settings followed, the
+// world's frame with its drawing, the present, then the pace held.
 void WindowHost::runFrame() {
+    fitView();
+    pumpEvents();
+    followSettings();
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const double drawSeconds = frameAndDraw(frameStart);
+    const Uint64 frameEnd = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(impl_->sdl);
+    impl_->times.add(seconds(frameEnd - frameStart) - drawSeconds, drawSeconds,
+                     seconds(SDL_GetPerformanceCounter() - frameEnd));
+    noteFirstFrame();
+    holdPace();
+}
+
+// The letterboxed view for the window's size and pixel density this frame (in a page, kept clear
+// of the phone's notch and rounded corners).
+void WindowHost::fitView() {
     Impl& m = *impl_;
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(m.window, &ww, &wh);
     SDL_GetRendererOutputSize(m.sdl, &ow, &oh);
-    m.box = Letterbox::fit(ww, wh, ow, oh);
+    ViewInsets keepClear;
+#ifdef __EMSCRIPTEN__
+    float safe[4];
+    browser::safeAreaInsets(safe);
+    keepClear = {safe[0], safe[1], safe[2], safe[3]};
+#endif
+    m.box = Letterbox::fit(ww, wh, ow, oh, keepClear);
+}
+
+void WindowHost::pumpEvents() {
+    Impl& m = *impl_;
     World& world = *m.world;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        Vec2 p;
         switch (e.type) {
             case SDL_QUIT:
                 m.quit = true;
@@ -290,7 +334,7 @@ void WindowHost::runFrame() {
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (isFullscreenKey(e.key)) {
-                    // The setting is the one truth; the window follows it below.
+                    // The setting is the one truth; the window follows it in followSettings().
                     m.prefs->setInt(windowprefs::kFullscreen, isFullscreen() ? 0 : 1);
                 } else if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
                            m.hooks.onBack) {
@@ -310,54 +354,69 @@ void WindowHost::runFrame() {
             case SDL_APP_WILLENTERBACKGROUND:
                 if (m.hooks.onFocusLost) m.hooks.onFocusLost(world);
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                // A press on a letterbox bar is outside the game.
-                if (windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p))
-                    world.pointerDown(p);
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                windowToWorld(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), p);
-                world.pointerMove(p);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p);
-                world.pointerMove(p);
-                world.pointerUp();
-                break;
-            case SDL_FINGERDOWN: {
-                if (m.fingerDown) break;  // one pointer: later fingers are ignored
-                // Touches come as fractions of the window.
-                if (!windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
-                                   e.tfinger.y * static_cast<float>(m.box.windowH), p))
-                    break;
-                m.finger = e.tfinger.fingerId;
-                m.fingerDown = true;
-                world.pointerDown(p);
-                break;
-            }
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                if (!m.fingerDown || e.tfinger.fingerId != m.finger) break;
-                windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
-                              e.tfinger.y * static_cast<float>(m.box.windowH), p);
-                world.pointerMove(p);
-                if (e.type == SDL_FINGERUP) {
-                    world.pointerUp();
-                    m.fingerDown = false;
-                }
-                break;
-            }
             default:
+                pointerEvent(e);
                 break;
         }
     }
-    followSettings();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(now - m.lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
-    m.lastTicks = now;
+}
+
+// The mouse and one finger as the game's one pointer, in world units.
+void WindowHost::pointerEvent(const SDL_Event& e) {
+    Impl& m = *impl_;
+    World& world = *m.world;
+    Vec2 p;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            // A press on a letterbox bar is outside the game.
+            if (windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p))
+                world.pointerDown(p);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            windowToWorld(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), p);
+            world.pointerMove(p);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p);
+            world.pointerMove(p);
+            world.pointerUp();
+            break;
+        case SDL_FINGERDOWN:
+            if (m.fingerDown) break;  // one pointer: later fingers are ignored
+            // Touches come as fractions of the window.
+            if (!windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
+                               e.tfinger.y * static_cast<float>(m.box.windowH), p))
+                break;
+            m.finger = e.tfinger.fingerId;
+            m.fingerDown = true;
+            world.fingerDown(p, m.box.toWorldLength(kFingerWidth));
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (!m.fingerDown || e.tfinger.fingerId != m.finger) break;
+            windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
+                          e.tfinger.y * static_cast<float>(m.box.windowH), p);
+            world.pointerMove(p);
+            if (e.type == SDL_FINGERUP) {
+                world.pointerUp();
+                m.fingerDown = false;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// The world's frame on the time since the last one, drawn into the view; answers the seconds
+// its drawing took.
+double WindowHost::frameAndDraw(std::uint64_t frameStart) {
+    Impl& m = *impl_;
+    World& world = *m.world;
+    float dt = static_cast<float>(frameStart - m.lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
+    m.lastTicks = frameStart;
     dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
     Uint64 drawStart = 0, drawEnd = 0;
     world.frame(dt, [&] {
@@ -368,21 +427,26 @@ void WindowHost::runFrame() {
         SDL_RenderFlush(m.sdl);  // batched drawing lands here, not in the present
         drawEnd = SDL_GetPerformanceCounter();
     });
-    const Uint64 frameEnd = SDL_GetPerformanceCounter();
-    SDL_RenderPresent(m.sdl);
-    m.times.add(seconds(frameEnd - now - (drawEnd - drawStart)), seconds(drawEnd - drawStart),
-                seconds(SDL_GetPerformanceCounter() - frameEnd));
-    if (!m.firstFrameShown) {
-        m.firstFrameShown = true;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - kProcessStart);
-        logLine("window: first frame on screen " + std::to_string(ms.count()) + " ms after start");
+    return seconds(drawEnd - drawStart);
+}
+
+void WindowHost::noteFirstFrame() {
+    Impl& m = *impl_;
+    if (m.firstFrameShown) return;
+    m.firstFrameShown = true;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - kProcessStart);
+    logLine("window: first frame on screen " + std::to_string(ms.count()) + " ms after start");
 #ifdef __EMSCRIPTEN__
-        browser::firstFrameShown();
+    browser::firstFrameShown();
 #endif
-    }
-#ifndef __EMSCRIPTEN__  // in a page the browser's animation frames set the pace
-    // Hold the pace near 60 frames a second where presenting does not wait for the display.
+}
+
+// Holds the pace near 60 frames a second where presenting does not wait for the display (in a
+// page the browser's animation frames set the pace).
+void WindowHost::holdPace() {
+#ifndef __EMSCRIPTEN__
+    Impl& m = *impl_;
     const double wait = m.pacer.afterPresent(seconds(SDL_GetPerformanceCounter()));
     if (m.pacer.justFoundFakeVsync()) logLine("window: vsync does not hold here; pacing frames itself");
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
@@ -390,6 +454,9 @@ void WindowHost::runFrame() {
 }
 
 bool WindowHost::isFullscreen() const {
+#ifdef __EMSCRIPTEN__
+    return browser::isFullscreen();
+#endif
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
@@ -411,10 +478,26 @@ void WindowHost::rememberPlacement() {
 void WindowHost::followSettings() {
     Impl& m = *impl_;
     const bool wantFull = m.prefs->getInt(windowprefs::kFullscreen) != 0;
+#ifdef __EMSCRIPTEN__
+    // A page enters full screen only on the player's own tap: the request is made in the frame
+    // right after the tap that changed the setting (while the browser still counts the tap),
+    // never on the setting alone. Leaving it by Esc or the browser's own control changes the
+    // setting to match, so that it sticks; a refused request does too.
+    const bool pageFull = browser::isFullscreen();
+    if (pageFull != m.pageFullscreen || browser::takeFullscreenRefusal()) {
+        m.pageFullscreen = m.fullscreenAsked = pageFull;
+        if (wantFull != pageFull) m.prefs->setInt(windowprefs::kFullscreen, pageFull ? 1 : 0);
+        logLine(pageFull ? "window: full screen" : "window: windowed");
+    } else if (wantFull != m.fullscreenAsked) {
+        m.fullscreenAsked = wantFull;
+        browser::requestFullscreen(wantFull);
+    }
+#else
     if (wantFull != isFullscreen()) {
         SDL_SetWindowFullscreen(m.window, wantFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         logLine(wantFull ? "window: full screen" : "window: windowed");
     }
+#endif
     const bool keepOn = m.hooks.keepScreenOn && m.hooks.keepScreenOn(*m.world);
     if (keepOn != m.screenKeptOn) {
         m.screenKeptOn = keepOn;

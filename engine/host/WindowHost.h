@@ -9,12 +9,15 @@
 //
 // The game tells the host what to do when the window loses focus or goes to the background
 // (in a level: open its own pause screen).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Math.h"
 #include "engine/host/HeadlessHost.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -31,6 +34,9 @@ struct GameHooks {
     std::function<void(World&)> onBack;  // may be empty
     // Polled every frame: while it says yes the screen saver is held off.
     std::function<bool(const World&)> keepScreenOn;  // may be empty
+    // The pack of files a scene (by number) needs beyond the first screen's; "" for none. A web
+    // page fetches the packs as they are needed: a scene waits for its own. May be empty.
+    std::function<std::string(int scene)> scenePack;
 };
 
 class WindowHost final : public ConsoleHost {
@@ -59,6 +65,14 @@ public:
     Vec2 worldToWindow(Vec2 p) const;
 
 private:
+    // The steps of runFrame, in order.
+    void fitView();
+    void pumpEvents();
+    void pointerEvent(const SDL_Event& e);
+    double frameAndDraw(std::uint64_t frameStart);
+    void noteFirstFrame();
+    void holdPace();
+
     bool isFullscreen() const;
     void rememberPlacement();
     void followSettings();
