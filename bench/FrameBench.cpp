@@ -52,11 +52,13 @@ void buildBusyScene(World& w) {
     }
 }
 
-// One object in four moves (and one in twelve collides); the others are still pictures.
+// One object in four moves (and one in twelve collides); the others are still pictures. Rows of
+// 60 at the same spacing, as many as the count needs, so that every count is the same kind of
+// scene (objects never pile on top of each other, which would multiply the contacts).
 void buildScaledScene(World& w, int count) {
     for (int i = 0; i < count; ++i) {
         SceneObject& o = w.createObject("Obj" + std::to_string(i));
-        o.setPosition({static_cast<float>(i % 60) * 0.5f - 15.0f, static_cast<float>(i / 60 % 40) * 0.5f - 10.0f});
+        o.setPosition({static_cast<float>(i % 60) * 0.5f - 15.0f, static_cast<float>(i / 60) * 0.5f - 10.0f});
         o.addComponent<SpriteRenderer>("bench/item");
         if (i % 4 != 0) continue;
         o.addComponent<Mover>()->phase = static_cast<float>(i) * 0.1f;

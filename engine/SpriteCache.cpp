@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -86,6 +89,24 @@ PixelSize heldSize(int fileWidth, int fileHeight, PixelSize wanted, float defaul
     return {std::clamp(wanted.width, 1, fileWidth), std::clamp(wanted.height, 1, fileHeight)};
 }
 
+// The pixels a picture file decodes to, from a PNG's header; else its size in bytes (a
+// stand-in that keeps the biggest first).
+uint64_t decodedPixels(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return 0;
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, kPng, sizeof kPng) == 0) {
+        auto word = [&](int at) {
+            return uint64_t{head[at]} << 24 | uint64_t{head[at + 1]} << 16 | uint64_t{head[at + 2]} << 8 | head[at + 3];
+        };
+        return word(16) * word(20);
+    }
+    std::error_code ec;
+    const uintmax_t bytes = std::filesystem::file_size(file, ec);
+    return ec ? 0 : static_cast<uint64_t>(bytes);
+}
+
 // Worker threads for decoding `count` files: the machine's cores, a few at most.
 size_t decodeThreads(size_t count) {
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -116,23 +137,49 @@ SpriteCache::Decoded SpriteCache::decode(SDL_Surface* loaded, PixelSize size, fl
     return {pixels, fileWidth, fileHeight, opaque, opaque ? PixelRect{0, 0, pixels->w, pixels->h} : visibleRect(pixels)};
 }
 
-std::vector<SpriteCache::Decoded> SpriteCache::decodeAll(const std::vector<Job>& jobs) const {
-    // The biggest files first, so that no thread is left with a big one at the end.
-    std::vector<std::pair<uintmax_t, size_t>> bySize;
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        std::error_code ec;
-        const uintmax_t bytes = std::filesystem::file_size(spriteFile(jobs[i].path), ec);
-        bySize.emplace_back(ec ? 0 : bytes, i);
-    }
+void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const {
+    // The biggest pictures first, so that no thread is left with a big one at the end.
+    std::vector<std::pair<uint64_t, size_t>> bySize;
+    for (size_t i = 0; i < jobs.size(); ++i) bySize.emplace_back(decodedPixels(spriteFile(jobs[i].path)), i);
     std::sort(bySize.begin(), bySize.end(), std::greater<>());
 
-    std::vector<Decoded> decoded(jobs.size());
-    std::atomic<size_t> next{0};
+    // Each picture is handed over as soon as it is decoded, and only so many pixels are decoded
+    // at once: a decode holds the file's pixels and a converted copy until it is reduced, so
+    // eight threads on eight big pictures would briefly need several times what the scene
+    // keeps. One picture always goes, however big.
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::pair<size_t, Decoded>> ready;
+    size_t next = 0, handed = 0;
+    uint64_t inFlight = 0;
+    bool stop = false;
     const float scale = defaultScale_;
+    // Under the lock: the next job whose pixels fit the budget now, if any.
+    auto claim = [&](size_t& k) {
+        if (next >= bySize.size()) return false;
+        const uint64_t pixels = bySize[next].first;
+        if (inFlight > 0 && inFlight + pixels > kDecodePixelBudget) return false;
+        inFlight += pixels;
+        k = next++;
+        return true;
+    };
+    auto decodeOne = [&](size_t k, std::unique_lock<std::mutex>& lock) {
+        lock.unlock();
+        const Job& job = jobs[bySize[k].second];
+        Decoded d = decode(IMG_Load(spriteFile(job.path).c_str()), job.size, scale);
+        lock.lock();
+        inFlight -= bySize[k].first;
+        ready.emplace_back(bySize[k].second, d);
+        changed.notify_all();
+    };
     auto work = [&] {
-        for (size_t k; (k = next.fetch_add(1)) < bySize.size();) {
-            const Job& job = jobs[bySize[k].second];
-            decoded[bySize[k].second] = decode(IMG_Load(spriteFile(job.path).c_str()), job.size, scale);
+        std::unique_lock lock(mutex);
+        for (;;) {
+            bool got = false;
+            size_t k = 0;
+            changed.wait(lock, [&] { return stop || next >= bySize.size() || (got = claim(k)); });
+            if (!got) return;
+            decodeOne(k, lock);
         }
     };
     IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up, before any worker uses it
@@ -144,9 +191,28 @@ std::vector<SpriteCache::Decoded> SpriteCache::decodeAll(const std::vector<Job>&
             break;  // no more threads: the others (and this one) decode the rest
         }
     }
-    work();
+    // This thread makes what is decoded into textures (only it may touch the renderer), and
+    // decodes too whenever nothing is waiting for it.
+    {
+        std::unique_lock lock(mutex);
+        while (handed < jobs.size()) {
+            if (!ready.empty()) {
+                std::vector<std::pair<size_t, Decoded>> batch;
+                batch.swap(ready);
+                lock.unlock();
+                for (auto& [i, d] : batch) take(i, d);
+                lock.lock();
+                handed += batch.size();
+                continue;
+            }
+            size_t k = 0;
+            if (claim(k)) decodeOne(k, lock);
+            else changed.wait(lock);
+        }
+        stop = true;
+        changed.notify_all();
+    }
     for (auto& w : workers) w.join();
-    return decoded;
 }
 
 SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -212,8 +278,8 @@ const SpriteTexture& SpriteCache::get(std::string_view path, PixelSize drawn) {
         return e.sprite;
     }
     std::string key(path);
-    const std::vector<Decoded> decoded = decodeAll({Job{key, drawn}});
-    SpriteTexture s = finish(key, decoded.front());
+    SpriteTexture s;
+    decodeAll({Job{key, drawn}}, [&](size_t, Decoded d) { s = finish(key, d); });
     return sprites_.emplace(std::move(key), Entry{s, true, {}}).first->second.sprite;
 }
 
@@ -230,11 +296,10 @@ void SpriteCache::loadAll(const std::vector<Wanted>& wanted) {
         else same->size = largest(same->size, w.size);
     }
     if (todo.empty()) return;
-    std::vector<Decoded> decoded = decodeAll(todo);
-    for (size_t i = 0; i < todo.size(); ++i) {
-        SpriteTexture s = finish(todo[i].path, decoded[i]);
-        sprites_.emplace(std::move(todo[i].path), Entry{s, true, {}});
-    }
+    decodeAll(todo, [&](size_t i, Decoded d) {
+        SpriteTexture s = finish(todo[i].path, d);
+        sprites_.emplace(todo[i].path, Entry{s, true, {}});
+    });
 }
 
 void SpriteCache::setDefaultScale(float scale) { defaultScale_ = std::clamp(scale, 0.01f, 1.0f); }
@@ -265,13 +330,12 @@ void SpriteCache::growBigger() {
         entries.push_back(&e);
         e.bigger = {};
     }
-    const std::vector<Decoded> decoded = decodeAll(jobs);
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        SpriteTexture s = makeSprite(renderer_, decoded[i]);
-        if (!s.texture) continue;  // the file went away: keep what is held
+    decodeAll(jobs, [&](size_t i, Decoded d) {
+        SpriteTexture s = makeSprite(renderer_, d);
+        if (!s.texture) return;  // the file went away: keep what is held
         release(entries[i]->sprite);
         entries[i]->sprite = s;
-    }
+    });
 }
 
 void SpriteCache::clearUseMarks() {

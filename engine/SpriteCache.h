@@ -12,6 +12,7 @@
 // pictures). One asked for without a size is held at the default scale of its file's pixels.
 // A picture later drawn clearly larger than it is held is noted; growBigger() decodes those
 // again, larger (a grown window, a picture that pops up bigger than it first showed).
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -116,8 +117,12 @@ private:
         PixelSize size;
     };
     static Decoded decode(SDL_Surface* loaded, PixelSize size, float defaultScale);
-    // Decodes every job, the biggest files first, on worker threads (this one among them).
-    std::vector<Decoded> decodeAll(const std::vector<Job>& jobs) const;
+    // Decodes every job, the biggest pictures first, on worker threads (this one among them),
+    // and hands each to `take` (on this thread, with its index in `jobs`) as soon as it is
+    // decoded. At most kDecodePixelBudget pixels are being decoded at once (one picture always
+    // goes, however big): a decode holds the file's pixels until they are reduced.
+    static constexpr uint64_t kDecodePixelBudget = 1920u * 1080u;
+    void decodeAll(const std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const;
     static SpriteTexture makeSprite(SDL_Renderer* renderer, Decoded picture);
     // The picture for `path` from its decoded file; the placeholder, logged, when there is none.
     SpriteTexture finish(const std::string& path, Decoded picture);

@@ -215,6 +215,7 @@ private:
     void runPhysicsSteps();
     void physicsStep();
     void updateContacts();
+    void chooseSweepAxis(size_t passes, size_t boxes);  // see WorldPhysics.cpp
     void sendContact(const Contact& k, ContactEvent event);
     void routePointer();
     void deliverPlatformNotifications();
@@ -277,11 +278,18 @@ private:
     // Scratch: the live boxes of sweep_ in its order, small enough that the sweep's inner loop
     // reads a few cache lines instead of whole entries.
     struct SweepBox {
-        float minX, maxX, minY, maxY;
+        float lo, hi;            // along the sweep's axis
+        float otherLo, otherHi;  // along the other one
         const SceneObject* object;
         uint32_t entry;  // its index in sweep_
     };
     std::vector<SweepBox> boxes_;
+    // The axis the sweep runs along (0: x, 1: y), and the pairs each axis passed over at its
+    // last sweep (0: not known).
+    int sweepAxis_ = 0;
+    size_t sweepPasses_[2] = {0, 0};
+    uint32_t sweepsSinceProbe_ = 0;
+    bool sweepResort_ = false;  // the axis changed: sort sweep_ along the new one
     std::vector<DelayedCall> calls_;
     std::vector<DelayedCall> dueCalls_;  // scratch: the calls run this frame
     uint64_t callSequence_ = 0;

@@ -27,6 +27,25 @@ void World::unregisterCollider(BoxCollider* c) {
     std::erase_if(sweep_, [c](const SweepEntry& e) { return e.collider == c; });
 }
 
+// Boxes lined up across the sweep's axis (a column of them, swept along x) all meet along it,
+// and the sweep passes over every pair of the line: its cost grows with the square of the
+// line's length. When a sweep passes over clearly more pairs than there are boxes, the other
+// axis is tried, and the one that passed over fewer is kept; as boxes move, the other one is
+// tried again now and then.
+void World::chooseSweepAxis(size_t passes, size_t boxes) {
+    sweepPasses_[sweepAxis_] = std::max<size_t>(passes, 1);
+    const size_t crowded = 4 * boxes + 16;
+    const int other = 1 - sweepAxis_;
+    if (++sweepsSinceProbe_ >= 120) {
+        sweepsSinceProbe_ = 0;
+        sweepPasses_[other] = 0;
+    }
+    if (passes <= crowded) return;
+    if (sweepPasses_[other] != 0 && sweepPasses_[other] * 4 >= passes * 3) return;
+    sweepAxis_ = other;
+    sweepResort_ = true;
+}
+
 void World::updateContacts() {
     for (SweepEntry& e : sweep_) {
         e.live = e.collider->isLive();
@@ -40,29 +59,41 @@ void World::updateContacts() {
         e.offset = e.collider->offset;
         e.made = true;
     }
-    // Insertion sort by min x: last step's order is nearly this step's. A collider that is not
+    // Sorted by the low edge along the sweep's axis. Insertion sort: last step's order is nearly
+    // this step's (a full sort only when the axis has just changed). A collider that is not
     // live keeps its last place; the sweep passes over it.
+    const int axis = sweepAxis_;
+    const auto low = [axis](const SweepEntry& e) { return axis ? e.shape.minY : e.shape.minX; };
+    if (sweepResort_) {
+        std::sort(sweep_.begin(), sweep_.end(), [&](const SweepEntry& a, const SweepEntry& b) { return low(a) < low(b); });
+        sweepResort_ = false;
+    }
     for (size_t i = 1; i < sweep_.size(); ++i) {
-        if (!(sweep_[i].shape.minX < sweep_[i - 1].shape.minX)) continue;
+        if (!(low(sweep_[i]) < low(sweep_[i - 1]))) continue;
         SweepEntry moving = sweep_[i];
         size_t j = i;
-        for (; j > 0 && moving.shape.minX < sweep_[j - 1].shape.minX; --j) sweep_[j] = sweep_[j - 1];
+        for (; j > 0 && low(moving) < low(sweep_[j - 1]); --j) sweep_[j] = sweep_[j - 1];
         sweep_[j] = moving;
     }
 
-    // Sweep along x: only boxes whose x ranges meet, on different objects and with meeting y
-    // ranges, are tested further.
+    // Sweep along the axis: only boxes whose ranges meet there, on different objects and with
+    // meeting ranges along the other axis, are tested further.
     boxes_.clear();
     for (uint32_t i = 0; i < sweep_.size(); ++i) {
         const SweepEntry& e = sweep_[i];
-        if (e.live) boxes_.push_back({e.shape.minX, e.shape.maxX, e.shape.minY, e.shape.maxY, &e.collider->object(), i});
+        if (!e.live) continue;
+        const ColliderShape& s = e.shape;
+        if (axis) boxes_.push_back({s.minY, s.maxY, s.minX, s.maxX, &e.collider->object(), i});
+        else boxes_.push_back({s.minX, s.maxX, s.minY, s.maxY, &e.collider->object(), i});
     }
     touching_.clear();
+    size_t passes = 0;
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const SweepBox& bi = boxes_[i];
-        for (size_t j = i + 1; j < boxes_.size() && boxes_[j].minX <= bi.maxX; ++j) {
+        size_t j = i + 1;
+        for (; j < boxes_.size() && boxes_[j].lo <= bi.hi; ++j) {
             const SweepBox& bj = boxes_[j];
-            if (bj.object == bi.object || bj.maxY < bi.minY || bi.maxY < bj.minY) continue;
+            if (bj.object == bi.object || bj.otherHi < bi.otherLo || bi.otherHi < bj.otherLo) continue;
             const ColliderShape& si = sweep_[bi.entry].shape;
             const ColliderShape& sj = sweep_[bj.entry].shape;
             if (!overlaps(si, sj)) continue;
@@ -71,7 +102,9 @@ void World::updateContacts() {
             if (a->id() > b->id()) std::swap(a, b);
             touching_.push_back({pairKey(a, b), a, b});
         }
+        passes += j - i - 1;
     }
+    chooseSweepAxis(passes, boxes_.size());
     std::sort(touching_.begin(), touching_.end(),
               [](const Touch& x, const Touch& y) { return x.key < y.key; });
 

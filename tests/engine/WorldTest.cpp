@@ -2,7 +2,10 @@
 // time scale, end-of-frame destruction, template copies, contacts, pointer capture, scene loads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Collider.h"
@@ -315,6 +318,69 @@ TEST_F(WorldBehaviour, ContactsBeginAndEndOncePerContactWhateverEndsThem) {
     stepUntilPhysics();
     EXPECT_TRUE(contactEvents().empty());
     (void)a;
+}
+
+// The contacts are exactly the pairs of boxes that overlap, however the boxes line up: long
+// lines along either axis (where a sweep along that axis meets every pair of the line and the
+// world sweeps along the other instead) and a block, all swaying so that contacts begin and
+// end, for longer than the world goes between trying its other axis again.
+TEST_F(WorldBehaviour, ContactsAreThePairsThatOverlapHoweverTheBoxesLineUp) {
+    struct Layout {
+        const char* name;
+        Vec2 (*at)(int);
+    };
+    const Layout layouts[] = {
+        {"column", [](int k) { return Vec2{0, k * 0.9f - 18}; }},
+        {"row", [](int k) { return Vec2{k * 0.9f - 18, 0}; }},
+        {"two columns", [](int k) { return Vec2{k % 2 * 0.95f, k / 2 * 0.9f - 9}; }},
+        {"block", [](int k) { return Vec2{k % 8 * 0.9f - 4, k / 8 * 0.9f - 2}; }},
+    };
+    constexpr int kBoxes = 40;
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        std::vector<SceneObject*> boxes;
+        scene([&](World& w) {
+            for (int k = 0; k < kBoxes; ++k) {
+                SceneObject& o = w.createObject("b" + std::to_string(k));
+                o.addComponent<BoxCollider>(Vec2{1, 1});
+                o.addComponent<Recorder>(std::to_string(k));
+                boxes.push_back(&o);
+            }
+        });
+        int mismatches = 0;
+        for (int step = 0; step < 300 && mismatches < 3; ++step) {
+            std::vector<Vec2> at;
+            for (int k = 0; k < kBoxes; ++k) {
+                const float phase = static_cast<float>(step) * 0.05f + static_cast<float>(k);
+                at.push_back(layout.at(k) + Vec2{0.6f * std::sin(phase), 0.6f * std::cos(phase * 1.3f)});
+                boxes[k]->setPosition(at.back());
+            }
+            take();
+            world.frame(0.02f);  // one physics step
+            std::set<std::pair<int, int>> expected, found;
+            bool nearEdge = false;
+            for (int a = 0; a < kBoxes; ++a)
+                for (int b = a + 1; b < kBoxes; ++b) {
+                    const float dx = std::abs(at[a].x - at[b].x), dy = std::abs(at[a].y - at[b].y);
+                    nearEdge |= std::abs(dx - 1) < 1e-3f || std::abs(dy - 1) < 1e-3f;
+                    if (dx < 1 && dy < 1) expected.insert({a, b});
+                }
+            if (nearEdge) continue;  // edges just meeting: rounding decides
+            for (const std::string& e : take()) {
+                const size_t colon = e.find(':');
+                const size_t other = e.find(" b");
+                if (other == std::string::npos || (e.compare(colon + 1, 5, "begin") && e.compare(colon + 1, 4, "stay")))
+                    continue;
+                const int a = std::stoi(e.substr(0, colon)), b = std::stoi(e.substr(other + 2));
+                found.insert({std::min(a, b), std::max(a, b)});
+            }
+            if (found != expected) {
+                ++mismatches;
+                ADD_FAILURE() << "step " << step << ": " << found.size() << " contacts, " << expected.size()
+                              << " pairs overlap";
+            }
+        }
+    }
 }
 
 // The world boxes are remade only when something they depend on changes: each change below
