@@ -9,6 +9,7 @@
 
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "scenes/AssetPacks.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -97,6 +98,6 @@ int runGame(int argc, char** argv, const engine::GameRegistrar& registerGame) {
         return 0;
     }
     if (cl.headless) return engine::runHeadless(cl.host, cl.script, registerGame);
-    return engine::playInWindow(cl.host, {}, {registerGame, onFocusLost, onBackKey, keepScreenOn},
+    return engine::playInWindow(cl.host, {}, {registerGame, onFocusLost, onBackKey, keepScreenOn, assetPackOfScene},
                                 cl.script);
 }

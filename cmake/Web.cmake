@@ -3,7 +3,9 @@
 # it; by hand:
 #   emcmake cmake -S . -B build-web -G Ninja -DFK_WEB_PREFIX=<web-libs prefix>
 #                 -DFK_WEB_ASSETS=<a native build's assets tree>
-# The page is build-web/falafel-kebab.html with its .js, .wasm and .data (the assets).
+# This build makes build-web/falafel-kebab.js and .wasm; the page around them (build-web/page:
+# the loading screen, the asset packs, the names that change with each version, the offline
+# copy) is made by engine/host/web/stage.mjs.
 #
 # This file stands in for the native find_package() calls: it makes the same imported targets
 # from the web prefix. fk_web_page() adds the page's link options to the executable.
@@ -60,33 +62,26 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The assets tree as the page loads it (/assets), copied without the build's own files.
+# The page loads its assets into /assets: in packs, made and staged with the page by
+# engine/host/web/stage.mjs (scripts/web.sh runs it after this build).
 set(FK_ASSETS_DIR /assets)
-set(FK_WEB_STAGED_ASSETS ${CMAKE_BINARY_DIR}/page-assets)
 
 function(fk_web_page target)
   file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.json
        "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   set(web ${CMAKE_SOURCE_DIR}/engine/host/web)
-  add_custom_target(fk_web_assets
-    COMMAND ${CMAKE_COMMAND} -DFROM=${FK_WEB_ASSETS} -DTO=${FK_WEB_STAGED_ASSETS}
-            -P ${CMAKE_SOURCE_DIR}/cmake/WebAssets.cmake
-    COMMENT "Staging the assets for the page")
-  add_dependencies(${target} fk_web_assets)
-  set_target_properties(${target} PROPERTIES SUFFIX ".html"
-    LINK_DEPENDS "${web}/shell.html;${web}/pre.js")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web}/pre.js")
   target_link_options(${target} PRIVATE
-    "SHELL:--shell-file ${web}/shell.html"
     "SHELL:--pre-js ${web}/pre.js"
-    "SHELL:--preload-file ${FK_WEB_STAGED_ASSETS}@/assets"
     -lidbfs.js
+    -sFORCE_FILESYSTEM=1
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web
-    -sMINIFY_HTML=0
     # SDL's audio calls these from JavaScript; Debian's emscripten does not pull them in itself.
     # (From a file: their names start with '$', which the build tools would escape.)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json"
-    "-sEXPORTED_RUNTIME_METHODS=['ccall']"
+    # The asset packs' loaders (made by emscripten's file packager) call these.
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','FS_createPath','FS_createDataFile','FS_createPreloadedFile','addRunDependency','removeRunDependency']"
     "-sEXPORTED_FUNCTIONS=['_main','_fk_console']")
 endfunction()

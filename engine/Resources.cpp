@@ -45,7 +45,10 @@ void setAssetsDir(std::string d) { dir() = std::move(d); }
 const std::string& assetsDir() { return dir(); }
 std::string spriteFile(std::string_view path) { return dir() + "/" + std::string(path) + ".png"; }
 std::string soundFile(std::string_view clip) {
-    return dir() + "/sounds/" + std::string(clip) + ".wav";
+    const std::string base = dir() + "/sounds/" + std::string(clip);
+    std::error_code ec;
+    if (std::filesystem::exists(base + ".ogg", ec)) return base + ".ogg";
+    return base + ".wav";
 }
 std::string assetFile(std::string_view relative) { return dir() + "/" + std::string(relative); }
 

@@ -14,7 +14,8 @@ void setAssetsDir(std::string dir);
 const std::string& assetsDir();
 // Absolute file of a sprite path: <assets>/<path>.png
 std::string spriteFile(std::string_view path);
-// Absolute file of a sound clip: <assets>/sounds/<clip>.wav
+// Absolute file of a sound clip: <assets>/sounds/<clip>.ogg where the assets were packed with
+// compressed sounds (the web page's), else <assets>/sounds/<clip>.wav
 std::string soundFile(std::string_view clip);
 // Absolute file of an assets-relative path ("fonts/DejaVuSans.ttf").
 std::string assetFile(std::string_view relative);

@@ -323,6 +323,7 @@ void World::loadSceneWith(int number, std::string name, SceneBuilder builder) {
 
 void World::flushSceneLoad() {
     if (!pendingLoad_.has) return;
+    if (sceneGate_ && !sceneGate_(pendingLoad_.name)) return;
     PendingLoad load = std::move(pendingLoad_);
     pendingLoad_ = {};
     clearScene();

@@ -80,6 +80,11 @@ public:
     void addToEveryScene(SceneBuilder part) { everyScene_.push_back(std::move(part)); }
     // Replaces the scene now (outside a frame: start-up, tests, the console).
     void flushSceneLoad();
+    // Asked before a queued scene replaces the current one: false while the scene's files are
+    // not at hand yet (a web page still fetching them). The load then stays queued, the current
+    // scene goes on, and the gate is asked again at the end of every frame. None: always ready.
+    using SceneGate = std::function<bool(const std::string& name)>;
+    void setSceneGate(SceneGate gate) { sceneGate_ = std::move(gate); }
     const std::string& sceneName() const { return sceneName_; }
     int sceneNumber() const { return sceneNumber_; }
     bool hasPendingLoad() const { return pendingLoad_.has; }
@@ -97,6 +102,10 @@ public:
 
     // ---- pointer (world coordinates) -----------------------------------------------------
     void pointerDown(Vec2 p);
+    // A press by a finger: a press that lands on nothing takes the nearest thing that could be
+    // pressed, were it at least `reach` world units across (a fingertip's width; small places
+    // stay easy to hit on a small screen). Its release clicks a button within the same reach.
+    void fingerDown(Vec2 p, float reach);
     void pointerMove(Vec2 p);
     void pointerUp();
     Vec2 pointerPosition() const { return pointer_.position; }
@@ -175,6 +184,7 @@ private:
         bool fresh;
     };
     enum class ContactEvent { Begin, Stay, End };
+    SceneGate sceneGate_;
     struct PendingLoad {
         bool has = false;
         int number = -1;
@@ -184,10 +194,12 @@ private:
     struct PointerEvent {
         enum Kind { Down, Move, Up } kind;
         Vec2 position;
+        float reach = 0;  // a finger's press: how wide a target it may take
     };
     struct PointerState {
         Vec2 position{};
         bool held = false;
+        float reach = 0;  // of the press held
         ObjectRef capture;       // the pressed collider object
         ObjectRef pressedButton; // the pressed UI button
     };
@@ -230,7 +242,11 @@ private:
     void forEachRunnable(FrameHook hook, F&& f);
     template <class F>
     void dispatch(SceneObject& o, F&& f);
-    void pressAt(Vec2 p);
+    void pressAt(Vec2 p, float reach);
+    // The button or collider object nearest p among those that would hold it at `reach` across
+    // (what a finger's press that landed on nothing meant), above `over` (what swallowed it).
+    Button* buttonInReach(Vec2 p, float reach, const SceneObject* over) const;
+    SceneObject* colliderInReach(Vec2 p, float reach) const;
     void release();
     // The topmost UI object under p that takes presses, and its button if it has one.
     SceneObject* uiAt(Vec2 p, Button** button) const;

@@ -17,9 +17,32 @@ bool insideRect(const SceneObject& o, Vec2 size, Vec2 p) {
     return std::abs(local.x) <= std::abs(size.x * s.x) * 0.5f &&
            std::abs(local.y) <= std::abs(size.y * s.y) * 0.5f;
 }
+void buttonCorners(const Button& b, Vec2 out[4]) {
+    const SceneObject& o = b.object();
+    const Vec2 s = o.lossyScale();
+    const Vec2 half{std::abs(b.size.x * s.x) * 0.5f, std::abs(b.size.y * s.y) * 0.5f};
+    const Vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    for (int i = 0; i < 4; ++i) out[i] = o.position() + rotated(local[i], o.rotation());
+}
+
+// How far p lies from the middle of a rectangle (its corners in order), when the rectangle,
+// grown to at least `reach` across each way, holds p; negative when it does not.
+float distanceInReach(const Vec2 c[4], Vec2 p, float reach) {
+    const Vec2 middle = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+    const Vec2 along[2] = {c[1] - c[0], c[3] - c[0]};
+    const Vec2 d = p - middle;
+    for (const Vec2 axis : along) {
+        const float size = length(axis);
+        if (size <= 0) return -1;
+        const float at = (d.x * axis.x + d.y * axis.y) / size;
+        if (std::abs(at) > std::max(size, reach) * 0.5f) return -1;
+    }
+    return length(d);
+}
 }  // namespace
 
 void World::pointerDown(Vec2 p) { pointerEvents_.push_back({PointerEvent::Down, p}); }
+void World::fingerDown(Vec2 p, float reach) { pointerEvents_.push_back({PointerEvent::Down, p, reach}); }
 void World::pointerMove(Vec2 p) { pointerEvents_.push_back({PointerEvent::Move, p}); }
 void World::pointerUp() { pointerEvents_.push_back({PointerEvent::Up, pointer_.position}); }
 
@@ -40,8 +63,9 @@ void World::routePointer() {
                 if (pointer_.held) release();  // a lost release: end the old press first
                 pointer_.position = e.position;
                 pointer_.held = true;
+                pointer_.reach = e.reach;
                 pressedNow = true;
-                pressAt(e.position);
+                pressAt(e.position, e.reach);
                 break;
             case PointerEvent::Move:
                 pointer_.position = e.position;
@@ -80,19 +104,59 @@ SceneObject* World::uiAt(Vec2 p, Button** button) const {
     return top;
 }
 
-void World::pressAt(Vec2 p) {
-    Button* button = nullptr;
-    if (uiAt(p, &button)) {
-        if (button) {
-            button->pressed_ = true;
-            pointer_.pressedButton = button->object().ref();
+Button* World::buttonInReach(Vec2 p, float reach, const SceneObject* over) const {
+    Button* best = nullptr;
+    float nearest = 0;
+    for (Button* b : buttons_) {
+        const SceneObject& o = b->object();
+        if (!b->enabled || !b->interactable || !o.activeInHierarchy() || (over && !isAbove(o, over))) continue;
+        Vec2 c[4];
+        buttonCorners(*b, c);
+        const float d = distanceInReach(c, p, reach);
+        if (d >= 0 && (!best || d < nearest)) {
+            best = b;
+            nearest = d;
         }
-        return;
     }
+    return best;
+}
+
+SceneObject* World::colliderInReach(Vec2 p, float reach) const {
+    SceneObject* best = nullptr;
+    float nearest = 0;
+    for (BoxCollider* collider : colliders_) {
+        if (!collider->isLive()) continue;
+        Vec2 c[4];
+        collider->corners(c);
+        const float d = distanceInReach(c, p, reach);
+        if (d >= 0 && (!best || d < nearest)) {
+            best = &collider->object();
+            nearest = d;
+        }
+    }
+    return best;
+}
+
+void World::pressAt(Vec2 p, float reach) {
+    Button* button = nullptr;
+    SceneObject* ui = uiAt(p, &button);
+    // A finger that missed every button but landed on a panel: the button it nearly hit on it.
+    if (!button && ui && reach > 0) button = buttonInReach(p, reach, ui);
+    auto pressButton = [this](Button* b) {
+        b->pressed_ = true;
+        pointer_.pressedButton = b->object().ref();
+    };
+    if (button) return pressButton(button);
+    if (ui) return;
     SceneObject* top = nullptr;
     for (BoxCollider* c : colliders_) {
         if (!c->isLive() || !c->contains(p) || !isAbove(c->object(), top)) continue;
         top = &c->object();
+    }
+    // A finger that missed everything: the button, else the place, it nearly hit.
+    if (!top && reach > 0) {
+        if (Button* near = buttonInReach(p, reach, nullptr)) return pressButton(near);
+        top = colliderInReach(p, reach);
     }
     if (!top) return;
     pointer_.capture = top->ref();
@@ -104,7 +168,11 @@ void World::release() {
     if (SceneObject* o = pointer_.pressedButton.get()) {
         if (auto* b = o->getComponent<Button>()) {
             b->pressed_ = false;
-            if (b->enabled && b->interactable && o->activeInHierarchy() && b->contains(pointer_.position))
+            Vec2 c[4];
+            buttonCorners(*b, c);
+            const bool on = b->contains(pointer_.position) ||
+                            (pointer_.reach > 0 && distanceInReach(c, pointer_.position, pointer_.reach) >= 0);
+            if (b->enabled && b->interactable && o->activeInHierarchy() && on)
                 guarded(*b, "a click", [b] { b->runClick(); });
         }
     }

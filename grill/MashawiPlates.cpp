@@ -1,11 +1,9 @@
 #include "grill/MashawiPlates.h"
 
 #include <array>
-#include <cmath>
 
 #include "core/LevelLayers.h"
-#include "core/OrderSlots.h"
-#include "core/RefusedDrop.h"
+#include "core/Serving.h"
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -17,13 +15,9 @@ using engine::Vec2;
 
 namespace {
 // Released within this reach of the target customer, a little below it, the plate is served.
-constexpr float kCustomerReachX = 3.0f;
-constexpr float kCustomerReachY = 3.0f;
-constexpr float kCustomerDrop = 2.0f;
+constexpr core::Reach kCustomerReach{3.0f, 3.0f, -2.0f};
 constexpr float kHeldLift = 1.0f;
 constexpr float kSwell = 0.1f;
-// A refused plate's cross shows over the customer's face.
-constexpr float kRefusedCrossLift = 0.6f;
 
 constexpr std::array<std::string_view, grill::kItemKinds> kItemTags{"Kabab",  "Koftah",  "Sheesh",
                                                                     "Onions", "Peppers", "Tomatoes"};
@@ -112,20 +106,12 @@ void MashawiPlates::onPointerUp() {
     else object().setPosition(objectPosition);
 }
 
+// Let go on a customer who ordered none of it, the plate goes back and the cup is thrown away;
+// either way the player sees that it was refused.
 bool MashawiPlates::handOver() {
-    const engine::SceneObject* customer = world().find(CustomerName);
-    if (!customer) return false;
-    const Vec2 p = object().position(), c = customer->position();
-    if (std::abs(p.x - c.x) > kCustomerReachX || std::abs(p.y + kCustomerDrop - c.y) > kCustomerReachY)
-        return false;
-    if (!core::handOverToSlot(ProductID, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3})) {
-        // Let go on a customer who ordered none of it: the plate goes back, the cup is thrown
-        // away, and either way the player sees that it was refused.
-        if (auto* refused = core::RefusedDrop::of(world())) refused->showAt({c.x, c.y + kRefusedCrossLift});
-        return false;
-    }
-    world().destroy(object());
-    return true;
+    return core::serveProduct(world(), object(), ProductID, kCustomerReach,
+                              {CustomerName, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3}}) ==
+           core::Served::Taken;
 }
 
 void MashawiPlates::describe(engine::FieldVisitor& v) {

@@ -4,6 +4,7 @@
 
 #include "core/ProgressKeys.h"
 #include "core/RefusedDrop.h"
+#include "core/Serving.h"
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -20,10 +21,6 @@ using engine::Vec2;
 namespace {
 constexpr float kHeldLift = 1.5f;
 constexpr float kPickUpBonus = 1.0f;
-// A released item goes on the plate within this reach of the plate's middle, a little above it.
-constexpr float kPlateReachX = 2.0f;
-constexpr float kPlateReachY = 1.0f;
-constexpr float kPlateLift = 0.7f;
 constexpr engine::Color kRed{1, 0, 0, 1};
 
 // 0 to 1 and back every 2 seconds.
@@ -133,7 +130,7 @@ bool destroyMet::putOnPlate() {
 }
 
 bool destroyMet::reaches(Vec2 item, Vec2 plate) {
-    return std::abs(item.x - plate.x) <= kPlateReachX && std::abs(item.y - (plate.y + kPlateLift)) <= kPlateReachY;
+    return core::kToppingReach.holds(item, plate);
 }
 
 void destroyMet::goBack() { object().setPosition(initialPosition); }

@@ -1,7 +1,6 @@
 #include "hummus/FalafelMover.h"
 
-#include <cmath>
-
+#include "core/Serving.h"
 #include "engine/Collider.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -13,9 +12,8 @@ namespace {
 constexpr float kLift = 1.5f;
 constexpr Vec2 kHeldCollider{1.0f, 0.5f};
 constexpr Vec2 kRestingCollider{3.7f, 2.8f};
-constexpr float kReachX = 1.5f;
-constexpr float kReachY = 0.5f;
-constexpr float kDropLift = 0.7f;
+// A portion goes onto a bread let go closer than a spoonful, a little above its middle.
+constexpr core::Reach kBreadReach{1.5f, 0.5f, 0.7f};
 }  // namespace
 
 bool FalafelMover::takesFalafel(int productId) {
@@ -48,10 +46,7 @@ void FalafelMover::onPointerUp() {
     if (engine::SceneObject* target = world().find(objectName)) {
         const auto* product = target->getComponent<detectCollHummusRest>();
         ProductIDNumber = product ? product->ProductID : -1;
-        const Vec2 p = object().position();
-        const Vec2 t = target->position();
-        if (product && takesFalafel(ProductIDNumber) && std::abs(p.x - t.x) <= kReachX &&
-            std::abs(p.y - t.y - kDropLift) <= kReachY) {
+        if (product && takesFalafel(ProductIDNumber) && kBreadReach.holds(object().position(), target->position())) {
             toDestroy = true;
             world().destroy(object());
             return;

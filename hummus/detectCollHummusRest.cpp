@@ -1,10 +1,7 @@
 #include "hummus/detectCollHummusRest.h"
 
-#include <cmath>
-
 #include "core/LevelLayers.h"
-#include "core/OrderSlots.h"
-#include "core/RefusedDrop.h"
+#include "core/Serving.h"
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -17,11 +14,9 @@
 using engine::Vec2;
 
 namespace {
-// A product carried over a customer is handed over within this reach of its seat.
-constexpr float kCustomerReachX = 3.0f;
-constexpr float kCustomerReachY = 3.0f;
-constexpr float kCustomerLift = 0.7f;
-constexpr float kRefusedCrossLift = 0.6f;
+// A product carried over a customer is handed over within this reach of its seat, a little
+// above it.
+constexpr core::Reach kCustomerReach{3.0f, 3.0f, 0.7f};
 }  // namespace
 
 void detectCollHummusRest::onCreate() {
@@ -109,19 +104,9 @@ void detectCollHummusRest::onPointerUp() {
 }
 
 bool detectCollHummusRest::handOver() {
-    const engine::SceneObject* customer = world().find(CustomerName);
-    if (!customer) return false;
-    const Vec2 p = object().position();
-    const Vec2 c = customer->position();
-    if (std::abs(p.x - c.x) > kCustomerReachX || std::abs(p.y - c.y - kCustomerLift) > kCustomerReachY)
-        return false;
-    if (!core::handOverToSlot(ProductID, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3})) {
-        // Let go on a customer who wants none of it: show that it was refused.
-        if (auto* refused = core::RefusedDrop::of(world())) refused->showAt({c.x, c.y + kRefusedCrossLift});
-        return false;
-    }
-    world().destroy(object());
-    return true;
+    return core::serveProduct(world(), object(), ProductID, kCustomerReach,
+                              {CustomerName, {&PassID1, &PassID2, &PassID3}, {&toDestroy1, &toDestroy2, &toDestroy3}}) ==
+           core::Served::Taken;
 }
 
 void detectCollHummusRest::unlockCup() { locked = false; }

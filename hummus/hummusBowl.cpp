@@ -1,9 +1,9 @@
 #include "hummus/hummusBowl.h"
 
 #include <array>
-#include <cmath>
 
 #include "core/ProgressKeys.h"
+#include "core/Serving.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wiring.h"
@@ -15,10 +15,6 @@ using engine::Vec2;
 
 namespace {
 constexpr float kLift = 1.5f;
-// A spoonful lands on the product when released within this reach of it.
-constexpr float kReachX = 2.0f;
-constexpr float kReachY = 1.0f;
-constexpr float kDropLift = 0.7f;
 
 struct BowlLevel {
     std::string_view name;
@@ -85,9 +81,7 @@ void hummusBowl::onPointerUp() {
     engine::SceneObject* spoon = SpoonMover.get();
     if (!spoon) return;
     if (const engine::SceneObject* target = world().find(objectName)) {
-        const Vec2 s = spoon->position();
-        const Vec2 t = target->position();
-        if (std::abs(s.x - t.x) <= kReachX && std::abs(s.y - t.y - kDropLift) <= kReachY) toDestroy = true;
+        if (core::kToppingReach.holds(spoon->position(), target->position())) toDestroy = true;
     }
     world().destroy(*spoon);
     SpoonMover = {};

@@ -15,8 +15,8 @@ packages=(
 )
 if [ "${1:-}" = web ]; then
   # emscripten and its JavaScript parser; apt-get source (dpkg-dev) for the libraries' sources;
-  # the browser the page is tested in, and its driver's client.
-  packages+=(emscripten node-acorn dpkg-dev chromium python3)
+  # the packing of pictures and sounds; the browser the page is tested in, and its driver's client.
+  packages+=(emscripten node-acorn dpkg-dev chromium python3 pngquant vorbis-tools)
   command -v npm > /dev/null || packages+=(npm)  # a node from elsewhere brings its own
 fi
 missing=()

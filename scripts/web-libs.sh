@@ -16,10 +16,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's emscripten finds ac
 # Built in this order: SDL2_ttf needs FreeType, every SDL2_* needs SDL2.
 packages=(libsdl2 freetype libsdl2-image libsdl2-ttf libsdl2-mixer sqlite3 fribidi)
 
-if [ -n "${FK_WEB_CACHE:-}" ]; then cache_root=$FK_WEB_CACHE
-elif [ "$(id -u)" -eq 0 ]; then cache_root=/var/cache/falafel-kebab-web
-else cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/falafel-kebab-web
-fi
+source "$here/web-cache-root.sh"
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
@@ -52,10 +49,13 @@ ensure_source_lists() {
 }
 
 ensure_source_lists
+# First lines are taken from whole outputs, not through `| head -1`: under pipefail a head that
+# exits before the writer has finished fails the pipeline (the writer gets SIGPIPE).
+first_line() { local text; text=$("$@"); printf '%s' "${text%%$'\n'*}"; }
 declare -A version
-key_text="emcc $(emcc --version | head -1)"$'\n'
+key_text="emcc $(first_line emcc --version)"$'\n'
 for p in "${packages[@]}"; do
-  version[$p]=$(source_versions "$p" | head -1)
+  version[$p]=$(first_line source_versions "$p")
   [ -n "${version[$p]}" ] || { log "apt knows no source package $p"; exit 1; }
   key_text+="$p ${version[$p]}"$'\n'
 done
@@ -130,10 +130,11 @@ log "built SDL2_image"
 cmake_lib sdl2-ttf "${src[libsdl2-ttf]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF
 log "built SDL2_ttf"
-# The game's sounds are WAV files.
+# The game's sounds are Ogg Vorbis, decoded by SDL_mixer's bundled stb_vorbis (no libogg or
+# libvorbis needed); WAV stays readable for the native build's files.
 cmake_lib sdl2-mixer "${src[libsdl2-mixer]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB
 log "built SDL2_mixer"
 
 # SQLite: the amalgamation is generated natively, then compiled with emcc.

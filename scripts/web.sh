@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the game for the web: build-web/falafel-kebab.html with its .js, .wasm and .data.
-# The libraries come from Debian's source packages (scripts/web-libs.sh, cached by version); the
-# assets are drawn by the native build (build/assets) and packed for the page.
+# Builds the game for the web: the page in build-web/page (index.html, the game's .js and .wasm,
+# the asset packs, the manifest and offline copy). The libraries come from Debian's source
+# packages (scripts/web-libs.sh, cached by version); the assets are drawn by the native build
+# (build/assets) and packed for the page (scripts/web-pack.sh, engine/host/web/stage.mjs).
 #   bash scripts/web.sh          build the page
-#   bash scripts/web.sh serve    build it, then serve it on http://localhost:8080/falafel-kebab.html
+#   bash scripts/web.sh serve    build it, then serve it on http://localhost:8080/
 #   bash scripts/web.sh test     build it, then play it in headless Chromium (tests/web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,10 +20,12 @@ cmake --build build -j"$jobs" --target fk_assets fk_levels
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DFK_WEB_PREFIX="$prefix" -DFK_WEB_ASSETS="$PWD/build/assets" > /dev/null
 cmake --build build-web -j"$jobs"
-echo "web: build-web/falafel-kebab.html"
+bash scripts/web-pack.sh build/assets build-web/packs
+node engine/host/web/stage.mjs build-web build-web/packs build/assets/Icon build-web/page
+echo "web: build-web/page/index.html"
 case "${1:-}" in
   serve)
-    cd build-web && exec python3 -m http.server 8080 --bind 127.0.0.1 ;;
+    exec node tests/web/serve.mjs build-web/page 8080 ;;
   test)
     # The native drawing of the views the test compares, from a fresh data folder.
     native=build-web/test/native
@@ -31,6 +34,6 @@ case "${1:-}" in
     (cd "$native" && "$OLDPWD/build/falafel-kebab" --headless --data-dir data \
        --script "$OLDPWD/tests/web/native_views.fk")
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-    FK_WEB_PAGE="$PWD/build-web" FK_WEB_NATIVE="$PWD/$native" FK_WEB_OUT="$PWD/build-web/test/browser" \
+    FK_WEB_PAGE="$PWD/build-web/page" FK_WEB_NATIVE="$PWD/$native" FK_WEB_OUT="$PWD/build-web/test/browser" \
       node --test --test-reporter=spec tests/web/page.test.mjs ;;
 esac

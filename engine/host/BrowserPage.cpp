@@ -13,13 +13,38 @@ void pageSize(int& width, int& height) {
     height = EM_ASM_INT({ return window.innerHeight; });
 }
 
+void safeAreaInsets(float out[4]) {
+    // page.html measures it (Module.fkSafeArea: 0 left, 1 top, 2 right, 3 bottom).
+    for (int side = 0; side < 4; ++side)
+        out[side] = static_cast<float>(EM_ASM_DOUBLE({ return Module.fkSafeArea ? Module.fkSafeArea($0) : 0; }, side));
+}
+
 void syncSaves() {
     // pre.js keeps the state of the copy (running, another one wanted) on the Module.
     EM_ASM({ Module.fkSyncSaves(); });
 }
 
+bool packReady(const std::string& name) {
+    return EM_ASM_INT({ return Module.fkPackReady(UTF8ToString($0)) ? 1 : 0; }, name.c_str()) != 0;
+}
+
+bool isFullscreen() { return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0; }
+
+void requestFullscreen(bool full) { EM_ASM({ Module.fkRequestFullscreen($0 != 0); }, full ? 1 : 0); }
+
+bool takeFullscreenRefusal() {
+    return EM_ASM_INT({
+        var refused = Module.fkFullscreenRefused;
+        Module.fkFullscreenRefused = false;
+        return refused ? 1 : 0;
+    }) != 0;
+}
+
 void firstFrameShown() {
-    EM_ASM({ Module.fkFirstFrameMs = performance.now(); });
+    EM_ASM({
+        Module.fkFirstFrameMs = performance.now();
+        if (Module.fkOnFirstFrame) Module.fkOnFirstFrame();
+    });
 }
 
 namespace {

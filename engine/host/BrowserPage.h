@@ -5,6 +5,7 @@
 // engine/host/web/shell.html and engine/host/web/pre.js.
 #ifdef __EMSCRIPTEN__
 #include <functional>
+#include <string>
 
 namespace engine::browser {
 
@@ -13,9 +14,20 @@ inline constexpr const char* kSaveDir = "/save";
 
 // The page's inner size in CSS pixels (the window's size in SDL's units).
 void pageSize(int& width, int& height);
+// The page's safe area: CSS pixels along each edge (left, top, right, bottom) that a phone's
+// notch or rounded corners may hide.
+void safeAreaInsets(float out[4]);
 // Copies the save folder into IndexedDB. A call while a copy is under way queues one more
 // copy after it, so the last committed frame always reaches the browser's storage.
 void syncSaves();
+// Whether the page holds the pack of asset files `name` (under the assets folder). If not, the
+// page starts fetching it (showing its progress) and a later call says yes once it is there.
+bool packReady(const std::string& name);
+// Whether the page is in full screen; asks the browser to enter or leave it (it may refuse:
+// takeFullscreenRefusal() then says so, once).
+bool isFullscreen();
+void requestFullscreen(bool full);
+bool takeFullscreenRefusal();
 // Tells the page that the first frame is on screen (performance.now() since the page opened).
 void firstFrameShown();
 // Calls `frame` on every animation frame of the page, for the life of the page. Returns at once;

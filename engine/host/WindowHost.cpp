@@ -42,6 +42,8 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game slows down, it doesn't jump
 constexpr Color kBackground{0.08f, 0.06f, 0.05f, 1};
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// A fingertip's width in window units (CSS pixels in a page): the least a touch may aim at.
+constexpr float kFingerWidth = 44.0f;
 
 double seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -140,6 +142,10 @@ struct WindowHost::Impl {
     bool fingerDown = false;
     bool firstFrameShown = false;
     bool screenKeptOn = false;
+#ifdef __EMSCRIPTEN__
+    bool pageFullscreen = false;   // the page's state at the last frame
+    bool fullscreenAsked = false;  // the setting last acted on
+#endif
     Uint64 lastTicks = 0;
     std::string consoleAnswer;  // the page's last console answer (see fk_console)
 
@@ -183,8 +189,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     std::string audioNote;
     bool audioOpened = false;
 #ifdef __EMSCRIPTEN__
-    audioOpened = m.mixer.openQuietly(audioNote);
-    std::jthread audioOpening;
+    audioOpened = m.mixer.openQuietly(audioNote);  // (emscripten's C++ library has no jthread)
 #else
     std::jthread audioOpening([&] { audioOpened = m.mixer.openQuietly(audioNote); });
 #endif
@@ -195,6 +200,8 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     int width = at.w, height = at.h;
 #ifdef __EMSCRIPTEN__
     browser::pageSize(width, height);  // the canvas fills the page; SDL follows its resizes
+    flags &= ~SDL_WINDOW_FULLSCREEN_DESKTOP;  // a page always opens as it is, never full screen
+    m.prefs->setInt(windowprefs::kFullscreen, 0);
 #endif
     m.window = SDL_CreateWindow("Falafel & Kebab", at.x, at.y, width, height, flags);
     if (!m.window) {
@@ -216,7 +223,9 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     // The page's files live in memory: each saved frame is copied on to the browser's storage.
     m.prefs->onSaved(browser::syncSaves);
 #endif
+#ifndef __EMSCRIPTEN__
     if (audioOpening.joinable()) audioOpening.join();
+#endif
     if (!audioNote.empty()) logLine(audioNote);
     AudioDevice& audio = audioOpened ? static_cast<AudioDevice&>(m.mixer) : m.silent;
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
@@ -225,6 +234,13 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     m.renderer = std::make_unique<Renderer>(m.sdl, m.text);
     m.console = std::make_unique<Console>(*m.world, *this);
     addWindowCommands();
+#ifdef __EMSCRIPTEN__
+    if (m.hooks.scenePack)
+        m.world->setSceneGate([&m](const std::string& name) {
+            const std::string pack = m.hooks.scenePack(m.world->sceneNumberOf(name));
+            return pack.empty() || browser::packReady(pack);
+        });
+#endif
     try {
         m.hooks.registerGame(*m.world, m.console.get());
         if (!m.world->loadScene(0)) logLine("window: the game has no scene 0");
@@ -278,7 +294,13 @@ void WindowHost::runFrame() {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(m.window, &ww, &wh);
     SDL_GetRendererOutputSize(m.sdl, &ow, &oh);
-    m.box = Letterbox::fit(ww, wh, ow, oh);
+    ViewInsets keepClear;
+#ifdef __EMSCRIPTEN__
+    float safe[4];
+    browser::safeAreaInsets(safe);
+    keepClear = {safe[0], safe[1], safe[2], safe[3]};
+#endif
+    m.box = Letterbox::fit(ww, wh, ow, oh, keepClear);
     World& world = *m.world;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -335,7 +357,7 @@ void WindowHost::runFrame() {
                     break;
                 m.finger = e.tfinger.fingerId;
                 m.fingerDown = true;
-                world.pointerDown(p);
+                world.fingerDown(p, m.box.toWorldLength(kFingerWidth));
                 break;
             }
             case SDL_FINGERMOTION:
@@ -390,6 +412,9 @@ void WindowHost::runFrame() {
 }
 
 bool WindowHost::isFullscreen() const {
+#ifdef __EMSCRIPTEN__
+    return browser::isFullscreen();
+#endif
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
@@ -411,10 +436,26 @@ void WindowHost::rememberPlacement() {
 void WindowHost::followSettings() {
     Impl& m = *impl_;
     const bool wantFull = m.prefs->getInt(windowprefs::kFullscreen) != 0;
+#ifdef __EMSCRIPTEN__
+    // A page enters full screen only on the player's own tap: the request is made in the frame
+    // right after the tap that changed the setting (while the browser still counts the tap),
+    // never on the setting alone. Leaving it by Esc or the browser's own control changes the
+    // setting to match, so that it sticks; a refused request does too.
+    const bool pageFull = browser::isFullscreen();
+    if (pageFull != m.pageFullscreen || browser::takeFullscreenRefusal()) {
+        m.pageFullscreen = m.fullscreenAsked = pageFull;
+        if (wantFull != pageFull) m.prefs->setInt(windowprefs::kFullscreen, pageFull ? 1 : 0);
+        logLine(pageFull ? "window: full screen" : "window: windowed");
+    } else if (wantFull != m.fullscreenAsked) {
+        m.fullscreenAsked = wantFull;
+        browser::requestFullscreen(wantFull);
+    }
+#else
     if (wantFull != isFullscreen()) {
         SDL_SetWindowFullscreen(m.window, wantFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         logLine(wantFull ? "window: full screen" : "window: windowed");
     }
+#endif
     const bool keepOn = m.hooks.keepScreenOn && m.hooks.keepScreenOn(*m.world);
     if (keepOn != m.screenKeptOn) {
         m.screenKeptOn = keepOn;

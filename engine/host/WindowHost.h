@@ -31,6 +31,9 @@ struct GameHooks {
     std::function<void(World&)> onBack;  // may be empty
     // Polled every frame: while it says yes the screen saver is held off.
     std::function<bool(const World&)> keepScreenOn;  // may be empty
+    // The pack of files a scene (by number) needs beyond the first screen's; "" for none. A web
+    // page fetches the packs as they are needed: a scene waits for its own. May be empty.
+    std::function<std::string(int scene)> scenePack;
 };
 
 class WindowHost final : public ConsoleHost {

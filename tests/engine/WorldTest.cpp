@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -522,6 +524,65 @@ TEST_F(WorldBehaviour, ThePressedObjectKeepsThePointerUntilRelease) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WorldBehaviour, AFingerThatJustMissesASmallPlaceTakesTheNearestOneWithinAFingertip) {
+    // Two small places side by side, a big one further off, a small button on a panel.
+    scene([](World& w) {
+        for (auto [name, x, size] : {std::tuple{"left", -1.0f, 1.0f}, {"right", 1.0f, 1.0f}, {"big", 8.0f, 4.0f}}) {
+            SceneObject& o = w.createObject(name);
+            o.setPosition({x, 0});
+            o.addComponent<BoxCollider>(Vec2{size, size});
+            o.addComponent<Recorder>(name);
+        }
+        SceneObject& panel = w.createObject("panel");
+        panel.order = 10;
+        panel.setPosition({0, 6});
+        panel.addComponent<Image>("", Vec2{8, 4})->raycastTarget = true;
+        SceneObject& ok = w.createObject("ok", &panel);
+        ok.order = 11;
+        ok.setPosition({2, 6});
+        ok.addComponent<Button>(Vec2{1, 0.6f});
+    });
+    int clicks = 0;
+    world.find("ok")->getComponent<Button>()->addClick([&] { ++clicks; });
+    auto pressed = [&](std::function<void()> press) {
+        take();
+        press();
+        frames(1);
+        world.pointerUp();
+        frames(1);
+        std::vector<std::string> out;
+        for (auto& e : take())
+            if (e.ends_with(":down")) out.push_back(e);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        Vec2 at;
+        float reach;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a mouse that misses presses nothing", {-1.0f, 0.9f}, 0.0f, {}},
+        {"a finger just above the left place takes it", {-1.0f, 0.9f}, 2.0f, {"left:down"}},
+        {"between the two small places: the nearer one", {0.3f, 0.2f}, 2.0f, {"right:down"}},
+        {"a finger right on a place takes that one", {-1.2f, 0.0f}, 2.0f, {"left:down"}},
+        {"further than half a fingertip: nothing", {-1.0f, 1.1f}, 2.0f, {}},
+        {"a big place grows no further", {8.0f, 2.3f}, 2.0f, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pressed([&] { c.reach > 0 ? world.fingerDown(c.at, c.reach) : world.pointerDown(c.at); }), c.heard);
+    }
+    // The small button on the panel: a finger on the panel just below it clicks it; a mouse
+    // there does not, and neither does a finger further away on the panel.
+    pressed([&] { world.pointerDown({2.0f, 5.4f}); });
+    EXPECT_EQ(clicks, 0);
+    pressed([&] { world.fingerDown({2.0f, 5.4f}, 2.0f); });
+    EXPECT_EQ(clicks, 1);
+    pressed([&] { world.fingerDown({-2.0f, 5.4f}, 2.0f); });
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WorldBehaviour, SceneLoadsReplaceObjectsAtTheEndOfTheFrameAndClassValuesSurvive) {
     world.registerScene(1, "One", [](World& w) { w.createObject("one").addComponent<Recorder>("one"); });
     world.registerScene(2, "Two", [](World& w) { w.createObject("two").addComponent<Recorder>("two"); });
@@ -538,6 +599,38 @@ TEST_F(WorldBehaviour, SceneLoadsReplaceObjectsAtTheEndOfTheFrameAndClassValuesS
     EXPECT_EQ(survivingValue, 7);
     EXPECT_FALSE(world.loadScene("Nowhere"));
     EXPECT_EQ(world.sceneName(), "Two");
+}
+
+TEST_F(WorldBehaviour, ASceneWhoseFilesAreNotAtHandWaitsWhileTheCurrentOneGoesOn) {
+    world.registerScene(1, "One", [](World& w) { w.createObject("one").addComponent<Recorder>("one"); });
+    world.registerScene(2, "Two", [](World& w) { w.createObject("two").addComponent<Recorder>("two"); });
+    world.registerScene(3, "Three", [](World& w) { w.createObject("three"); });
+    ASSERT_TRUE(world.loadScene("One"));
+    bool twoReady = false;
+    std::vector<std::string> asked;
+    world.setSceneGate([&](const std::string& name) {
+        asked.push_back(name);
+        return name != "Two" || twoReady;
+    });
+    take();
+    ASSERT_TRUE(world.loadScene("Two"));
+    frames(2);
+    EXPECT_EQ(world.sceneName(), "One");  // still playing, its objects updated
+    EXPECT_EQ(count(take(), "one:update"), 2);
+    EXPECT_TRUE(world.hasPendingLoad());
+    EXPECT_GE(asked.size(), 2u);  // asked again each frame
+    twoReady = true;
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "Two");
+    EXPECT_FALSE(world.hasPendingLoad());
+    // A later choice replaces the one still waiting.
+    twoReady = false;
+    ASSERT_TRUE(world.loadScene("Two"));
+    frames(1);
+    ASSERT_TRUE(world.loadScene("Three"));
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "Three");
+    EXPECT_FALSE(world.hasPendingLoad());
 }
 
 class Thrower : public Behaviour<Thrower> {

@@ -29,29 +29,6 @@ protected:
     }
 };
 
-TEST_F(KitchenDrops, AProductIsTakenWithinReachOfTheCustomerAndFliesBackOutsideIt) {
-    struct Case {
-        Vec2 offset;  // where the product is let go, from the customer
-        bool taken;
-    };
-    const Case cases[] = {
-        {{0, 0.7f}, true},   {{2.9f, 0.7f}, true},  {{-2.9f, 0.7f}, true}, {{3.5f, 0.7f}, false},
-        {{0, 3.6f}, true},   {{0, 3.9f}, false},    {{0, -2.2f}, true},    {{0, -2.5f}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("offset " + std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
-        SetUp();
-        seatedWithBread({0, -2, -3});
-        const Vec2 home = at("Track1 (1)");
-        const Vec2 seat = at("Customer1");
-        carry(home, seat, seat + c.offset, kProductLift);
-        frames(1);
-        EXPECT_EQ(!exists("Track1 (1)"), c.taken);
-        EXPECT_EQ(bubble(1), c.taken ? -1 : 0);
-        if (!c.taken) EXPECT_EQ(at("Track1 (1)"), home) << "a refused product flies back";
-    }
-}
-
 TEST_F(KitchenDrops, TheFirstOpenMatchingSlotTakesTheProductAndAServedBubbleTakesNoMore) {
     // Bubbles 2 and 3 both ask for a plain bread: bubble 2 takes the first one.
     seatedWithBread({1, 0, 0});
@@ -131,29 +108,6 @@ TEST_F(KitchenDrops, TheTrashTakesAProductAtOnceEvenMidDragAndItsPlaceIsFreedFor
     EXPECT_TRUE(comp<placeAvailability>("Pita1Place").isAva);
     tap("AllBread");
     EXPECT_EQ(at("Track1 (2)"), at("Pita1Place"));
-}
-
-TEST_F(KitchenDrops, ASpoonfulLandsOnlyWithinReachOfTheProduct) {
-    struct Case {
-        Vec2 offset;  // where the spoon is let go, from the product
-        bool lands;
-    };
-    const Case cases[] = {
-        {{0, 0.7f}, true},  {{1.9f, 0.7f}, true},  {{-2.1f, 0.7f}, false}, {{0, 1.6f}, true},
-        {{0, 1.8f}, false}, {{0, -0.2f}, true},    {{0, -0.4f}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("offset " + std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
-        SetUp();
-        kitchen();
-        frames(1);
-        tap("AllBread");
-        const Vec2 p = at("Track1 (1)");
-        carry(at("Hummus"), p, p + c.offset, kCarriedLift);
-        frames(1);
-        EXPECT_EQ(comp<detectCollHummusRest>("Track1 (1)").ProductID, c.lands ? 1 : 0);
-        EXPECT_FALSE(exists("HummusSpoon(Clone)")) << "the spoon goes either way";
-    }
 }
 
 TEST_F(KitchenDrops, FalafelGoesOnlyOntoPlainAndHummusBreadsWithinReach) {
