@@ -18,13 +18,6 @@ void Text::forceLayout() {
     dirty_ = false;
 }
 
-std::vector<int> Text::lineStarts() const {
-    std::vector<int> starts;
-    starts.reserve(lines_.size());
-    for (const auto& l : lines_) starts.push_back(l.start);
-    return starts;
-}
-
 Button::Button(const Button& o)
     : Behaviour(o), size(o.size), interactable(o.interactable), pressedTint(o.pressedTint),
       disabledTint(o.disabledTint), handlers_(o.handlers_) {}

@@ -34,7 +34,7 @@ public:
 
 enum class TextAlign { Left, Center, Right };
 
-// A live text label. forceLayout() wraps the text at `width` (0: never) and fills lineStarts().
+// A live text label. forceLayout() wraps the text at `width` (0: never) and fills lines().
 class Text : public Behaviour<Text> {
 public:
     static constexpr std::string_view kTypeName = "Text";
@@ -55,8 +55,6 @@ public:
         if (dirty_) forceLayout();
     }
     int lineCount() const { return static_cast<int>(lines_.size()); }
-    // Start of each wrapped line, in UTF-16 units of the text.
-    std::vector<int> lineStarts() const;
     const std::vector<TextLine>& lines() const { return lines_; }
 
     void describe(FieldVisitor& v) override { v.field("text", text_); }
