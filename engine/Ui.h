@@ -67,7 +67,7 @@ private:
 
 // A button: a rectangle of `size` on its object. A press and a release over it click it; the
 // click handlers run in the order they were added. A non-interactable button takes presses but
-// never clicks.
+// never clicks; such a tap runs its refused handlers instead (a screen saying why it can't).
 class Button : public Behaviour<Button> {
 public:
     static constexpr std::string_view kTypeName = "Button";
@@ -92,6 +92,9 @@ public:
     void addClick(std::function<void()> f) { handlers_.push_back(std::move(f)); }
     void clearClicks() { handlers_.clear(); }
     void runClick();
+    // Run on a tap (press and release over it) while the button is not interactable.
+    void addRefused(std::function<void()> f) { refused_.push_back(std::move(f)); }
+    void runRefused();
 
     bool contains(Vec2 worldPoint) const;
     bool isPressed() const { return pressed_; }
@@ -102,6 +105,7 @@ public:
 private:
     friend class World;
     std::vector<std::function<void()>> handlers_;
+    std::vector<std::function<void()>> refused_;
     bool pressed_ = false;
     bool registered_ = false;
 };
