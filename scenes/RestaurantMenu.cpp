@@ -10,6 +10,7 @@
 #include "map/SpacerGrid.h"
 #include "results/StarPop.h"
 #include "map/PageTabs.h"
+#include "scenes/CurrencyShop.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "text/Language.h"
@@ -34,8 +35,9 @@ constexpr Vec2 kPageSize{28.8f, 18.0f};  // 1600 x 1000 pictures
 constexpr float kTopBarY = 9.05f;
 constexpr float kMapButtonX = -16.4f;
 constexpr float kTabX = 2.9f;  // the tabs either side of the middle
-constexpr float kGoldBadgeX = 10.2f;
-constexpr float kDiamondsBadgeX = 14.8f;
+constexpr float kGoldBadgeX = 9.0f;
+constexpr float kDiamondsBadgeX = 14.3f;
+constexpr float kShopPlusFromBadge = 2.6f;  // the shop's "+" right of each balance
 constexpr Vec2 kBalanceBadge{4.2f, 1.31f};  // 320 x 100 pictures; the slot right of centre
 constexpr float kBalanceSlotX = 0.68f;
 constexpr float kBalanceSize = 0.62f;
@@ -99,9 +101,12 @@ void balance(World& world, std::string name, float x, std::string_view badge, ke
     counter->Label = &text;
 }
 
-void buildBalance(World& world) {
+// The balances, each with the "+" the map's have beside it: it opens the shop, here too.
+void buildBalance(World& world, engine::AudioSource& click) {
     balance(world, "UpgradeGold", kGoldBadgeX, menuart::kMoneyBadge, keys::TotalGameMoney);
     balance(world, "UpgradeDiamonds", kDiamondsBadgeX, menuart::kDiamondBadge, keys::TotalDiamonds);
+    buildCurrencyShop(world, sound(world, "ShopOpenSound", menuart::kWhoosh), click,
+                      {kGoldBadgeX + kShopPlusFromBadge, kTopBarY}, {kDiamondsBadgeX + kShopPlusFromBadge, kTopBarY});
 }
 
 }  // namespace
@@ -125,7 +130,7 @@ MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) 
 
     button(world, "GoToMap", nullptr, {kMapButtonX, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
            kIconButton, pages.selection, &LevelSelectionPanel::GoToMap);
-    if (withUpgrades) buildBalance(world);
+    if (withUpgrades) buildBalance(world, *pages.selection->button2sound.get());
     auto* tabs = root.addComponent<PageTabs>();
     tabs->levelsPage = pages.levelsPage->ref();
     // The levels tab first in the reader's direction: left in English, right in Arabic.
