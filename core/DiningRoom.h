@@ -8,4 +8,7 @@ inline constexpr float kEntranceY = 5.7f;  // customers walk in along this line
 inline constexpr float kEntranceOffsetX = -20.0f;  // they start this far left of seat 1
 inline constexpr float kCashPileY = 4.3f;
 
+// Seconds a seated customer waits for its order where the level's design gives no patience.
+inline constexpr float kDefaultPatience = 30.0f;
+
 }  // namespace dining

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing orders of a level's screens, back to front. The kitchen and the dining room are world
-// sprites beneath all of these; a product the player holds rises among them (lift()), over the
+// sprites beneath all of these (the customers behind the dining room's front, walking ones
+// behind seated ones); a product the player holds rises among them (lift()), over the
 // bars along the counter and under the notices, the results and the pause screen, so it never
 // slides under the HUD on its way to a customer; let go, it is a kitchen sprite again.
 #include "engine/SceneObject.h"
@@ -17,6 +18,10 @@ inline constexpr int kPause = 400;
 
 // Where a product lies on the counter or a place.
 inline constexpr int kRestingProduct = 4;
+
+// The customers: walking in or out in their lane, behind the ones seated at the counter.
+inline constexpr int kWalkingCustomer = -3;
+inline constexpr int kSeatedCustomer = -2;
 
 inline void setHeld(engine::SceneObject& product, bool held) {
     product.order = held ? kHeldProduct : kRestingProduct;

@@ -39,6 +39,7 @@
 #include "core/Credit.h"
 #include "core/DiningRoom.h"
 #include "core/LevelCounters.h"
+#include "core/LevelLayers.h"
 #include "core/SeatSet.h"
 #include "core/Tags.h"
 #include "engine/Audio.h"
@@ -77,7 +78,7 @@ public:
     bool isServed = false;
     int totalPrice = 0;
     engine::Ref<engine::Image> serveBar;
-    float time = 30.0f;
+    float time = dining::kDefaultPatience;
     float waitTime = 0.0f;
     float baseTime = 0.0f;
     int seatNumber = 0;
@@ -227,7 +228,7 @@ void RestaurantCustomer<Self, B>::move() {
         // results have credited the day, and a customer giving up later would pay gold the goal
         // bar shows but the saved gold never gets.
         if (!LevelCounters::clockTimeOut) time -= dt;
-        me.order = -2;
+        me.order = layers::kSeatedCustomer;
         setActive(patienceBar_.get(), true);
         if (engine::Image* bar = serveBar.get()) {
             bar->fillAmount = baseTime > 0 ? std::clamp(time / baseTime, 0.0f, 1.0f) : 0.0f;
@@ -241,7 +242,7 @@ void RestaurantCustomer<Self, B>::move() {
         }
     } else if (seatNumber != 0) {
         if (collider) collider->enabled = false;
-        me.order = -3;
+        me.order = layers::kWalkingCustomer;
         setBubblesActive(false);
         setActive(patienceBar_.get(), false);
         if (waitTime <= 0) {

@@ -32,10 +32,4 @@ bool readClassValue(std::string_view name, std::string& out) {
     return true;
 }
 
-std::vector<std::string> classValueNames() {
-    std::vector<std::string> names;
-    for (const auto& [k, v] : registry()) names.push_back(k);
-    return names;
-}
-
 }  // namespace engine

@@ -13,6 +13,5 @@ using ClassValuePtr = std::variant<int*, float*, bool*, std::string*>;
 void registerClassValue(std::string name, ClassValuePtr value);
 // The value formatted as the console prints it; false when no such value is registered.
 bool readClassValue(std::string_view name, std::string& out);
-std::vector<std::string> classValueNames();
 
 }  // namespace engine

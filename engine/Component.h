@@ -80,9 +80,6 @@ public:
     World& world() const;
     bool isCreated() const { return created_; }
 
-    // Cancels every pending delayed call of this component.
-    void cancelInvokes();
-
     // Names the concrete class (set by Behaviour<T>): getComponent<T> compares it instead of a
     // dynamic_cast.
     const void* classKey() const { return classKey_; }

@@ -83,12 +83,6 @@ SceneObject* SceneObject::child(int index) const {
     return children_[static_cast<size_t>(index)];
 }
 
-int SceneObject::siblingIndex() const {
-    if (!parent_) return 0;
-    const auto& sib = parent_->children_;
-    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
-}
-
 Component* SceneObject::componentByType(std::string_view typeName) const {
     for (const auto& c : components_)
         if (c->typeName() == typeName) return c.get();

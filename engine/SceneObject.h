@@ -87,7 +87,6 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     SceneObject* child(int index) const;  // nullptr when out of range
     const std::vector<SceneObject*>& children() const { return children_; }
-    int siblingIndex() const;
 
     template <class T, class... Args>
     T* addComponent(Args&&... args) {

@@ -18,16 +18,9 @@ void Text::forceLayout() {
     dirty_ = false;
 }
 
-std::vector<int> Text::lineStarts() const {
-    std::vector<int> starts;
-    starts.reserve(lines_.size());
-    for (const auto& l : lines_) starts.push_back(l.start);
-    return starts;
-}
-
 Button::Button(const Button& o)
     : Behaviour(o), size(o.size), interactable(o.interactable), pressedTint(o.pressedTint),
-      disabledTint(o.disabledTint), handlers_(o.handlers_) {}
+      disabledTint(o.disabledTint), handlers_(o.handlers_), refused_(o.refused_) {}
 
 Button::~Button() {
     if (registered_) world().unregisterButton(this);
@@ -42,6 +35,11 @@ void Button::runClick() {
     // Index loop: a handler may add handlers (they run from the next click).
     const size_t n = handlers_.size();
     for (size_t i = 0; i < n && i < handlers_.size(); ++i) handlers_[i]();
+}
+
+void Button::runRefused() {
+    const size_t n = refused_.size();
+    for (size_t i = 0; i < n && i < refused_.size(); ++i) refused_[i]();
 }
 
 bool Button::contains(Vec2 p) const {

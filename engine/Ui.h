@@ -34,7 +34,7 @@ public:
 
 enum class TextAlign { Left, Center, Right };
 
-// A live text label. forceLayout() wraps the text at `width` (0: never) and fills lineStarts().
+// A live text label. forceLayout() wraps the text at `width` (0: never) and fills lines().
 class Text : public Behaviour<Text> {
 public:
     static constexpr std::string_view kTypeName = "Text";
@@ -55,8 +55,6 @@ public:
         if (dirty_) forceLayout();
     }
     int lineCount() const { return static_cast<int>(lines_.size()); }
-    // Start of each wrapped line, in UTF-16 units of the text.
-    std::vector<int> lineStarts() const;
     const std::vector<TextLine>& lines() const { return lines_; }
 
     void describe(FieldVisitor& v) override { v.field("text", text_); }
@@ -69,7 +67,7 @@ private:
 
 // A button: a rectangle of `size` on its object. A press and a release over it click it; the
 // click handlers run in the order they were added. A non-interactable button takes presses but
-// never clicks.
+// never clicks; such a tap runs its refused handlers instead (a screen saying why it can't).
 class Button : public Behaviour<Button> {
 public:
     static constexpr std::string_view kTypeName = "Button";
@@ -94,6 +92,9 @@ public:
     void addClick(std::function<void()> f) { handlers_.push_back(std::move(f)); }
     void clearClicks() { handlers_.clear(); }
     void runClick();
+    // Run on a tap (press and release over it) while the button is not interactable.
+    void addRefused(std::function<void()> f) { refused_.push_back(std::move(f)); }
+    void runRefused();
 
     bool contains(Vec2 worldPoint) const;
     bool isPressed() const { return pressed_; }
@@ -104,6 +105,7 @@ public:
 private:
     friend class World;
     std::vector<std::function<void()>> handlers_;
+    std::vector<std::function<void()>> refused_;
     bool pressed_ = false;
     bool registered_ = false;
 };

@@ -153,15 +153,6 @@ SceneObject* World::findAny(std::string_view name) const {
     return nullptr;
 }
 
-SceneObject* World::findWithTag(std::string_view tag) const {
-    for (const auto& slot : slots_) {
-        const SceneObject* o = slot.object.get();
-        if (o && !o->template_ && !o->destroyed_ && o->activeInHierarchy_ && o->tag == tag)
-            return slot.object.get();
-    }
-    return nullptr;
-}
-
 void World::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
     out.clear();
     for (const auto& slot : slots_) {
@@ -256,19 +247,11 @@ void World::scheduleCall(Component& c, float seconds, Component::Thunk thunk,
                       thunk, fn});
 }
 
-void World::cancelCalls(const Component& c) {
-    std::erase_if(calls_, [&](const DelayedCall& d) { return d.target == &c; });
-    // Calls already taken out for this frame's run are cancelled too.
-    for (DelayedCall& d : dueCalls_)
-        if (d.target == &c) d.target = nullptr;
-}
-
 bool World::hasPendingCall(const Component& c, const std::array<std::byte, 16>& fn) const {
     return std::any_of(calls_.begin(), calls_.end(),
                        [&](const DelayedCall& d) { return d.target == &c && d.fn == fn; });
 }
 
-void Component::cancelInvokes() { world().cancelCalls(*this); }
 void Component::scheduleCall(float seconds, Thunk thunk, const std::array<std::byte, 16>& fn) {
     world().scheduleCall(*this, seconds, thunk, fn);
 }

@@ -51,7 +51,6 @@ public:
 
     // Active, non-template objects only. Name lookups are exact.
     SceneObject* find(std::string_view name) const;
-    SceneObject* findWithTag(std::string_view tag) const;
     void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
     // Every live object, active or not, templates excluded, in creation order.
     template <class F>
@@ -156,7 +155,6 @@ public:
     uint64_t nextSequence() { return ++sequence_; }
     void scheduleCall(Component& c, float seconds, Component::Thunk thunk,
                       const std::array<std::byte, 16>& fn);
-    void cancelCalls(const Component& c);
     bool hasPendingCall(const Component& c, const std::array<std::byte, 16>& fn) const;
     // Delayed calls not yet run (tests check that they do not pile up).
     size_t pendingCallCount() const { return calls_.size(); }

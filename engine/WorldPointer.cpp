@@ -172,8 +172,10 @@ void World::release() {
             buttonCorners(*b, c);
             const bool on = b->contains(pointer_.position) ||
                             (pointer_.reach > 0 && distanceInReach(c, pointer_.position, pointer_.reach) >= 0);
-            if (b->enabled && b->interactable && o->activeInHierarchy() && on)
-                guarded(*b, "a click", [b] { b->runClick(); });
+            if (b->enabled && o->activeInHierarchy() && on) {
+                if (b->interactable) guarded(*b, "a click", [b] { b->runClick(); });
+                else guarded(*b, "a refused click", [b] { b->runRefused(); });
+            }
         }
     }
     pointer_.pressedButton = {};

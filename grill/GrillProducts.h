@@ -65,6 +65,14 @@ inline constexpr std::array<PlateProduct, kPlateLooks> kPlates{{
     {456, itemBit(Onions) | itemBit(Peppers) | itemBit(Tomatoes), 31, 27},
 }};
 
+// The highest product number (the plate of the three vegetables): no grill product lies above.
+inline constexpr int kHighestProduct = 456;
+static_assert([] {
+    for (const PlateProduct& p : kPlates)
+        if (p.code > kHighestProduct) return false;
+    return kCola <= kHighestProduct;
+}());
+
 // The plate of that code; nullptr for the empty plate, the cola and any other number.
 const PlateProduct* plateProduct(int code);
 // What a plate of that code holds: 0 for the empty plate; nullopt for no plate code.

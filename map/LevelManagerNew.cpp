@@ -8,6 +8,7 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "map/LevelButtonNew.h"
+#include "text/TapReasons.h"
 
 namespace {
 
@@ -74,6 +75,12 @@ void LevelManagerNew::addButton(level2& record, engine::SceneObject& templ,
     ui->addClick([self, handle] {
         if (auto* manager = self.get()) manager->loadLevelOf(handle);
     });
+    // A locked level says which level opens it: a star won in the one before.
+    if (numbered && number > 1) {
+        ui->addRefused([self, number] {
+            if (auto* manager = self.get()) text::TapNotice::say(manager->world(), text::winAStarIn(number - 1));
+        });
+    }
 
     const int stars = numbered ? keys::read(prefs, keys::levelScore(RestaurantName, number)) : 0;
     if (stars >= 1 && stars <= 3) {

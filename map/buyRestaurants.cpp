@@ -1,9 +1,13 @@
 #include "map/buyRestaurants.h"
 
+#include <algorithm>
+
 #include "core/ProgressKeys.h"
+#include "engine/Particles.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "text/TapReasons.h"
 
 void buyRestaurants::update() {
     refresh();
@@ -22,13 +26,38 @@ void buyRestaurants::refresh() {
     totalDiamonds = keys::read(prefs, keys::TotalDiamonds);
 }
 
-void buyRestaurants::buyMashawiRestaurant() {
+bool buyRestaurants::purchasable() {
     // A reward or a pack credited since the last refresh must survive the purchase, so the
     // balances are read again; before the first refresh the button does nothing.
-    if (!refreshed_) return;
+    if (!refreshed_) return false;
     refresh();
-    if (mashawiRestAdsRemaining <= 0) return;
-    if (totalMoney < kGoldPrice || totalDiamonds < kDiamondPrice) return;
+    if (mashawiRestAdsRemaining <= 0) return false;
+    if (totalMoney < kGoldPrice || totalDiamonds < kDiamondPrice) {
+        text::TapNotice::say(world(), text::missing(std::max(kGoldPrice - totalMoney, 0),
+                                                    std::max(kDiamondPrice - totalDiamonds, 0)));
+        return false;
+    }
+    return true;
+}
+
+void buyRestaurants::showConfirm(bool shown) {
+    if (auto* question = Confirm.get(); question && question->activeSelf() != shown) question->setActive(shown);
+}
+
+void buyRestaurants::buyMashawiRestaurant() {
+    if (!purchasable()) return;
+    if (Confirm.get()) {
+        showConfirm(true);
+        return;
+    }
+    ConfirmBuy();
+}
+
+void buyRestaurants::CancelBuy() { showConfirm(false); }
+
+void buyRestaurants::ConfirmBuy() {
+    showConfirm(false);
+    if (!purchasable()) return;  // the balances moved while the question was open
     engine::PrefStore& prefs = world().prefs();
     totalMoney -= kGoldPrice;
     keys::write(prefs, keys::TotalGameMoney, totalMoney);
@@ -36,4 +65,8 @@ void buyRestaurants::buyMashawiRestaurant() {
     keys::write(prefs, keys::TotalDiamonds, totalDiamonds);
     mashawiRestAdsRemaining = 0;
     keys::write(prefs, keys::MashawiRestUnlocked, 0);
+    text::TapNotice::dismiss(world());
+    if (auto* sound = purchaseSound.get()) sound->play();
+    if (auto* sparks = Celebration.get())
+        if (auto* particles = sparks->getComponent<engine::ParticleSystem>()) particles->play();
 }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "monetization/RewardNotice.h"
+#include "text/TapReasons.h"
 #include "core/Credit.h"
 
 namespace {
@@ -157,6 +158,7 @@ void AdManager::HandleRewardedAdClosed() {
 
 void AdManager::HandleRewardedAdFailedToLoad(const std::string&) {
     setButtonsInteractable(true);
+    text::TapNotice::say(world(), text::noVideo());  // the tap brought nothing: say so
     if (!rewardedAd) return;
     rewardedAd->handlers.loaded = {};
     rewardedAd->handlers.closed = {};

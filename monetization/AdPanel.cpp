@@ -13,11 +13,50 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
+// The panels' layout, in world units from the middle of the screen (y up). The banner's place
+// is public (AdPanel.h): the results keep their title clear of it.
+namespace layout {
 constexpr Vec2 kScreen{35.6f, 20.0f};
-constexpr Vec2 kCloseSize{1.7f, 1.7f};
+constexpr engine::Color kCardShade{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr engine::Color kVideoShade{0.04f, 0.03f, 0.03f, 0.94f};
+
+// The interstitial: a card a little below the middle, its badge inside its lower left corner,
+// the close button inside its upper right one.
 constexpr Vec2 kCardSize{21.0f, 13.5f};
+constexpr float kCardY = -0.3f;
+constexpr Vec2 kCardBadge{-kCardSize.x / 2 + 1.6f, -kCardSize.y / 2 + 0.4f};
+constexpr Vec2 kCardClose{kCardSize.x / 2 - 0.6f, kCardSize.y / 2 - 0.9f};
+
+// The videos: a picture a little above the middle with its badge on its upper edge, the close
+// button and the seconds left in the screen's upper corners, the progress bar along the bottom
+// with the reward's note above it.
 constexpr Vec2 kVideoSize{28.0f, 15.75f};
+constexpr float kVideoY = 0.6f;
+constexpr Vec2 kVideoBadge{-kVideoSize.x / 2 + 1.6f, kVideoSize.y / 2};
+constexpr Vec2 kVideoClose{kScreen.x / 2 - 1.3f, kScreen.y / 2 - 1.3f};
+constexpr Vec2 kCountdown{-kScreen.x / 2 + 1.6f, kScreen.y / 2 - 1.3f};
+constexpr float kCountdownSize = 1.1f;
+constexpr engine::Color kCountdownInk{1.0f, 0.97f, 0.88f, 1.0f};
+constexpr float kBarY = -kScreen.y / 2 + 1.0f;
 constexpr Vec2 kBarSize{26.0f, 0.45f};
+constexpr engine::Color kTrackColour{1.0f, 1.0f, 1.0f, 0.25f};
+constexpr engine::Color kProgressColour{0.96f, 0.74f, 0.13f, 1.0f};
+constexpr Vec2 kDone{0.0f, kBarY + 1.6f};
+constexpr Vec2 kDoneSize{13.5f, 2.4f};
+
+constexpr Vec2 kBadgeSize{2.0f, 1.0f};
+constexpr Vec2 kCloseSize{1.7f, 1.7f};
+
+// Drawing orders within the panel, from the shade up.
+constexpr int kShade = AdPanel::kOrder;
+constexpr int kBody = kShade + 1;
+constexpr int kBadge = kShade + 2;
+constexpr int kTrack = kShade + 2;
+constexpr int kClose = kShade + 3;
+constexpr int kProgress = kShade + 3;
+constexpr int kCountdownOrder = kShade + 3;
+constexpr int kDoneOrder = kShade + 4;
+}  // namespace layout
 
 SceneObject& part(engine::World& world, std::string name, SceneObject* parent, Vec2 at, int order) {
     SceneObject& o = world.createObject(std::move(name), parent);
@@ -68,47 +107,43 @@ void AdPanel::build(engine::World& world, std::function<void()> onClose, std::fu
     }
 
     // A full-screen shade that swallows every press meant for the game underneath.
-    SceneObject& shade = part(world, name, nullptr, {}, kOrder);
-    engine::Image& dim = picture(shade, "", kScreen);
+    SceneObject& shade = part(world, name, nullptr, {}, layout::kShade);
+    engine::Image& dim = picture(shade, "", layout::kScreen);
     dim.raycastTarget = true;
-    dim.color = isVideo(style_) ? engine::Color{0.04f, 0.03f, 0.03f, 0.94f}
-                                : engine::Color{0.0f, 0.0f, 0.0f, 0.6f};
+    dim.color = isVideo(style_) ? layout::kVideoShade : layout::kCardShade;
     root_ = shade.ref();
 
     const bool card = style_ == Style::Interstitial;
-    const Vec2 size = card ? kCardSize : kVideoSize;
-    SceneObject& body = part(world, name + "Body", &shade, {0.0f, card ? -0.3f : 0.6f}, kOrder + 1);
+    const Vec2 size = card ? layout::kCardSize : layout::kVideoSize;
+    SceneObject& body = part(world, name + "Body", &shade, {0.0f, card ? layout::kCardY : layout::kVideoY},
+                             layout::kBody);
     picture(body, art(card ? adart::kInterstitial : adart::kVideo), size);
     body.addComponent<engine::Button>(size)->addClick(std::move(onTap));
 
-    part(world, name + "Badge", &shade, {-size.x / 2 + 1.6f, card ? -size.y / 2 + 0.4f : size.y / 2},
-         kOrder + 2)
-        .addComponent<engine::Image>(art(adart::kBadge), Vec2{2.0f, 1.0f});
+    part(world, name + "Badge", &shade, card ? layout::kCardBadge : layout::kVideoBadge, layout::kBadge)
+        .addComponent<engine::Image>(art(adart::kBadge), layout::kBadgeSize);
 
-    const Vec2 closeAt = card ? Vec2{size.x / 2 - 0.6f, size.y / 2 - 0.9f}
-                              : Vec2{kScreen.x / 2 - 1.3f, kScreen.y / 2 - 1.3f};
-    SceneObject& close = part(world, closeName(style_), &shade, closeAt, kOrder + 3);
-    picture(close, std::string(adart::kClose), kCloseSize);
-    close.addComponent<engine::Button>(kCloseSize)->addClick(std::move(onClose));
+    SceneObject& close = part(world, closeName(style_), &shade, card ? layout::kCardClose : layout::kVideoClose,
+                              layout::kClose);
+    picture(close, std::string(adart::kClose), layout::kCloseSize);
+    close.addComponent<engine::Button>(layout::kCloseSize)->addClick(std::move(onClose));
     close_ = close.ref();
     show(close_, style_ == Style::RewardedVideo);
 
     if (!isVideo(style_)) return;
-    const float barY = -kScreen.y / 2 + 1.0f;
-    SceneObject& track = part(world, name + "Track", &shade, {0.0f, barY}, kOrder + 2);
-    picture(track, "", kBarSize).color = {1.0f, 1.0f, 1.0f, 0.25f};
-    SceneObject& bar = part(world, name + "Progress", &shade, {0.0f, barY}, kOrder + 3);
-    engine::Image& fill = picture(bar, "", kBarSize);
-    fill.color = {0.96f, 0.74f, 0.13f, 1.0f};
+    SceneObject& track = part(world, name + "Track", &shade, {0.0f, layout::kBarY}, layout::kTrack);
+    picture(track, "", layout::kBarSize).color = layout::kTrackColour;
+    SceneObject& bar = part(world, name + "Progress", &shade, {0.0f, layout::kBarY}, layout::kProgress);
+    engine::Image& fill = picture(bar, "", layout::kBarSize);
+    fill.color = layout::kProgressColour;
     fill.fillAmount = 0.0f;
     progress_ = engine::Ref<engine::Image>(&fill);
-    SceneObject& count = part(world, name + "Countdown", &shade, {-kScreen.x / 2 + 1.6f, kScreen.y / 2 - 1.3f},
-                              kOrder + 3);
-    auto* digits = count.addComponent<engine::Text>("", 1.1f);
-    digits->color = {1.0f, 0.97f, 0.88f, 1.0f};
+    SceneObject& count = part(world, name + "Countdown", &shade, layout::kCountdown, layout::kCountdownOrder);
+    auto* digits = count.addComponent<engine::Text>("", layout::kCountdownSize);
+    digits->color = layout::kCountdownInk;
     countdown_ = engine::Ref<engine::Text>(digits);
-    SceneObject& done = part(world, name + "Done", &shade, {0.0f, barY + 1.6f}, kOrder + 4);
-    picture(done, art(adart::kVideoDone), {13.5f, 2.4f});
+    SceneObject& done = part(world, name + "Done", &shade, layout::kDone, layout::kDoneOrder);
+    picture(done, art(adart::kVideoDone), layout::kDoneSize);
     done_ = done.ref();
     show(done_, false);
     tick(0.0f);

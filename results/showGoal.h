@@ -3,11 +3,11 @@
 #include "engine/Ui.h"
 #include "results/MoneyCollected.h"
 
-// Goal banner: the gold needed to pass the level, that is for the first star. Refreshed every frame.
+// Goal banner: the gold needed to pass the level, that is for the first star, in whole coins.
+// Refreshed every frame.
 class showGoal : public engine::Behaviour<showGoal> {
 public:
     static constexpr std::string_view kTypeName = "showGoal";
-    static constexpr float kFirstStarShare = MoneyCollected::kStarShares[0];
 
     float LevelGoal = 0.0f;
     engine::Ref<engine::Text> Numbers;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DiningRoom.h"
+#include "core/LevelLayers.h"
 #include "core/SeatSet.h"
 #include "engine/Audio.h"
 #include "engine/Collider.h"
@@ -53,7 +54,7 @@ Customer& buildCustomer(LevelBuild& b, int index, const levels::CustomerDesign& 
     const layouts::CustomerLook& look = b.layout.customer;
     engine::SceneObject& o = b.world.createObject("Customer" + std::to_string(index + 1));
     o.setPosition({b.layout.seats[0] + dining::kEntranceOffsetX, dining::kEntranceY});
-    o.order = -3;
+    o.order = core::layers::kWalkingCustomer;
     o.addComponent<engine::SpriteRenderer>(d.look, look.size);
     o.addComponent<engine::BoxCollider>(look.size)->enabled = false;
     auto* c = o.template addComponent<Customer>();

@@ -64,6 +64,4 @@ void buildGrillLevel(engine::World& w, const levels::LevelDesign& design) {
         engine::logLine("level design: the grill has no tutorial \"" + design.tutorial + "\"; none shown");
 }
 
-void buildGrillKitchen(engine::World& w) { buildRestaurantStations(w, kGrillRestaurant); }
-
 }  // namespace scenes

@@ -12,7 +12,5 @@ namespace scenes {
 extern const Restaurant kGrillRestaurant;
 
 void buildGrillLevel(engine::World& world, const levels::LevelDesign& design);
-// The kitchen alone: every station of the grill layout.
-void buildGrillKitchen(engine::World& world);
 
 }  // namespace scenes

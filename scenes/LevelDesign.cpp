@@ -5,6 +5,7 @@
 
 #include "core/ProgressKeys.h"
 #include "grill/GrillOffers.h"
+#include "grill/GrillProducts.h"
 #include "hummus/KitchenUnlocks.h"
 #include "hummus/MenuPrices.h"
 #include "scenes/Art.h"
@@ -38,7 +39,7 @@ int hummusProduct(const json& v, const std::string& field, int level) {
 
 // A grill order is a plate code of the grill's menu or the cola (an empty plate is no dish).
 int grillProduct(const json& v, const std::string& field, int level) {
-    const int product = integer(v, field, 1, 456);
+    const int product = integer(v, field, 1, grill::kHighestProduct);
     if (!grill::isGrillProduct(product))
         throw FieldError{field, std::to_string(product) + " is no grill product (a plate code or 10, cola)"};
     offeredBy(product, grill::firstLevelOffering(product), level, field);

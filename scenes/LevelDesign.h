@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DiningRoom.h"
+
 namespace levels {
 
 inline constexpr int kMaxLevel = 40;
@@ -19,7 +21,7 @@ struct CustomerDesign {
     // Bubble 1 to 3; an empty bubble holds its done mark (-2 in bubble 2, -3 in bubble 3).
     std::array<int, kMaxOrder> order{-1, -2, -3};
     float waitTime = 0.0f;
-    float patience = 30.0f;
+    float patience = dining::kDefaultPatience;
     std::string look;
     bool isMale = true;
 };

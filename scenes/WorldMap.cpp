@@ -1,6 +1,7 @@
 #include "scenes/WorldMap.h"
 
 #include "engine/Collider.h"
+#include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "map/MainMenuDiamondsText.h"
 #include "map/GrillLockLook.h"
@@ -9,6 +10,7 @@
 #include "map/UnlockRest.h"
 #include "map/UnlockRestAdsWatched.h"
 #include "map/buyRestaurants.h"
+#include "monetization/AdArt.h"
 #include "monetization/AdManager.h"
 #include "scenes/CurrencyShop.h"
 #include "scenes/MenuArt.h"
@@ -18,6 +20,7 @@
 #include "scenes/TutorialScenes.h"
 #include "text/ChangeLang.h"
 #include "text/Language.h"
+#include "text/LocalizedLabel.h"
 #include "core/BackgroundMusic.h"
 #include "map/GameSettings.h"
 #include "text/openSettings.h"
@@ -97,6 +100,50 @@ void buildFalafelWindow(World& world, OpenFalafelRest& rest) {
     w.setActive(false);
 }
 
+// Before the grill's price is paid: the question over its window, with its price in words and
+// its two answers; and what celebrates the purchase, the purchase sound and gold sparks bursting
+// over the building.
+void buildGrillBuyQuestion(World& world, SceneObject& window, SceneObject& building, buyRestaurants& buyer,
+                           engine::AudioSource& click) {
+    constexpr int o = kWindowOrder + 20;
+    SceneObject& question = panel(world, "GrillBuyConfirm", &window, {}, o, "", {24.0f, 6.4f});
+    question.getComponent<engine::Image>()->color = {0.12f, 0.09f, 0.07f, 0.96f};
+    // Only its answers take a press while it asks.
+    panel(world, "GrillBuyConfirmDim", &question, {}, o - 1, "", kScreen).getComponent<engine::Image>()->color =
+        {0.0f, 0.0f, 0.0f, 0.35f};
+    engine::Text& words = label(world, "GrillBuyQuestion", &question, {0.0f, 1.3f}, o + 1, 0.72f, kLightInk);
+    auto* both = words.object().addComponent<text::LocalizedLabel>();
+    both->english = "Buy the Grill House for " + std::to_string(buyRestaurants::kGoldPrice) + " gold and " +
+                    std::to_string(buyRestaurants::kDiamondPrice) + " diamonds?";
+    both->arabic = "هل تشتري مطعم المشاوي مقابل " + std::to_string(buyRestaurants::kGoldPrice) + " من الذهب و " +
+                   std::to_string(buyRestaurants::kDiamondPrice) + " من الألماس؟";
+    const float side = text::isEnglish(text::storedLanguage(world.prefs())) ? 1.0f : -1.0f;
+    clickSound(localize(button(world, "ConfirmGrillBuy", &question, {-3.2f * side, -1.5f}, o + 1,
+                               adart::kButtonConfirm, kWordButton, &buyer, &buyRestaurants::ConfirmBuy)),
+               click);
+    clickSound(localize(button(world, "CancelGrillBuy", &question, {3.2f * side, -1.5f}, o + 1,
+                               adart::kButtonCancel, kWordButton, &buyer, &buyRestaurants::CancelBuy)),
+               click);
+    question.setActive(false);
+    buyer.Confirm = question.ref();
+    buyer.purchaseSound = &sound(world, "GrillPurchaseSound", menuart::kUpgradeSound);
+
+    SceneObject& sparks = node(world, "GrillPurchaseSparks", &building, {0.0f, 1.0f}, kWindowOrder + 30);
+    auto* burst = sparks.addComponent<engine::ParticleSystem>();
+    burst->sprite = "Particles/Sparkle";
+    burst->color = {1.0f, 0.86f, 0.3f, 1.0f};
+    burst->rate = 0.0f;
+    burst->burst = 40;
+    burst->looping = false;
+    burst->spread = 360.0f;
+    burst->speed = 7.0f;
+    burst->size = 1.3f;
+    burst->gravity = 2.0f;
+    burst->lifetime = 1.2f;
+    burst->drawWithUi = true;
+    buyer.Celebration = sparks.ref();
+}
+
 // The grill's window: enter once open; while locked, buy it or watch a video, with the videos
 // still needed in the picture's slot.
 void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads, engine::AudioSource& click) {
@@ -112,6 +159,7 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads, eng
     buy.addComponent<engine::Button>(kWordButton)->addClick(buyer, &buyRestaurants::buyMashawiRestaurant);
     clickSound(buy, click);
     unlock->BuyButton = buy.ref();
+    buildGrillBuyQuestion(world, w, rest.object(), *buyer, click);
     SceneObject& watch = localize(image(world, "MashawiAds", &w, {3.2f, kWindowButtonsY}, kWindowOrder + 2,
                                         menuart::kButtonWatch, kWordButton));
     rewardButton(watch, kWordButton, ads, &AdManager::MashawiID);

@@ -19,11 +19,11 @@ const std::array<TextFixer::Caption, 14> TextFixer::kCaptions{{
     {"RestaurantUpgrades", "Restaurant"},
     {"ChooseLevel", "Choose Level"},
     {"FalafelRest", "Falafel Restaurant"},
-    {"MashawiRest", "Kebab Restaurant"},
+    {"MashawiRest", "Grill House"},
     {"FalafelText", "The Best Hummus & Falafel Restaurant in the World, and you are the new owner! "
-                    "Start your joruney and become the Tavernarch!"},
-    {"MashawiText", "Become the new owner of the Kebab Restaurant and become the king!"},
-    {"MashawiText1", "You can buy the restaurant for for 30000 Gold and 15 Diamonds"},
+                    "Start your journey and become the Tavern Master!"},
+    {"MashawiText", "Become the new owner of the Grill House and become the king!"},
+    {"MashawiText1", "You can buy the restaurant for 30000 Gold and 15 Diamonds"},
     {"MashawiText2", "Or watch ads to unlock for free!"},
     {"GoToLevelsText", "Start!"},
 }};

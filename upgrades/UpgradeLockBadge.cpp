@@ -3,6 +3,17 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "text/TapReasons.h"
+
+void UpgradeLockBadge::onCreate() {
+    // A tap on the button while it is locked says from which level it opens.
+    if (auto* button = object().getComponent<engine::Button>()) {
+        engine::ObjectRef self = object().ref();
+        button->addRefused([this, self] {
+            if (self.get()) text::TapNotice::say(world(), text::opensAtLevel(openFrom));
+        });
+    }
+}
 
 void UpgradeLockBadge::lateUpdate() {
     engine::SceneObject* badge = Badge.get();

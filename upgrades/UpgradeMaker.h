@@ -3,7 +3,7 @@
 // upgrade picked in the menu when the balances allow and writes its effect where the levels read
 // it. A restaurant's buy button derives from it and names its upgrade book (`Self::book()`:
 // its cost table, its selection key and its bonus keys), so both sell by one rule and never
-// touch each other's keys. A refused purchase changes nothing and says nothing.
+// touch each other's keys. A refused purchase changes nothing and says why (text::TapNotice).
 #include <optional>
 #include <string>
 
@@ -12,6 +12,8 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/World.h"
+#include "text/TapNotice.h"
+#include "upgrades/UpgradeRefusal.h"
 #include "upgrades/UpgradeRules.h"
 
 namespace upgrades {
@@ -73,10 +75,14 @@ void UpgradeMaker<Self>::KitchedUpgradeButton() {
     // purchase, so the balances are read again; before the first refresh nothing is sold.
     if (!refreshed_) return;
     refresh();
-    if (level > 2) return;
+    // A refused purchase changes nothing; the player is told why.
+    if (const auto refused = purchaseRefusal(Self::book(), type, level, totalMoney, totalDiamonds)) {
+        text::TapNotice::say(this->world(), *refused);
+        return;
+    }
     const std::optional<UpgradeStep> step = Self::book().step(type, level);
     if (!step) return;
-    if (!affordable(*step, totalMoney, totalDiamonds)) return;
+    text::TapNotice::dismiss(this->world());
 
     if (auto* sound = upgradeSound.get()) sound->play();
     engine::PrefStore& prefs = this->world().prefs();

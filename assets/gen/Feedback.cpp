@@ -29,7 +29,7 @@ void levelBadge(cairo_t* cr, Lang l) {
     st.fill = pal::cream;
     st.strokeWidth = 0;
     const bool en = l == Lang::En;
-    text(cr, pick({"المستوى", "Level"}, l), en ? 84 : 156, 40, st, 130, 60);
+    text(cr, pick({"المرحلة", "Level"}, l), en ? 84 : 156, 40, st, 130, 60);
 }
 
 // A gold starburst pill saying "new!".

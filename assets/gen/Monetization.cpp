@@ -97,7 +97,7 @@ void banner(cairo_t* cr, Lang l) {
     roundRect(cr, 4, 4, 1272, 192, 30);
     fillShaded(cr, pal::teal, 4, 196);
     skewer(cr, 60, 260, 100, 26);
-    text(cr, pick({"فلافل وكباب: مطعمان و٨٠ مرحلة", "Falafel & Kebab: two restaurants, 80 levels"}, l),
+    text(cr, pick({"فلافل وكباب: مطعمان و80 مرحلة", "Falafel & Kebab: two restaurants, 80 levels"}, l),
          760, 100, style(60, darker(pal::teal, 0.5)), 900, 120);
 }
 

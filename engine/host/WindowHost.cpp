@@ -289,7 +289,26 @@ bool isFullscreenKey(const SDL_KeyboardEvent& k) {
 }
 }  // namespace
 
+// One real frame, in the order of World::frame: the view fitted to the window, the platform's
+// events taken (keys, window changes, the pointer in world units), the settings followed, the
+// world's frame with its drawing, the present, then the pace held.
 void WindowHost::runFrame() {
+    fitView();
+    pumpEvents();
+    followSettings();
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const double drawSeconds = frameAndDraw(frameStart);
+    const Uint64 frameEnd = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(impl_->sdl);
+    impl_->times.add(seconds(frameEnd - frameStart) - drawSeconds, drawSeconds,
+                     seconds(SDL_GetPerformanceCounter() - frameEnd));
+    noteFirstFrame();
+    holdPace();
+}
+
+// The letterboxed view for the window's size and pixel density this frame (in a page, kept clear
+// of the phone's notch and rounded corners).
+void WindowHost::fitView() {
     Impl& m = *impl_;
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(m.window, &ww, &wh);
@@ -301,10 +320,13 @@ void WindowHost::runFrame() {
     keepClear = {safe[0], safe[1], safe[2], safe[3]};
 #endif
     m.box = Letterbox::fit(ww, wh, ow, oh, keepClear);
+}
+
+void WindowHost::pumpEvents() {
+    Impl& m = *impl_;
     World& world = *m.world;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        Vec2 p;
         switch (e.type) {
             case SDL_QUIT:
                 m.quit = true;
@@ -312,7 +334,7 @@ void WindowHost::runFrame() {
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (isFullscreenKey(e.key)) {
-                    // The setting is the one truth; the window follows it below.
+                    // The setting is the one truth; the window follows it in followSettings().
                     m.prefs->setInt(windowprefs::kFullscreen, isFullscreen() ? 0 : 1);
                 } else if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
                            m.hooks.onBack) {
@@ -332,54 +354,69 @@ void WindowHost::runFrame() {
             case SDL_APP_WILLENTERBACKGROUND:
                 if (m.hooks.onFocusLost) m.hooks.onFocusLost(world);
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                // A press on a letterbox bar is outside the game.
-                if (windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p))
-                    world.pointerDown(p);
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                windowToWorld(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), p);
-                world.pointerMove(p);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p);
-                world.pointerMove(p);
-                world.pointerUp();
-                break;
-            case SDL_FINGERDOWN: {
-                if (m.fingerDown) break;  // one pointer: later fingers are ignored
-                // Touches come as fractions of the window.
-                if (!windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
-                                   e.tfinger.y * static_cast<float>(m.box.windowH), p))
-                    break;
-                m.finger = e.tfinger.fingerId;
-                m.fingerDown = true;
-                world.fingerDown(p, m.box.toWorldLength(kFingerWidth));
-                break;
-            }
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                if (!m.fingerDown || e.tfinger.fingerId != m.finger) break;
-                windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
-                              e.tfinger.y * static_cast<float>(m.box.windowH), p);
-                world.pointerMove(p);
-                if (e.type == SDL_FINGERUP) {
-                    world.pointerUp();
-                    m.fingerDown = false;
-                }
-                break;
-            }
             default:
+                pointerEvent(e);
                 break;
         }
     }
-    followSettings();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(now - m.lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
-    m.lastTicks = now;
+}
+
+// The mouse and one finger as the game's one pointer, in world units.
+void WindowHost::pointerEvent(const SDL_Event& e) {
+    Impl& m = *impl_;
+    World& world = *m.world;
+    Vec2 p;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            // A press on a letterbox bar is outside the game.
+            if (windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p))
+                world.pointerDown(p);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            windowToWorld(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), p);
+            world.pointerMove(p);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            windowToWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p);
+            world.pointerMove(p);
+            world.pointerUp();
+            break;
+        case SDL_FINGERDOWN:
+            if (m.fingerDown) break;  // one pointer: later fingers are ignored
+            // Touches come as fractions of the window.
+            if (!windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
+                               e.tfinger.y * static_cast<float>(m.box.windowH), p))
+                break;
+            m.finger = e.tfinger.fingerId;
+            m.fingerDown = true;
+            world.fingerDown(p, m.box.toWorldLength(kFingerWidth));
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (!m.fingerDown || e.tfinger.fingerId != m.finger) break;
+            windowToWorld(e.tfinger.x * static_cast<float>(m.box.windowW),
+                          e.tfinger.y * static_cast<float>(m.box.windowH), p);
+            world.pointerMove(p);
+            if (e.type == SDL_FINGERUP) {
+                world.pointerUp();
+                m.fingerDown = false;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// The world's frame on the time since the last one, drawn into the view; answers the seconds
+// its drawing took.
+double WindowHost::frameAndDraw(std::uint64_t frameStart) {
+    Impl& m = *impl_;
+    World& world = *m.world;
+    float dt = static_cast<float>(frameStart - m.lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
+    m.lastTicks = frameStart;
     dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
     Uint64 drawStart = 0, drawEnd = 0;
     world.frame(dt, [&] {
@@ -390,21 +427,26 @@ void WindowHost::runFrame() {
         SDL_RenderFlush(m.sdl);  // batched drawing lands here, not in the present
         drawEnd = SDL_GetPerformanceCounter();
     });
-    const Uint64 frameEnd = SDL_GetPerformanceCounter();
-    SDL_RenderPresent(m.sdl);
-    m.times.add(seconds(frameEnd - now - (drawEnd - drawStart)), seconds(drawEnd - drawStart),
-                seconds(SDL_GetPerformanceCounter() - frameEnd));
-    if (!m.firstFrameShown) {
-        m.firstFrameShown = true;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - kProcessStart);
-        logLine("window: first frame on screen " + std::to_string(ms.count()) + " ms after start");
+    return seconds(drawEnd - drawStart);
+}
+
+void WindowHost::noteFirstFrame() {
+    Impl& m = *impl_;
+    if (m.firstFrameShown) return;
+    m.firstFrameShown = true;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - kProcessStart);
+    logLine("window: first frame on screen " + std::to_string(ms.count()) + " ms after start");
 #ifdef __EMSCRIPTEN__
-        browser::firstFrameShown();
+    browser::firstFrameShown();
 #endif
-    }
-#ifndef __EMSCRIPTEN__  // in a page the browser's animation frames set the pace
-    // Hold the pace near 60 frames a second where presenting does not wait for the display.
+}
+
+// Holds the pace near 60 frames a second where presenting does not wait for the display (in a
+// page the browser's animation frames set the pace).
+void WindowHost::holdPace() {
+#ifndef __EMSCRIPTEN__
+    Impl& m = *impl_;
     const double wait = m.pacer.afterPresent(seconds(SDL_GetPerformanceCounter()));
     if (m.pacer.justFoundFakeVsync()) logLine("window: vsync does not hold here; pacing frames itself");
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));

@@ -9,12 +9,15 @@
 //
 // The game tells the host what to do when the window loses focus or goes to the background
 // (in a level: open its own pause screen).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Math.h"
 #include "engine/host/HeadlessHost.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -62,6 +65,14 @@ public:
     Vec2 worldToWindow(Vec2 p) const;
 
 private:
+    // The steps of runFrame, in order.
+    void fitView();
+    void pumpEvents();
+    void pointerEvent(const SDL_Event& e);
+    double frameAndDraw(std::uint64_t frameStart);
+    void noteFirstFrame();
+    void holdPace();
+
     bool isFullscreen() const;
     void rememberPlacement();
     void followSettings();

@@ -38,9 +38,12 @@ protected:
     PrefFolder() {
         static int serial = 0;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        // A parametrised test's name holds a '/', which would make the folder a nested one that
+        // the destructor's remove_all leaves behind.
+        std::string name = test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         dir_ = fs::temp_directory_path() /
-               ("fk-prefs-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + "-" +
-                test->name());
+               ("fk-prefs-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + "-" + name);
         fs::create_directories(dir_);
         engine::takeRecentLogLines();
     }

@@ -514,14 +514,28 @@ TEST_F(WorldBehaviour, ThePressedObjectKeepsThePointerUntilRelease) {
     world.pointerMove({10, 10});
     world.pointerUp();
     frames(1);
-    world.find("ui")->getComponent<Button>()->interactable = false;
+    // A disabled one never clicks: its tap runs the refused handlers instead, and only a tap.
+    int refused = 0;
+    Button* ui = world.find("ui")->getComponent<Button>();
+    ui->addRefused([&refused] { ++refused; });
     world.pointerDown({-1.5f, 1.5f});
+    world.pointerUp();
+    frames(1);
+    EXPECT_EQ(refused, 0) << "an interactable button clicks";
+    ui->interactable = false;
+    world.pointerDown({-1.5f, 1.5f});
+    world.pointerUp();
+    frames(1);
+    world.pointerDown({-1.5f, 1.5f});
+    frames(1);
+    world.pointerMove({10, 10});
     world.pointerUp();
     frames(1);
     std::string why;
     EXPECT_FALSE(world.click(*world.find("ui"), &why));
     EXPECT_EQ(why, "not interactable");
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(WorldBehaviour, AFingerThatJustMissesASmallPlaceTakesTheNearestOneWithinAFingertip) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/Audio.h"
+#include "engine/Particles.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "map/buyRestaurants.h"
@@ -40,7 +42,13 @@ protected:
         tap("MashawiRest");
         ASSERT_TRUE(active("MashawiWindow"));
     }
-    void buy() { ASSERT_TRUE(world.click(obj("buyRestaurants"))); }
+    // The buy button, and the question's confirm when it asks.
+    void buy() {
+        ASSERT_TRUE(world.click(obj("buyRestaurants")));
+        if (active("GrillBuyConfirm")) {
+            ASSERT_TRUE(world.click(obj("ConfirmGrillBuy")));
+        }
+    }
     void money(int gold, int diamonds) {
         prefs.setInt("TotalGameMoney", gold);
         prefs.setInt("TotalDiamonds", diamonds);
@@ -88,6 +96,40 @@ TEST_F(WorldMapTest, PurchaseEdges) {
         EXPECT_EQ(active("UnlockRestAdsWatched"), !c.opens);
         EXPECT_EQ(active("AdsCountSlot"), !c.opens);  // no empty slot left on the open window
     }
+}
+
+// The grill's price is asked before it is paid; cancelled, nothing is taken; confirmed, it is
+// paid once and celebrated; a balance that fell short while the question was open pays nothing.
+TEST_F(WorldMapTest, TheGrillPurchaseIsAskedThenCelebrated) {
+    build();
+    openGrill();
+    money(30000, 15);
+    ASSERT_TRUE(world.click(obj("buyRestaurants")));
+    EXPECT_TRUE(active("GrillBuyConfirm"));
+    EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), 5) << "nothing paid on the first click";
+    tap("FreeCoins");
+    EXPECT_EQ(obj("AdManager").getComponent<AdManager>()->requestID, 0) << "only the answers take a press";
+    ASSERT_TRUE(world.click(obj("CancelGrillBuy")));
+    EXPECT_FALSE(active("GrillBuyConfirm"));
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 30000);
+
+    ASSERT_TRUE(world.click(obj("buyRestaurants")));
+    money(29000, 15);  // spent elsewhere while it asked
+    ASSERT_TRUE(world.click(obj("ConfirmGrillBuy")));
+    EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), 5);
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 29000);
+
+    EXPECT_TRUE(active("TapNotice")) << "what is missing";
+    money(30000, 15);
+    auto* sparks = obj("GrillPurchaseSparks").getComponent<engine::ParticleSystem>();
+    EXPECT_FALSE(sparks->isPlaying());
+    buy();
+    EXPECT_EQ(prefs.getInt("MashawiRestUnlocked"), 0);
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 0);
+    EXPECT_FALSE(active("GrillBuyConfirm"));
+    EXPECT_TRUE(sparks->isPlaying());
+    EXPECT_FALSE(active("TapNotice")) << "the refusal no longer stands";
+    EXPECT_EQ(obj("GrillPurchaseSound").getComponent<engine::AudioSource>()->playCount(), 1);
 }
 
 TEST_F(WorldMapTest, ASecondClickAfterBuyingTakesNothing) {

@@ -166,7 +166,7 @@ TEST_F(ResultsScreen, TheGoalBannerShowsTheFirstStarsMoneyAndHidesAfterThreeSeco
         float goal;
         const char* shown;
     };
-    const Case cases[] = {{100, "70"}, {150, "105"}, {75, "52.5"}};
+    const Case cases[] = {{100, "70"}, {150, "105"}, {75, "53"}, {45, "32"}, {605, "424"}};
     for (const Case& c : cases) {
         buildHud(c.goal);
         frames(1);

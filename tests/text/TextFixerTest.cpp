@@ -91,7 +91,7 @@ TEST_F(TextFixerTest, EnglishShowsTheCaptionOfTheLabelsNameEveryFrame) {
         const char* shown;
     } cases[] = {
         {"English", "BackToMap", "Back To Map"},
-        {"English", "MashawiText1", "You can buy the restaurant for for 30000 Gold and 15 Diamonds"},
+        {"English", "MashawiText1", "You can buy the restaurant for 30000 Gold and 15 Diamonds"},
         {"English", "Title", "AAA\n"},      // no caption: the fixed text stays
         {"English", "backtomap", "AAA\n"},  // names compare exactly
         {"Arabic", "UpgradeBtn", "AAA\n"},

@@ -290,6 +290,11 @@ bool buyGrill(BotDriver& d) {
     d.frames(2);
     d.click("buyRestaurants");
     d.frames(2);
+    // A price this size is asked first.
+    if (const engine::SceneObject* question = w.findAny("GrillBuyConfirm"); question && question->activeInHierarchy()) {
+        d.click("ConfirmGrillBuy");
+        d.frames(2);
+    }
     // The map reads a lock never written as closed (UnlockRest writes it when the window is
     // first seen).
     const bool open = keys::read(w.prefs(), keys::MashawiRestUnlocked, UnlockRest::kVideosToUnlock) < 1;

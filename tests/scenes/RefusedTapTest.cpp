@@ -1,0 +1,112 @@
+// A tap that can't be done says why, in the player's language, on every screen that refuses
+// one: the upgrade pages' buy and locked buttons, the level list, the grill's window on the map.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "scenes/GrillMenu.h"
+#include "scenes/HummusMenu.h"
+#include "scenes/WorldMap.h"
+#include "tests/support/TestWorld.h"
+#include "text/LiveWords.h"
+#include "text/TapNotice.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class RefusedTapTest : public fktest::WorldTest {
+protected:
+    SceneObject* obj(const std::string& name) { return world.findAny(name); }
+    void tapOn(const std::string& name) {
+        SceneObject* o = obj(name);
+        ASSERT_NE(o, nullptr) << name;
+        tap(o->position());
+    }
+    // The notice's words, or "" while none shows.
+    std::string notice() {
+        SceneObject* o = obj(std::string(text::TapNotice::kObjectName));
+        if (!o || !o->activeInHierarchy()) return "";
+        return o->child(0)->getComponent<engine::Text>()->text();
+    }
+};
+
+struct Case {
+    const char* what;
+    void (*build)(engine::World&);
+    std::function<void(fktest::TestPrefs&)> store;
+    std::vector<const char*> taps;  // in order, the last one refused
+    const char* english;            // what the notice says
+};
+
+void hummusMenu(engine::World& w) { scenes::buildHummusMenu(w); }
+void grillMenu(engine::World& w) { scenes::buildGrillMenu(w); }
+void worldMap(engine::World& w) { scenes::buildWorldMap(w); }
+
+auto balances(int gold, int diamonds, const char* selected = "", const char* key = "", int level = 0) {
+    return [=](fktest::TestPrefs& p) {
+        p.setInt("TotalGameMoney", gold);
+        p.setInt("TotalDiamonds", diamonds);
+        p.setInt("MashawiRestUnlocked", 5);
+        if (*selected) p.setString(key, selected);
+        if (*selected) p.setInt(selected, level);
+    };
+}
+
+const Case kCases[] = {
+    {"a gold short", hummusMenu, balances(499, 0, "RegPrice", "SelectedKUpgrade"), {"ShowUpgrades", "KitButton"},
+     "You need 1 more gold"},
+    {"short of both, diamonds below 0", hummusMenu, balances(100, -1, "RegPrice", "SelectedKUpgrade", 2),
+     {"ShowUpgrades", "KitButton"}, "You need 700 more gold and 6 more diamonds"},
+    {"a diamond short", grillMenu, balances(5000, 2, "PlatePriceLevel", "SelectedMashawiUpgrade", 1),
+     {"ShowUpgrades", "KitButton"}, "You need 1 more diamond"},
+    {"complete", hummusMenu, balances(9000, 90, "RegPrice", "SelectedKUpgrade", 3), {"ShowUpgrades", "KitButton"},
+     "Fully upgraded"},
+    {"nothing chosen", hummusMenu, balances(9000, 90), {"ShowUpgrades", "KitButton"}, "Choose an upgrade first"},
+    {"a locked upgrade", hummusMenu, balances(0, 0), {"ShowUpgrades", "HamamSlots"}, "Opens at level 4"},
+    {"a locked level", hummusMenu, balances(0, 0), {"Level5"}, "Win a star in level 4 to open it"},
+    {"the grill out of reach", worldMap, balances(1000, 20), {"MashawiRest", "buyRestaurants"},
+     "You need 29000 more gold"},
+    {"no video", worldMap, balances(0, 0), {"MashawiRest", "MashawiAds"}, "No video right now, try again later"},
+};
+
+TEST_F(RefusedTapTest, EachRefusedTapSaysWhyInThePlayersLanguage) {
+    for (const char* language : {"English", "Arabic"}) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(c.what) + " in " + language);
+            prefs.deleteAll();
+            prefs.setString("Language", language);
+            prefs.setInt("WorldTut1", 1);  // the map tutorial seen
+            c.store(prefs);
+            scene(c.build);
+            frames(1);
+            for (const char* name : c.taps) {
+                EXPECT_EQ(notice(), "") << "before " << name;
+                tapOn(name);
+            }
+            auto* shown = obj(std::string(text::TapNotice::kObjectName));
+            ASSERT_NE(shown, nullptr);
+            const text::Reason& reason = shown->getComponent<text::TapNotice>()->reason;
+            EXPECT_EQ(reason.english, c.english);
+            EXPECT_EQ(notice(), text::liveWords(language, reason.english, reason.arabic));
+            seconds(text::TapNotice::kSeconds + 0.1f);
+            EXPECT_EQ(notice(), "") << "it goes";
+        }
+    }
+}
+
+TEST_F(RefusedTapTest, ABuyThatGoesThroughSaysNothing) {
+    prefs.setString("Language", "English");
+    balances(500, 0, "RegPrice", "SelectedKUpgrade")(prefs);
+    scene(hummusMenu);
+    frames(1);
+    tapOn("ShowUpgrades");
+    tapOn("KitButton");
+    EXPECT_EQ(prefs.getInt("RegPrice"), 1);
+    EXPECT_EQ(notice(), "");
+}
+
+}  // namespace
