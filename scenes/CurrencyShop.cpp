@@ -94,7 +94,8 @@ void wireShop(Shop& shop, World& world, engine::AudioSource& open) {
 
 }  // namespace
 
-void buildCurrencyShop(World& world, engine::AudioSource& open, engine::AudioSource& click) {
+void buildCurrencyShop(World& world, engine::AudioSource& open, engine::AudioSource& click, Vec2 goldPlus,
+                       Vec2 diamondPlus) {
     auto* iap = world.createObject("IAPManager").addComponent<IAPManager>();
 
     auto* coins = node(world, "CoinsShop", nullptr, {}, kShopOrder).addComponent<ManageCoinsIAP>();
@@ -114,10 +115,10 @@ void buildCurrencyShop(World& world, engine::AudioSource& open, engine::AudioSou
            kShopOrder + 2, menuart::kButtonClose, kIconButton, diamonds, &ManageDiamondsIAP::ClosePanel);
 
     // The "+" beside each total opens its shop (and shuts the other one).
-    SceneObject& openGold = button(world, "OpenCoinsShop", nullptr, {-11.5f, 8.9f}, kPageOrder + 2,
+    SceneObject& openGold = button(world, "OpenCoinsShop", nullptr, goldPlus, kPageOrder + 12,
                                    "GUI/ButtonPlus", kPlusSize, coins, &ManageCoinsIAP::closeDiaPanel);
     openGold.getComponent<engine::Button>()->addClick(coins, &ManageCoinsIAP::ShowPanel);
-    SceneObject& openDiamonds = button(world, "OpenDiamondsShop", nullptr, {-5.7f, 8.9f}, kPageOrder + 2,
+    SceneObject& openDiamonds = button(world, "OpenDiamondsShop", nullptr, diamondPlus, kPageOrder + 12,
                                        "GUI/ButtonPlus", kPlusSize, diamonds, &ManageDiamondsIAP::closeCoinPanel);
     openDiamonds.getComponent<engine::Button>()->addClick(diamonds, &ManageDiamondsIAP::ShowPanel);
 

@@ -10,6 +10,7 @@
 #include "map/SpacerGrid.h"
 #include "results/StarPop.h"
 #include "map/PageTabs.h"
+#include "scenes/CurrencyShop.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuUi.h"
 #include "text/Language.h"
@@ -78,9 +79,13 @@ void balance(World& world, std::string name, float x, std::string_view badge, ke
     counter->Label = &text;
 }
 
-void buildBalance(World& world) {
-    balance(world, "UpgradeGold", 10.2f, menuart::kMoneyBadge, keys::TotalGameMoney);
-    balance(world, "UpgradeDiamonds", 14.8f, menuart::kDiamondBadge, keys::TotalDiamonds);
+// The balances, each with the "+" the map's have beside it: it opens the shop, here too.
+void buildBalance(World& world, engine::AudioSource& click) {
+    constexpr float kGoldX = 9.0f, kDiamondsX = 14.3f, kPlusFromBadge = 2.6f;
+    balance(world, "UpgradeGold", kGoldX, menuart::kMoneyBadge, keys::TotalGameMoney);
+    balance(world, "UpgradeDiamonds", kDiamondsX, menuart::kDiamondBadge, keys::TotalDiamonds);
+    buildCurrencyShop(world, sound(world, "ShopOpenSound", menuart::kWhoosh), click,
+                      {kGoldX + kPlusFromBadge, kTopBarY}, {kDiamondsX + kPlusFromBadge, kTopBarY});
 }
 
 }  // namespace
@@ -104,7 +109,7 @@ MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) 
 
     button(world, "GoToMap", nullptr, {-16.4f, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
            kIconButton, pages.selection, &LevelSelectionPanel::GoToMap);
-    if (withUpgrades) buildBalance(world);
+    if (withUpgrades) buildBalance(world, *pages.selection->button2sound.get());
     auto* tabs = root.addComponent<PageTabs>();
     tabs->levelsPage = pages.levelsPage->ref();
     // The levels tab first in the reader's direction: left in English, right in Arabic.

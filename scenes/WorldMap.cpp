@@ -330,7 +330,7 @@ void buildWorldMap(World& world) {
 
     buildTotals(world, *ads, *sounds.click);
     buildLanguageChoice(world, *sounds.click);
-    buildCurrencyShop(world, *sounds.open, *sounds.click);
+    buildCurrencyShop(world, *sounds.open, *sounds.click, {-11.5f, 8.9f}, {-5.7f, 8.9f});
     addMapLabels(world);
     buildGrillLockLook(world, mashawi);
     buildWorldTutorial(world);

@@ -9,7 +9,7 @@
 namespace text {
 namespace {
 constexpr engine::Vec2 kAt{0.0f, -5.6f};
-constexpr engine::Vec2 kPill{20.0f, 1.7f};
+constexpr engine::Vec2 kPill{26.0f, 1.7f};
 constexpr float kTextSize = 0.72f;  // about 19 pixels a line at 960x540
 }  // namespace
 

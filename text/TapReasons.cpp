@@ -17,13 +17,16 @@ Reason winAStarIn(int previous) {
 }
 
 Reason missing(int gold, int diamonds) {
+    // The shop is one tap away: the "+" beside the balances.
+    static constexpr const char* kShopEnglish = ". Tap + for more";
+    static constexpr const char* kShopArabic = ". اضغط + للمزيد";
     if (gold > 0 && diamonds > 0)
-        return {"You need " + n(gold) + " more gold and " + n(diamonds) + " more diamonds",
-                "ينقصك " + n(gold) + " من الذهب و " + n(diamonds) + " من الألماس"};
+        return {"You need " + n(gold) + " more gold and " + n(diamonds) + " more diamonds" + kShopEnglish,
+                "ينقصك " + n(gold) + " من الذهب و " + n(diamonds) + " من الألماس" + kShopArabic};
     if (diamonds > 0)
-        return {"You need " + n(diamonds) + (diamonds == 1 ? " more diamond" : " more diamonds"),
-                "ينقصك " + n(diamonds) + " من الألماس"};
-    return {"You need " + n(gold) + " more gold", "ينقصك " + n(gold) + " من الذهب"};
+        return {"You need " + n(diamonds) + (diamonds == 1 ? " more diamond" : " more diamonds") + kShopEnglish,
+                "ينقصك " + n(diamonds) + " من الألماس" + kShopArabic};
+    return {"You need " + n(gold) + " more gold" + kShopEnglish, "ينقصك " + n(gold) + " من الذهب" + kShopArabic};
 }
 
 Reason noVideo() { return {"No video right now, try again later", "لا يوجد فيديو الآن، حاول لاحقًا"}; }

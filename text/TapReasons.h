@@ -9,7 +9,8 @@ namespace text {
 Reason opensAtLevel(int level);
 // A locked level: a star won in level `previous` opens it.
 Reason winAStarIn(int previous);
-// A purchase the balances do not cover: the gold and diamonds still missing (0: none missing).
+// A purchase the balances do not cover: the gold and diamonds still missing (0: none missing),
+// and the shop's "+" that gets more.
 Reason missing(int gold, int diamonds);
 // No rewarded video is ready.
 Reason noVideo();

@@ -58,18 +58,18 @@ auto balances(int gold, int diamonds, const char* selected = "", const char* key
 
 const Case kCases[] = {
     {"a gold short", hummusMenu, balances(499, 0, "RegPrice", "SelectedKUpgrade"), {"ShowUpgrades", "KitButton"},
-     "You need 1 more gold"},
+     "You need 1 more gold. Tap + for more"},
     {"short of both, diamonds below 0", hummusMenu, balances(100, -1, "RegPrice", "SelectedKUpgrade", 2),
-     {"ShowUpgrades", "KitButton"}, "You need 700 more gold and 6 more diamonds"},
+     {"ShowUpgrades", "KitButton"}, "You need 700 more gold and 6 more diamonds. Tap + for more"},
     {"a diamond short", grillMenu, balances(5000, 2, "PlatePriceLevel", "SelectedMashawiUpgrade", 1),
-     {"ShowUpgrades", "KitButton"}, "You need 1 more diamond"},
+     {"ShowUpgrades", "KitButton"}, "You need 1 more diamond. Tap + for more"},
     {"complete", hummusMenu, balances(9000, 90, "RegPrice", "SelectedKUpgrade", 3), {"ShowUpgrades", "KitButton"},
      "Fully upgraded"},
     {"nothing chosen", hummusMenu, balances(9000, 90), {"ShowUpgrades", "KitButton"}, "Choose an upgrade first"},
     {"a locked upgrade", hummusMenu, balances(0, 0), {"ShowUpgrades", "HamamSlots"}, "Opens at level 4"},
     {"a locked level", hummusMenu, balances(0, 0), {"Level5"}, "Win a star in level 4 to open it"},
     {"the grill out of reach", worldMap, balances(1000, 20), {"MashawiRest", "buyRestaurants"},
-     "You need 29000 more gold"},
+     "You need 29000 more gold. Tap + for more"},
     {"no video", worldMap, balances(0, 0), {"MashawiRest", "MashawiAds"}, "No video right now, try again later"},
 };
 
@@ -110,3 +110,20 @@ TEST_F(RefusedTapTest, ABuyThatGoesThroughSaysNothing) {
 }
 
 }  // namespace
+
+// The refusal's offer: the "+" beside each balance of both menus opens its shop, as on the map.
+TEST_F(RefusedTapTest, TheMenusPlusBesideEachBalanceOpensItsShop) {
+    for (void (*build)(engine::World&) : {hummusMenu, grillMenu}) {
+        prefs.deleteAll();
+        prefs.setString("Language", "English");
+        scene(build);
+        frames(1);
+        tapOn("ShowUpgrades");
+        tapOn("OpenCoinsShop");
+        EXPECT_TRUE(obj("CoinsShopPanel")->activeInHierarchy());
+        tapOn("CoinsShopClose");
+        EXPECT_FALSE(obj("CoinsShopPanel")->activeInHierarchy());
+        tapOn("OpenDiamondsShop");
+        EXPECT_TRUE(obj("DiamondsShopPanel")->activeInHierarchy());
+    }
+}
