@@ -35,14 +35,14 @@ constexpr float kSideStarsY = -0.77f;
 constexpr float kSideStarsGap = 1.31f;
 constexpr Vec2 kSideStarSize{1.0f, 1.0f};
 constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of a full panel's buttons
-constexpr Vec2 kTabSize{4.0f, 1.6f};
+constexpr Vec2 kTabSize{4.4f, 1.6f};
 constexpr Vec2 kGlowSize{3.3f, 3.75f};  // 300 x 340 picture: its rim shows around a 2.6 x 3 button
 constexpr Vec2 kBuyAt{-9.9f, -7.3f};
 constexpr Vec2 kBuySize{5.6f, 1.9f};  // the word above, the price under it
 constexpr Vec2 kPriceIconSize{0.6f, 0.6f};
 constexpr float kPriceSize = 0.52f;
 constexpr Vec2 kLockBadgeAt{0.0f, -1.2f};  // over the stars, clear of a two-line caption
-constexpr Vec2 kLockBadgeSize{2.4f, 0.56f};
+constexpr Vec2 kLockBadgeSize{2.95f, 0.8f};  // as wide as a cell, so "Level 18" reads on a phone
 constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
 
 // The page reads in the player's direction: in Arabic the side picture and its buy button stand
@@ -115,12 +115,10 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config,
 void lockBadge(World& world, SceneObject& button, int opensAt, const std::string& language) {
     SceneObject& badge = image(world, "OpensAt", &button, kLockBadgeAt, kPageOrder + 6, "", kLockBadgeSize);
     badge.getComponent<engine::Image>()->color = kLockBadgeBack;
-    image(world, "Padlock", &badge, {-0.92f, 0.02f}, kPageOrder + 7, menuart::kLevelPadlock, {0.4f, 0.46f});
-    engine::Text& text = label(world, "OpensAtLevel", &badge, {0.2f, 0.0f}, kPageOrder + 7, 0.34f, kLightInk);
+    engine::Text& text = label(world, "OpensAtLevel", &badge, {0.0f, 0.0f}, kPageOrder + 7, 0.62f, kLightInk);
     if (language == "English") {
         text.setText("Level " + std::to_string(opensAt));
     } else {
-        text.font = "fonts/DejaVuSans-Bold.ttf";
         text.object().addComponent<TextFixer>()->EnterText = "المرحلة " + std::to_string(opensAt);
     }
     auto* lock = button.addComponent<UpgradeLockBadge>();
@@ -202,7 +200,7 @@ void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::Object
     switcher->KitButton = parts.buyButtons[0]->ref();
     switcher->RestButton = parts.buyButtons[1]->ref();
     // Child 0 the restaurant tab, child 1 the kitchen tab; the kitchen shows first.
-    const float kitchenSide = -2.3f * mirrorX(parts.language);
+    const float kitchenSide = -2.4f * mirrorX(parts.language);
     tab(world, "RestTab", switcherObject, -kitchenSide, menuart::kTabUnselected, *switcher, &UpgradesSwitcher::switchToRest);
     tab(world, "KitTab", switcherObject, kitchenSide, menuart::kTabSelected, *switcher, &UpgradesSwitcher::switchToKit);
 
