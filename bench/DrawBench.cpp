@@ -107,7 +107,9 @@ void BM_DrawBusyFrame1920x1080(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyFrame1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 // The least a software frame of that size costs: one opaque picture of the frame's size, in the
-// renderer's own pixel format, copied over all of it (a row-by-row copy, no blending).
+// renderer's own pixel format, copied over all of it. Argument 0: as an opaque picture is drawn
+// (no blending, a row-by-row copy); 1: the same picture with blending on, what SDL's blitter
+// costs when it looks at every pixel's alpha.
 void BM_BlitOpaqueFullFrame1920x1080(benchmark::State& state) {
     constexpr int kW = 1920, kH = 1080;
     Canvas canvas(kW, kH);
@@ -119,12 +121,12 @@ void BM_BlitOpaqueFullFrame1920x1080(benchmark::State& state) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(picture, state.range(0) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     for (auto _ : state) {
         SDL_RenderCopy(r, picture, nullptr, nullptr);
         SDL_RenderFlush(r);
     }
     SDL_DestroyTexture(picture);
 }
-BENCHMARK(BM_BlitOpaqueFullFrame1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BlitOpaqueFullFrame1920x1080)->ArgName("blended")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

@@ -154,11 +154,12 @@ void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<vo
     uint64_t inFlight = 0;
     bool stop = false;
     const float scale = defaultScale_;
-    // Under the lock: the next job whose pixels fit the budget now, if any.
+    // Under the lock: the next job, if its pixels fit the budget now. A small picture always
+    // fits (icons go on beside a background: the start's first frame waits for all of them).
     auto claim = [&](size_t& k) {
         if (next >= bySize.size()) return false;
         const uint64_t pixels = bySize[next].first;
-        if (inFlight > 0 && inFlight + pixels > kDecodePixelBudget) return false;
+        if (inFlight > 0 && inFlight + pixels > kDecodePixelBudget && pixels > kDecodePixelBudget / 4) return false;
         inFlight += pixels;
         k = next++;
         return true;

@@ -119,9 +119,10 @@ private:
     static Decoded decode(SDL_Surface* loaded, PixelSize size, float defaultScale);
     // Decodes every job, the biggest pictures first, on worker threads (this one among them),
     // and hands each to `take` (on this thread, with its index in `jobs`) as soon as it is
-    // decoded. At most kDecodePixelBudget pixels are being decoded at once (one picture always
-    // goes, however big): a decode holds the file's pixels until they are reduced.
-    static constexpr uint64_t kDecodePixelBudget = 1920u * 1080u;
+    // decoded. Pictures bigger than a quarter of kDecodePixelBudget wait while the budget is
+    // taken (one picture always goes, however big): a decode holds the file's pixels until
+    // they are reduced, and eight big ones at once would need several times what a scene keeps.
+    static constexpr uint64_t kDecodePixelBudget = 1920u * 1080u * 3u / 2u;
     void decodeAll(const std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const;
     static SpriteTexture makeSprite(SDL_Renderer* renderer, Decoded picture);
     // The picture for `path` from its decoded file; the placeholder, logged, when there is none.
