@@ -104,6 +104,93 @@ constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kInk{1.0f, 0.97f, 0.88f, 1.0f};
 constexpr Vec2 kWordButton{5.25f, 1.75f};
 
+// Where each screen's parts stand, in world units (y up) from their parent: the HUD's pieces from
+// the anchors the restaurant's layout gives (LevelHudConfig::anchors), the results, the level-up
+// card and the pause menu from the middle of the screen. Sizes are the pictures' and the labels'
+// line heights.
+namespace hudlayout {
+constexpr Vec2 kGoalBar{9.1f, 1.17f};
+constexpr float kGoalStarY = 0.05f;
+constexpr Vec2 kGoalStar{1.15f, 1.15f};
+constexpr Vec2 kMoneyText{-1.6f, 0.0f};
+constexpr float kMoneyTextSize = 0.7f;
+constexpr Vec2 kCustomersBadge{3.2f, 1.0f};
+constexpr Vec2 kCustomersText{0.45f, 0.0f};
+constexpr float kCustomersTextSize = 0.6f;
+constexpr Vec2 kExpBar{6.5f, 0.91f};
+constexpr Vec2 kExpText{0.3f, 0.0f};
+constexpr float kExpTextSize = 0.55f;
+constexpr Vec2 kExpBadgeAt{-kExpBar.x / 2 - 0.3f, 0.0f};
+constexpr Vec2 kExpBadge{1.4f, 1.4f};
+constexpr float kExpLevelSize = 0.6f;
+constexpr Vec2 kGoalBanner{6.6f, 2.36f};
+// On the slot of the banner's picture (560 x 200): 134 px right of its middle, 34 px up.
+constexpr Vec2 kGoalText{1.58f, 0.4f};
+constexpr float kGoalTextSize = 0.72f;
+constexpr Vec2 kPauseButton{1.5f, 1.5f};
+constexpr Vec2 kLevelUpNotice{6.75f, 2.25f};
+constexpr Vec2 kFlyingCoin{0.9f, 0.9f};
+constexpr float kPickupGoldSize = 0.8f;
+constexpr float kPickupExpSize = 0.55f;
+}  // namespace hudlayout
+
+// The results panel. Its x positions are for English and mirrored in Arabic.
+namespace resultslayout {
+// Low enough that the banner ad along the top of the screen stays clear of its title.
+constexpr Vec2 kPanelAt{0.0f, -0.65f};
+constexpr Vec2 kPanel{19.5f, 15.6f};
+constexpr Vec2 kTitleAt{0.0f, 6.66f};
+constexpr Vec2 kTitle{13.5f, 2.7f};
+constexpr Vec2 kLevelNameAt{0.0f, 5.43f};
+constexpr float kLevelNameSize = 0.6f;
+// The three big stars in a row.
+constexpr float kStarsY = 3.87f;
+constexpr float kFirstStarX = -3.0f;
+constexpr float kStarStep = 3.0f;
+constexpr Vec2 kStar{2.3f, 2.3f};
+// The goal bar with its star marks, and the line under it.
+constexpr float kGoalBarY = 2.22f;
+constexpr Vec2 kGoalBar{10.4f, 1.34f};
+constexpr float kGoalMarkY = 0.05f;
+constexpr Vec2 kGoalMark{1.3f, 1.3f};
+constexpr float kGoalLineDrop = 0.95f;
+constexpr float kGoalLineSize = 0.62f;
+// The rows of the background picture: their numbers on the slots.
+constexpr float kSlotX = 4.65f;
+constexpr float kFirstRowY = 0.45f;
+constexpr float kRowStep = 0.93f;
+constexpr float kRowTextSize = 0.56f;
+// The buttons' band along the bottom of the panel.
+constexpr float kButtonsY = -6.375f;
+constexpr float kFirstButtonX = -6.6f;
+constexpr float kButtonStep = 4.4f;
+constexpr Vec2 kButton{4.0f, 1.33f};
+constexpr Vec2 kFlyingCoin{0.8f, 0.8f};
+}  // namespace resultslayout
+
+// The level-up card beside the results; its x positions are for English, mirrored in Arabic.
+namespace leveluplayout {
+constexpr Vec2 kCardAt{13.65f, -0.2f};
+constexpr Vec2 kCard{7.2f, 10.8f};
+constexpr Vec2 kLevelAt{0.0f, 1.48f};
+constexpr float kLevelSize = 1.2f;
+constexpr float kGiftX = 0.75f;
+constexpr float kMoneyY = -2.55f;
+constexpr float kDiamondsY = -3.99f;
+constexpr float kGiftSize = 0.65f;
+constexpr Vec2 kCloseAt{3.0f, 4.75f};
+constexpr Vec2 kClose{1.3f, 1.3f};
+}  // namespace leveluplayout
+
+// The pause menu: its buttons one above the other on the panel.
+namespace pauselayout {
+constexpr Vec2 kPanel{13.5f, 11.4f};
+constexpr Vec2 kButton{6.3f, 2.1f};
+constexpr Vec2 kResumeAt{0.0f, 1.2f};
+constexpr Vec2 kRetryAt{0.0f, -1.2f};
+constexpr Vec2 kMapAt{0.0f, -3.6f};
+}  // namespace pauselayout
+
 // The plain builders are the menus' own; the HUD adds its shade and counter labels.
 using menuui::button;
 using menuui::image;
@@ -139,23 +226,23 @@ float starMarkX(int star, float width) {
 
 // The goal bar, its three stars at their shares of the bar, and the money picked up.
 MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
-    constexpr Vec2 kBar{9.1f, 1.17f};
+    using namespace hudlayout;
     SceneObject& coins = image(world, config.coinsName, nullptr, config.anchors.goalBar, kHudOrder,
-                               sprite::GoalBarBack, kBar);
+                               sprite::GoalBarBack, kGoalBar);
     auto* goal = coins.addComponent<MoneyCollected>();
     goal->LevelMoneyNeeded = config.moneyGoal;
-    SceneObject& fill = image(world, "GoalBarFill", &coins, {}, kHudOrder + 1, sprite::GoalBarFill, kBar);
+    SceneObject& fill = image(world, "GoalBarFill", &coins, {}, kHudOrder + 1, sprite::GoalBarFill, kGoalBar);
     goal->moneyBar = fill.getComponent<engine::Image>();
     goal->Star1 = goal->Star2 = goal->Star3 = sprite::StarFull;
     engine::ObjectRef* stars[3] = {&goal->Star1Object, &goal->Star2Object, &goal->Star3Object};
     for (int i = 0; i < 3; ++i) {
-        const float x = starMarkX(i, kBar.x);
-        SceneObject& star = image(world, "GoalStar" + std::to_string(i + 1), &coins, {x, 0.05f},
-                                  kHudOrder + 3, sprite::StarEmpty, {1.15f, 1.15f});
+        const float x = starMarkX(i, kGoalBar.x);
+        SceneObject& star = image(world, "GoalStar" + std::to_string(i + 1), &coins, {x, kGoalStarY},
+                                  kHudOrder + 3, sprite::StarEmpty, kGoalStar);
         star.addComponent<StarPop>();
         *stars[i] = star.ref();
     }
-    label<MoneyText>(world, "MoneyText", &coins, {-1.6f, 0.0f}, kHudOrder + 2, 0.7f);
+    label<MoneyText>(world, "MoneyText", &coins, kMoneyText, kHudOrder + 2, kMoneyTextSize);
     goal->totalMoneyCollected = sound(world, "CoinsSound", coins, clip::Coins);
     goal->button2sound = sound(world, "CoinsClick", coins, clip::Click);
     return *goal;
@@ -163,24 +250,24 @@ MoneyCollected& buildGoalBar(World& world, const LevelHudConfig& config) {
 
 void buildCustomersCounter(World& world, const LevelHudConfig& config) {
     SceneObject& badge = image(world, "CustomersBadge", nullptr, config.anchors.customers, kHudOrder,
-                               sprite::CustomersBadge, {3.2f, 1.0f});
-    label<CustomersNumberCountDown>(world, "CustomersNumberCountDown", &badge, {0.45f, 0.0f},
-                                    kHudOrder + 1, 0.6f)
+                               sprite::CustomersBadge, hudlayout::kCustomersBadge);
+    label<CustomersNumberCountDown>(world, "CustomersNumberCountDown", &badge, hudlayout::kCustomersText,
+                                    kHudOrder + 1, hudlayout::kCustomersTextSize)
         ->Restaurant = config.restaurant;
 }
 
 // The player level badge and the experience bar.
 void buildExperienceBar(World& world, Vec2 at) {
-    constexpr Vec2 kBar{6.5f, 0.91f};
+    using namespace hudlayout;
     SceneObject& bar = image(world, "ExpCollected", nullptr, at, kHudOrder,
-                             sprite::ExpBarBack, kBar);
+                             sprite::ExpBarBack, kExpBar);
     auto* exp = bar.addComponent<ExpCollected>();
-    exp->ExpBar = image(world, "ExpBarFill", &bar, {}, kHudOrder + 1, sprite::ExpBarFill, kBar)
+    exp->ExpBar = image(world, "ExpBarFill", &bar, {}, kHudOrder + 1, sprite::ExpBarFill, kExpBar)
                       .getComponent<engine::Image>();
-    label<ExpText>(world, "ExpText", &bar, {0.3f, 0.0f}, kHudOrder + 2, 0.55f);
-    SceneObject& badge = image(world, "ExpBadge", &bar, {-kBar.x / 2 - 0.3f, 0.0f}, kHudOrder + 3,
-                               sprite::ExpBadge, {1.4f, 1.4f});
-    label<EXPLevelsText>(world, "EXPLevelsText", &badge, {}, kHudOrder + 4, 0.6f);
+    label<ExpText>(world, "ExpText", &bar, kExpText, kHudOrder + 2, kExpTextSize);
+    SceneObject& badge = image(world, "ExpBadge", &bar, kExpBadgeAt, kHudOrder + 3,
+                               sprite::ExpBadge, kExpBadge);
+    label<EXPLevelsText>(world, "EXPLevelsText", &badge, {}, kHudOrder + 4, kExpLevelSize);
 }
 
 void buildGoalBanner(World& world, Vec2 at) {
@@ -188,10 +275,9 @@ void buildGoalBanner(World& world, Vec2 at) {
     // clock's. The banner takes the stored language when the level is built.
     const std::string language = text::storedLanguage(world.prefs());
     SceneObject& banner = image(world, "GoalGUI", nullptr, at, kBannerOrder,
-                                text::localized(sprite::GoalBanner, language), {6.6f, 2.36f});
+                                text::localized(sprite::GoalBanner, language), hudlayout::kGoalBanner);
     banner.addComponent<GoalGUI>();
-    // On the slot of the picture (560 x 200): 134 px right of its middle, 34 px up.
-    label<showGoal>(world, "showGoal", &banner, {1.58f, 0.4f}, kBannerOrder + 1, 0.72f);
+    label<showGoal>(world, "showGoal", &banner, hudlayout::kGoalText, kBannerOrder + 1, hudlayout::kGoalTextSize);
 }
 
 // A burst of gold sparks that reads at phone size, played once where a star lands.
@@ -214,18 +300,19 @@ SceneObject& starBurst(World& world, std::string name, SceneObject& parent, Vec2
 
 // The results' goal bar with a mark at each star's share, and the line under it.
 void buildResultsGoalBar(World& world, SceneObject& screen, float y, int order) {
-    constexpr Vec2 kBar{10.4f, 1.34f};
-    SceneObject& bar = image(world, "ResultsGoalBar", &screen, {0.0f, y}, order, sprite::GoalBarBack, kBar);
+    using namespace resultslayout;
+    SceneObject& bar = image(world, "ResultsGoalBar", &screen, {0.0f, y}, order, sprite::GoalBarBack, kGoalBar);
     auto* goal = bar.addComponent<ResultsGoalBar>();
-    goal->fill = image(world, "ResultsGoalFill", &bar, {}, order + 1, sprite::GoalBarFill, kBar)
+    goal->fill = image(world, "ResultsGoalFill", &bar, {}, order + 1, sprite::GoalBarFill, kGoalBar)
                      .getComponent<engine::Image>();
     goal->markEmpty = sprite::StarEmpty;
     goal->markFull = sprite::StarFull;
     for (int i = 0; i < 3; ++i) {
-        goal->marks[i] = image(world, "ResultsGoalMark" + std::to_string(i + 1), &bar, {starMarkX(i, kBar.x), 0.05f}, order + 2,
-                               sprite::StarEmpty, {1.3f, 1.3f}).ref();
+        goal->marks[i] = image(world, "ResultsGoalMark" + std::to_string(i + 1), &bar,
+                               {starMarkX(i, kGoalBar.x), kGoalMarkY}, order + 2, sprite::StarEmpty, kGoalMark)
+                             .ref();
     }
-    goal->caption = &menuui::label(world, "ResultsGoalLine", &screen, {0.0f, y - 0.95f}, order, 0.62f,
+    goal->caption = &menuui::label(world, "ResultsGoalLine", &screen, {0.0f, y - kGoalLineDrop}, order, kGoalLineSize,
                                    menuui::kDarkInk);
 }
 
@@ -233,21 +320,21 @@ void buildResultsGoalBar(World& world, SceneObject& screen, float y, int order) 
 // 3 to 8 the numbers, 9 the free-diamond picture, 10 and 11 the buttons.
 SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected& goal,
                                 PauseScreen& pause, AdManager& ads, int level) {
+    using namespace resultslayout;
     constexpr int o = kResultsOrder;
-    // Low enough that the banner ad along the top of the screen stays clear of its title.
-    SceneObject& screen = image(world, "FinishScreen", &root, {0.0f, -0.65f}, o + 1,
-                                sprite::ResultsBackground, {19.5f, 15.6f});
+    SceneObject& screen = image(world, "FinishScreen", &root, kPanelAt, o + 1, sprite::ResultsBackground, kPanel);
     screen.getComponent<engine::Image>()->raycastTarget = true;
     // The whole screen reads in the player's direction: from the left in English, from the right
     // in Arabic.
     const std::string language = text::storedLanguage(world.prefs());
     const float side = language == "English" ? 1.0f : -1.0f;
     // The stars won land one after the other, each with its note and burst.
-    constexpr float kStarsY = 3.87f;
-    const auto starAt = [side](int i) { return Vec2{side * (-3.0f + 3.0f * static_cast<float>(i)), kStarsY}; };
+    const auto starAt = [side](int i) {
+        return Vec2{side * (kFirstStarX + kStarStep * static_cast<float>(i)), kStarsY};
+    };
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "FinishStar" + std::to_string(i + 1), &screen, starAt(i), o + 2,
-                                  sprite::StarBig, {2.3f, 2.3f});
+                                  sprite::StarBig, kStar);
         auto* pop = star.addComponent<StarPop>();
         pop->duration = 0.45f;
         pop->waitForCue = true;
@@ -255,45 +342,45 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     }
     // The rows of the background picture: income, tips, total, happy, sad, the saved gold. Their
     // numbers stand on the slots, at the right in English and mirrored in Arabic.
-    const float slotX = side * 4.65f;
-    const auto row = [slotX](int i) { return Vec2{slotX, 0.45f - 0.93f * static_cast<float>(i)}; };
+    const float slotX = side * kSlotX;
+    const auto row = [slotX](int i) { return Vec2{slotX, kFirstRowY - kRowStep * static_cast<float>(i)}; };
     const auto textOf = [](engine::Component* counter) { return counter->object().getComponent<engine::Text>(); };
     engine::Ref<engine::Text> rows[ResultsCountUp::kRows];
-    rows[0] = textOf(label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, 0.56f));
-    rows[1] = textOf(label<finishTips>(world, "finishTips", &screen, row(1), o + 2, 0.56f));
-    rows[2] = textOf(label<finishTotalIncome>(world, "finishTotalIncome", &screen, row(2), o + 2, 0.56f));
-    rows[3] = textOf(label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, 0.56f));
-    rows[4] = textOf(label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, 0.56f));
-    auto* gold = label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, 0.56f);
+    rows[0] = textOf(label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, kRowTextSize));
+    rows[1] = textOf(label<finishTips>(world, "finishTips", &screen, row(1), o + 2, kRowTextSize));
+    rows[2] = textOf(label<finishTotalIncome>(world, "finishTotalIncome", &screen, row(2), o + 2, kRowTextSize));
+    rows[3] = textOf(label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, kRowTextSize));
+    rows[4] = textOf(label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, kRowTextSize));
+    auto* gold = label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, kRowTextSize);
     // The buttons' band along the bottom of the panel: menu, retry, next, and the free diamond.
-    constexpr float kButtonsY = -6.375f;
-    constexpr Vec2 kResultsButton{4.0f, 1.33f};
-    const auto slot = [side](int i) { return Vec2{side * (-6.6f + 4.4f * static_cast<float>(i)), kButtonsY}; };
+    const auto slot = [side](int i) {
+        return Vec2{side * (kFirstButtonX + kButtonStep * static_cast<float>(i)), kButtonsY};
+    };
     SceneObject& freeDiamond = image(world, "FreeDiamond", &screen, slot(3), o + 2,
-                                     sprite::FreeDiamond, kResultsButton);
-    rewardButton(freeDiamond, kResultsButton, ads, &AdManager::DiamondID);
+                                     sprite::FreeDiamond, kButton);
+    rewardButton(freeDiamond, kButton, ads, &AdManager::DiamondID);
     // The buttons carry words: they are drawn in the language stored when the level starts.
     button(world, "FinishMenuButton", &screen, slot(0), o + 2,
-           text::localized(sprite::ButtonMenu, language), kResultsButton, &goal, &MoneyCollected::GoToLevels);
+           text::localized(sprite::ButtonMenu, language), kButton, &goal, &MoneyCollected::GoToLevels);
     button(world, "FinishRetryButton", &screen, slot(1), o + 2,
-           text::localized(sprite::ButtonRetry, language), kResultsButton, &pause, &PauseScreen::RestartLevel);
+           text::localized(sprite::ButtonRetry, language), kButton, &pause, &PauseScreen::RestartLevel);
     SceneObject& next = image(world, "FinishNextButton", &screen, slot(2), o + 2,
-                              text::localized(sprite::ButtonNext, language), kResultsButton);
+                              text::localized(sprite::ButtonNext, language), kButton);
     auto* nextLevel = next.addComponent<NextLevelButton>();
-    next.addComponent<engine::Button>(kResultsButton)->addClick(nextLevel, &NextLevelButton::GoToNextLevel);
+    next.addComponent<engine::Button>(kButton)->addClick(nextLevel, &NextLevelButton::GoToNextLevel);
     nextLevel->clickSound = sound(world, "FinishNextSound", next, clip::Click);
     next.setActive(false);
-    SceneObject& title = image(world, "FinishTitle", &screen, {0.0f, 6.66f}, o + 2, "", {13.5f, 2.7f});
+    SceneObject& title = image(world, "FinishTitle", &screen, kTitleAt, o + 2, "", kTitle);
     auto* titles = title.addComponent<ResultsTitle>();
     for (int stars = 0; stars < 4; ++stars)
         titles->titles.push_back(text::localized(std::string(sprite::ResultsTitle) + std::to_string(stars), language));
     // Which level this was, on the plaque under the title.
     if (level > 0) {
         const std::string number = std::to_string(level);
-        engine::Text& name = menuui::label(world, "FinishLevelName", &screen, {0.0f, 5.43f}, o + 2, 0.6f, kInk);
+        engine::Text& name = menuui::label(world, "FinishLevelName", &screen, kLevelNameAt, o + 2, kLevelNameSize, kInk);
         name.setText(text::liveWords(language, "Level " + number, "المرحلة " + number));
     }
-    buildResultsGoalBar(world, screen, 2.22f, o + 2);
+    buildResultsGoalBar(world, screen, kGoalBarY, o + 2);
 
     // The day's numbers count up, and the day's total flies into the gold balance as coins.
     SceneObject& tally = node(world, "ResultsCountUp", &screen, {}, o + 4);
@@ -303,7 +390,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     countUp->flightFrom = rows[2].get()->object().ref();
     countUp->coinSound = sound(world, "ResultsCoinsSound", screen, clip::Coins);
     for (int i = 0; i < 6; ++i)
-        image(world, "ResultsFlyingCoin", &tally, {}, o + 5, sprite::Coin, {0.8f, 0.8f}).setActive(false);
+        image(world, "ResultsFlyingCoin", &tally, {}, o + 5, sprite::Coin, kFlyingCoin).setActive(false);
 
     auto* stars = screen.addComponent<StarsPopulater>();
     stars->AdManagerScript = &ads;
@@ -351,20 +438,21 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
 // stay in view and in reach, so the panel has no shade of its own.
 SceneObject& buildLevelUpPanel(World& world, SceneObject& root, finisScreenNumbers& numbers,
                                StarsPopulater& stars) {
+    using namespace leveluplayout;
     constexpr int o = kLevelUpOrder;
     SceneObject& panel = node(world, "LevelUpPanel", &root, {}, o);
     panel.setPosition({0.0f, 0.0f});
     const bool english = text::storedLanguage(world.prefs()) == "English";
     const float side = english ? 1.0f : -1.0f;
-    SceneObject& picture = image(world, "LvlUpgraded", &panel, {side * 13.65f, -0.2f}, o + 1, sprite::LevelUp,
-                                 {7.2f, 10.8f});
+    SceneObject& picture = image(world, "LvlUpgraded", &panel, {side * kCardAt.x, kCardAt.y}, o + 1, sprite::LevelUp,
+                                 kCard);
     picture.getComponent<engine::Image>()->raycastTarget = true;
-    label<EXPLevelsText>(world, "LvlUpLevel", &picture, {0.0f, 1.48f}, o + 3, 1.2f);
-    const float number = side * 0.75f;
-    label<MoneyLvlUp>(world, "MoneyLvlUp", &picture, {number, -2.55f}, o + 2, 0.65f);
-    label<DiamondsLvlUp>(world, "DiamondsLvlUp", &picture, {number, -3.99f}, o + 2, 0.65f);
-    SceneObject& close = button(world, "CloseLvlUp", &picture, {side * 3.0f, 4.75f}, o + 2,
-                                sprite::ButtonClose, {1.3f, 1.3f}, &numbers,
+    label<EXPLevelsText>(world, "LvlUpLevel", &picture, kLevelAt, o + 3, kLevelSize);
+    const float number = side * kGiftX;
+    label<MoneyLvlUp>(world, "MoneyLvlUp", &picture, {number, kMoneyY}, o + 2, kGiftSize);
+    label<DiamondsLvlUp>(world, "DiamondsLvlUp", &picture, {number, kDiamondsY}, o + 2, kGiftSize);
+    SceneObject& close = button(world, "CloseLvlUp", &picture, {side * kCloseAt.x, kCloseAt.y}, o + 2,
+                                sprite::ButtonClose, kClose, &numbers,
                                 &finisScreenNumbers::CloseLvlUpScreen);
     menuui::clickSound(close, *sound(world, "CloseLvlUpSound", panel, clip::Click));
     auto* card = panel.addComponent<LevelUpCard>();
@@ -380,17 +468,16 @@ PauseScreen& buildPauseScreen(World& world, Vec2 buttonAt) {
     constexpr int o = kPauseOrder;
     SceneObject& root = node(world, "PauseScreen", nullptr, {}, o);
     auto* pause = root.addComponent<PauseScreen>();
-    button(world, "PauseButton", &root, buttonAt, kHudOrder, sprite::ButtonPause, {1.5f, 1.5f},
+    button(world, "PauseButton", &root, buttonAt, kHudOrder, sprite::ButtonPause, hudlayout::kPauseButton,
            pause, &PauseScreen::ShowPauseScreen);
-    SceneObject& panel = image(world, "Panel", &root, {0.0f, 0.0f}, o + 1, sprite::PauseMenu,
-                               {13.5f, 11.4f});
+    SceneObject& panel = image(world, "Panel", &root, {0.0f, 0.0f}, o + 1, sprite::PauseMenu, pauselayout::kPanel);
     panel.getComponent<engine::Image>()->raycastTarget = true;
-    constexpr Vec2 kMenuButton{6.3f, 2.1f};
-    button(world, "Resume", &panel, {0.0f, 1.2f}, o + 2, sprite::MenuResume, kMenuButton, pause,
+    using pauselayout::kButton;
+    button(world, "Resume", &panel, pauselayout::kResumeAt, o + 2, sprite::MenuResume, kButton, pause,
            &PauseScreen::BackToGame);
-    button(world, "Retry", &panel, {0.0f, -1.2f}, o + 2, sprite::MenuRetry, kMenuButton, pause,
+    button(world, "Retry", &panel, pauselayout::kRetryAt, o + 2, sprite::MenuRetry, kButton, pause,
            &PauseScreen::RestartLevel);
-    button(world, "BackToWorld", &panel, {0.0f, -3.6f}, o + 2, sprite::WorldMap, kMenuButton, pause,
+    button(world, "BackToWorld", &panel, pauselayout::kMapAt, o + 2, sprite::WorldMap, kButton, pause,
            &PauseScreen::GoToMap);
     shade(world, "PauseShade", &panel, o);
     panel.setActive(false);
@@ -419,9 +506,9 @@ void buildCashPickupEffect(World& world, SceneObject& goalBar) {
     effect->goalBar = goalBar.ref();
     for (int i = 0; i < CashPickupEffect::kFlights; ++i) {
         SceneObject& flight = node(world, "CashFlight", &root, {}, o);
-        image(world, "FlyingCoin", &flight, {}, o + 1, sprite::Coin, {0.9f, 0.9f});
-        pickupWords(world, "PickupGold", flight, o + 2, 0.8f, {1.0f, 0.84f, 0.2f, 1.0f});
-        pickupWords(world, "PickupExp", flight, o + 2, 0.55f, {0.6f, 0.85f, 1.0f, 1.0f});
+        image(world, "FlyingCoin", &flight, {}, o + 1, sprite::Coin, hudlayout::kFlyingCoin);
+        pickupWords(world, "PickupGold", flight, o + 2, hudlayout::kPickupGoldSize, {1.0f, 0.84f, 0.2f, 1.0f});
+        pickupWords(world, "PickupExp", flight, o + 2, hudlayout::kPickupExpSize, {0.6f, 0.85f, 1.0f, 1.0f});
     }
 }
 
@@ -430,7 +517,7 @@ void buildLevelUpNotice(World& world, Vec2 at) {
     SceneObject& root = node(world, "LevelUpNotice", nullptr, {}, kBannerOrder);
     auto* notice = root.addComponent<LevelUpNotice>();
     image(world, "LevelUpNoticePicture", &root, at, kBannerOrder + 1,
-          text::localized("GUI/LevelUpNotice", text::storedLanguage(world.prefs())), {6.75f, 2.25f});
+          text::localized("GUI/LevelUpNotice", text::storedLanguage(world.prefs())), hudlayout::kLevelUpNotice);
     notice->cue = sound(world, "LevelUpSound", root, "LevelUp");
 }
 

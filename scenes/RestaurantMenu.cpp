@@ -25,10 +25,33 @@ using engine::World;
 using namespace menuui;
 
 constexpr int kLevelCount = 40;
+
+// The menu's layout, in world units (y up) from the middle of the screen, for English; Arabic
+// mirrors what reads in a direction.
 constexpr Vec2 kPageAt{0.0f, -0.8f};
 constexpr Vec2 kPageSize{28.8f, 18.0f};  // 1600 x 1000 pictures
+// The bar along the top: the map button on the left, the page tabs in the middle, the balances
+// on the right.
 constexpr float kTopBarY = 9.05f;
+constexpr float kMapButtonX = -16.4f;
+constexpr float kTabX = 2.9f;  // the tabs either side of the middle
+constexpr float kGoldBadgeX = 9.0f;
+constexpr float kDiamondsBadgeX = 14.3f;
+constexpr float kShopPlusFromBadge = 2.6f;  // the shop's "+" right of each balance
+constexpr Vec2 kBalanceBadge{4.2f, 1.31f};  // 320 x 100 pictures; the slot right of centre
+constexpr float kBalanceSlotX = 0.68f;
+constexpr float kBalanceSize = 0.62f;
+// The level grid, its top row on the page.
+constexpr Vec2 kGridAt{0.0f, 3.6f};
+constexpr Vec2 kGridCell{2.6f, 2.9f};
+// A level button: its number, its caption under it, its stars along its bottom.
 constexpr Vec2 kLevelButtonSize{2.2f, 2.3f};
+constexpr Vec2 kLevelNumberAt{0.0f, 0.2f};
+constexpr float kLevelNumberSize = 0.95f;
+constexpr Vec2 kLevelCaptionAt{0.0f, -0.72f};
+constexpr float kLevelCaptionSize = 0.38f;
+constexpr float kLevelStarsY = -1.02f;
+constexpr float kLevelStarStep = 0.72f;
 constexpr Vec2 kLevelStarSize{0.8f, 0.8f};
 constexpr Vec2 kLevelPadlockAt{0.68f, -0.6f};  // the lower corner, clear of the number
 constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
@@ -37,7 +60,7 @@ constexpr Vec2 kLevelPadlockSize{1.0f, 1.16f};  // 120 x 140 picture
 // button shows while its level is locked, and the empty star places it shows while open.
 SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioSource& click,
                                  std::string_view picture, bool rightToLeft) {
-    const float starStep = rightToLeft ? -0.72f : 0.72f;  // the first star won on the reader's side
+    const float starStep = rightToLeft ? -kLevelStarStep : kLevelStarStep;  // the first star won on the reader's side
     SceneObject& t = world.createTemplate("LevelButton", &page);
     t.tag = std::string(tag::kLevelButton);
     t.order = kPageOrder + 2;
@@ -45,12 +68,12 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     t.addComponent<engine::Button>(kLevelButtonSize);
     clickSound(t, click);
     auto* button = t.addComponent<LevelButtonNew>();
-    button->LevelText = &label(world, "LevelText", &t, {0.0f, 0.2f}, kPageOrder + 3, 0.95f, kLightInk);
-    button->JustText = &label(world, "JustText", &t, {0.0f, -0.72f}, kPageOrder + 3, 0.38f, kLightInk);
+    button->LevelText = &label(world, "LevelText", &t, kLevelNumberAt, kPageOrder + 3, kLevelNumberSize, kLightInk);
+    button->JustText = &label(world, "JustText", &t, kLevelCaptionAt, kPageOrder + 3, kLevelCaptionSize, kLightInk);
     engine::ObjectRef* stars[3] = {&button->Star1, &button->Star2, &button->Star3};
     for (int i = 0; i < 3; ++i) {
         SceneObject& star = image(world, "Star" + std::to_string(i + 1), &t,
-                                  {starStep * static_cast<float>(i - 1), -1.02f}, kPageOrder + 4,
+                                  {starStep * static_cast<float>(i - 1), kLevelStarsY}, kPageOrder + 4,
                                   menuart::kLevelStar, kLevelStarSize);
         star.addComponent<StarPop>()->duration = 0.35f + 0.1f * static_cast<float>(i);
         star.setActive(false);
@@ -59,9 +82,9 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
     button->Lock = image(world, "Padlock", &t, kLevelPadlockAt, kPageOrder + 5, menuart::kLevelPadlock,
                          kLevelPadlockSize).ref();
     // Under the stars, the places of the three to win.
-    SceneObject& slots = node(world, "StarSlots", &t, {0.0f, -1.02f}, kPageOrder + 3);
+    SceneObject& slots = node(world, "StarSlots", &t, {0.0f, kLevelStarsY}, kPageOrder + 3);
     for (int i = 0; i < 3; ++i)
-        image(world, "Slot" + std::to_string(i + 1), &slots, {0.72f * static_cast<float>(i - 1), 0.0f},
+        image(world, "Slot" + std::to_string(i + 1), &slots, {kLevelStarStep * static_cast<float>(i - 1), 0.0f},
               kPageOrder + 3, menuart::kLevelStarEmpty, kLevelStarSize);
     slots.setActive(false);
     button->StarSlots = slots.ref();
@@ -70,10 +93,9 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
 
 // Top right: the gold and diamonds to spend; a purchase is seen counting them down.
 void balance(World& world, std::string name, float x, std::string_view badge, keys::IntKey key) {
-    constexpr Vec2 kBadge{4.2f, 1.31f};  // 320 x 100 pictures; the slot right of centre
-    constexpr float kSlotX = 0.68f;
-    SceneObject& b = image(world, name + "Badge", nullptr, {x, kTopBarY}, kPageOrder + 10, badge, kBadge);
-    engine::Text& text = label(world, std::move(name), &b, {kSlotX, 0.0f}, kPageOrder + 11, 0.62f, kLightInk);
+    SceneObject& b = image(world, name + "Badge", nullptr, {x, kTopBarY}, kPageOrder + 10, badge, kBalanceBadge);
+    engine::Text& text = label(world, std::move(name), &b, {kBalanceSlotX, 0.0f}, kPageOrder + 11, kBalanceSize,
+                               kLightInk);
     auto* counter = text.object().addComponent<UpgradeBalance>();
     counter->Key = std::string(key.name);
     counter->Label = &text;
@@ -81,11 +103,10 @@ void balance(World& world, std::string name, float x, std::string_view badge, ke
 
 // The balances, each with the "+" the map's have beside it: it opens the shop, here too.
 void buildBalance(World& world, engine::AudioSource& click) {
-    constexpr float kGoldX = 9.0f, kDiamondsX = 14.3f, kPlusFromBadge = 2.6f;
-    balance(world, "UpgradeGold", kGoldX, menuart::kMoneyBadge, keys::TotalGameMoney);
-    balance(world, "UpgradeDiamonds", kDiamondsX, menuart::kDiamondBadge, keys::TotalDiamonds);
+    balance(world, "UpgradeGold", kGoldBadgeX, menuart::kMoneyBadge, keys::TotalGameMoney);
+    balance(world, "UpgradeDiamonds", kDiamondsBadgeX, menuart::kDiamondBadge, keys::TotalDiamonds);
     buildCurrencyShop(world, sound(world, "ShopOpenSound", menuart::kWhoosh), click,
-                      {kGoldX + kPlusFromBadge, kTopBarY}, {kDiamondsX + kPlusFromBadge, kTopBarY});
+                      {kGoldBadgeX + kShopPlusFromBadge, kTopBarY}, {kDiamondsBadgeX + kShopPlusFromBadge, kTopBarY});
 }
 
 }  // namespace
@@ -107,13 +128,13 @@ MenuPages buildMenuFrame(World& world, const MenuLook& look, bool withUpgrades) 
                                 text::localized(look.upgradesPanel, pages.language), kPageSize);
     pages.upgradesPage->setActive(false);
 
-    button(world, "GoToMap", nullptr, {-16.4f, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
+    button(world, "GoToMap", nullptr, {kMapButtonX, kTopBarY}, kPageOrder + 10, menuart::kButtonMap,
            kIconButton, pages.selection, &LevelSelectionPanel::GoToMap);
     if (withUpgrades) buildBalance(world, *pages.selection->button2sound.get());
     auto* tabs = root.addComponent<PageTabs>();
     tabs->levelsPage = pages.levelsPage->ref();
     // The levels tab first in the reader's direction: left in English, right in Arabic.
-    const float levelsX = withUpgrades ? (text::isEnglish(pages.language) ? -2.9f : 2.9f) : 0.0f;
+    const float levelsX = withUpgrades ? (text::isEnglish(pages.language) ? -kTabX : kTabX) : 0.0f;
     tabs->levelsTab = button(world, "ShowLevels", nullptr, {levelsX, kTopBarY}, kPageOrder + 10,
                              menuart::kButtonGo, kWordButton, pages.selection,
                              &LevelSelectionPanel::ShowLevels).ref();
@@ -128,10 +149,10 @@ void buildLevelList(World& world, SceneObject& page, std::string_view restaurant
     world.createObject("BackgroundMusic")
         .addComponent<BackgroundMusic>(restaurant == keys::HummusRestaurant ? BackgroundMusic::kHummus
                                                                             : BackgroundMusic::kGrill);
-    SceneObject& spacer = node(world, "Spacer", &page, {0.0f, 3.6f}, kPageOrder + 1);
+    SceneObject& spacer = node(world, "Spacer", &page, kGridAt, kPageOrder + 1);
     const bool rightToLeft = !text::isEnglish(text::storedLanguage(world.prefs()));
     auto* grid = spacer.addComponent<SpacerGrid>();
-    grid->cell = {2.6f, 2.9f};
+    grid->cell = kGridCell;
     grid->rightToLeft = rightToLeft;
     auto* list = node(world, "LevelManagerNew", &page, {}, kPageOrder).addComponent<LevelManagerNew>();
     list->RestaurantName = std::string(restaurant);

@@ -22,11 +22,17 @@ using engine::Vec2;
 using engine::World;
 using namespace menuui;
 
+// The page's layout, in world units (y up), for English; Arabic mirrors the x positions.
 constexpr Vec2 kUpgradeButtonSize{2.6f, 3.0f};  // 260 x 300 pictures
+constexpr Vec2 kUpgradeIconAt{0.0f, 0.3f};
 constexpr Vec2 kUpgradeIconSize{2.4f, 2.4f};
+// A button's three stars in a row along its bottom.
+constexpr float kUpgradeStarsY = -1.17f;
+constexpr float kUpgradeStarsGap = 0.66f;
 constexpr Vec2 kUpgradeStarSize{0.62f, 0.62f};
 constexpr Vec2 kUpgradeCell{3.0f, 3.5f};
 constexpr int kUpgradeColumns = 6;
+constexpr float kMiddleColumn = 2.5f;  // the grid's columns stand around the panel's middle
 constexpr int kUpgradeRows = 3;  // the page's room; a panel with fewer rows stands in its middle
 constexpr Vec2 kSideAt{-9.9f, -0.6f};
 constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
@@ -34,15 +40,28 @@ constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
 constexpr float kSideStarsY = -0.77f;
 constexpr float kSideStarsGap = 1.31f;
 constexpr Vec2 kSideStarSize{1.0f, 1.0f};
+constexpr Vec2 kPickHintAt{0.0f, 0.6f};
+constexpr float kPickHintSize = 0.5f;
 constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of a full panel's buttons
-constexpr Vec2 kTabSize{4.0f, 1.6f};
+// The tabs over the panels, the kitchen's on the reading side.
+constexpr float kTabsY = 5.1f;
+constexpr float kTabX = 2.4f;
+constexpr Vec2 kTabSize{4.4f, 1.6f};
 constexpr Vec2 kGlowSize{3.3f, 3.75f};  // 300 x 340 picture: its rim shows around a 2.6 x 3 button
 constexpr Vec2 kBuyAt{-9.9f, -7.3f};
 constexpr Vec2 kBuySize{5.6f, 1.9f};  // the word above, the price under it
+constexpr float kPriceY = -0.42f;
+constexpr float kGoldOnlyShift = 0.95f;  // centres the gold price when no diamonds are asked
+constexpr Vec2 kGoldIconAt{-1.75f, 0.0f};
+constexpr Vec2 kGoldPriceAt{-0.75f, 0.0f};
+constexpr Vec2 kDiamondIconAt{0.65f, 0.0f};
+constexpr Vec2 kDiamondPriceAt{1.4f, 0.0f};
 constexpr Vec2 kPriceIconSize{0.6f, 0.6f};
 constexpr float kPriceSize = 0.52f;
 constexpr Vec2 kLockBadgeAt{0.0f, -1.2f};  // over the stars, clear of a two-line caption
-constexpr Vec2 kLockBadgeSize{2.4f, 0.56f};
+constexpr Vec2 kLockBadgeSize{2.95f, 0.8f};  // as wide as a cell, so "Level 18" reads on a phone
+constexpr Vec2 kLockTextAt{0.0f, 0.0f};
+constexpr float kLockTextSize = 0.62f;
 constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
 
 // The page reads in the player's direction: in Arabic the side picture and its buy button stand
@@ -72,13 +91,13 @@ SceneObject& buyButton(World& world, std::string name, SceneObject& page, const 
     auto* info = b.addComponent<UpgradeBuyInfo>();
     info->Upgrades = config.book;
     info->Ink = kLightInk;
-    info->GoldOnlyShift = 0.95f;
-    SceneObject& price = node(world, "Price", &b, {0.0f, -0.42f}, kPageOrder + 4);
-    image(world, "GoldIcon", &price, {-1.75f, 0.0f}, kPageOrder + 4, menuart::kCoinIcon, kPriceIconSize);
-    info->GoldText = &label(world, "GoldPrice", &price, {-0.75f, 0.0f}, kPageOrder + 5, kPriceSize, kLightInk);
+    info->GoldOnlyShift = kGoldOnlyShift;
+    SceneObject& price = node(world, "Price", &b, {0.0f, kPriceY}, kPageOrder + 4);
+    image(world, "GoldIcon", &price, kGoldIconAt, kPageOrder + 4, menuart::kCoinIcon, kPriceIconSize);
+    info->GoldText = &label(world, "GoldPrice", &price, kGoldPriceAt, kPageOrder + 5, kPriceSize, kLightInk);
     SceneObject& diamonds = node(world, "DiamondPart", &price, {0.0f, 0.0f}, kPageOrder + 4);
-    image(world, "DiamondIcon", &diamonds, {0.65f, 0.0f}, kPageOrder + 4, menuart::kDiamondIcon, kPriceIconSize);
-    info->DiamondText = &label(world, "DiamondPrice", &diamonds, {1.4f, 0.0f}, kPageOrder + 5, kPriceSize, kLightInk);
+    image(world, "DiamondIcon", &diamonds, kDiamondIconAt, kPageOrder + 4, menuart::kDiamondIcon, kPriceIconSize);
+    info->DiamondText = &label(world, "DiamondPrice", &diamonds, kDiamondPriceAt, kPageOrder + 5, kPriceSize, kLightInk);
     info->Price = price.ref();
     info->DiamondPart = diamonds.ref();
     price.setActive(false);
@@ -101,7 +120,7 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config,
         star.setActive(false);
         stars->Stars[static_cast<size_t>(i)] = star.ref();
     }
-    engine::Text& hint = label(world, "PickUpgradeHint", &side, {0.0f, 0.6f}, kPageOrder + 3, 0.5f, kDarkInk);
+    engine::Text& hint = label(world, "PickUpgradeHint", &side, kPickHintAt, kPageOrder + 3, kPickHintSize, kDarkInk);
     if (language == "English") {
         hint.setText("Choose an upgrade");
     } else {
@@ -115,12 +134,10 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config,
 void lockBadge(World& world, SceneObject& button, int opensAt, const std::string& language) {
     SceneObject& badge = image(world, "OpensAt", &button, kLockBadgeAt, kPageOrder + 6, "", kLockBadgeSize);
     badge.getComponent<engine::Image>()->color = kLockBadgeBack;
-    image(world, "Padlock", &badge, {-0.92f, 0.02f}, kPageOrder + 7, menuart::kLevelPadlock, {0.4f, 0.46f});
-    engine::Text& text = label(world, "OpensAtLevel", &badge, {0.2f, 0.0f}, kPageOrder + 7, 0.34f, kLightInk);
+    engine::Text& text = label(world, "OpensAtLevel", &badge, kLockTextAt, kPageOrder + 7, kLockTextSize, kLightInk);
     if (language == "English") {
         text.setText("Level " + std::to_string(opensAt));
     } else {
-        text.font = "fonts/DejaVuSans-Bold.ttf";
         text.object().addComponent<TextFixer>()->EnterText = "المرحلة " + std::to_string(opensAt);
     }
     auto* lock = button.addComponent<UpgradeLockBadge>();
@@ -161,18 +178,18 @@ SceneObject& upgradeButton(UpgradePageParts& parts, std::string_view upgrade, in
     const bool rest = onRestaurantPanel(*parts.config->book, upgrade);
     SceneObject& panelObject = rest ? *parts.rest : *parts.kitchen;
     const int slot = panelObject.childCount();
-    const Vec2 at{mirrorX(parts.language) * kUpgradeCell.x * (static_cast<float>(slot % kUpgradeColumns) - 2.5f),
+    const Vec2 at{mirrorX(parts.language) * kUpgradeCell.x * (static_cast<float>(slot % kUpgradeColumns) - kMiddleColumn),
                   -kUpgradeCell.y * static_cast<float>(slot / kUpgradeColumns)};
     SceneObject& b = image(world, std::string(upgrade), &panelObject, at, kPageOrder + 3,
                            menuart::kUpgradeButton, kUpgradeButtonSize);
     // A star bought pops in.
     for (int i = 0; i < 3; ++i)
         image(world, "Star" + std::to_string(i + 1), &b,
-              {mirrorX(parts.language) * 0.66f * static_cast<float>(i - 1), -1.17f},
+              {mirrorX(parts.language) * kUpgradeStarsGap * static_cast<float>(i - 1), kUpgradeStarsY},
               kPageOrder + 4, menuart::kStarEmpty, kUpgradeStarSize)
             .addComponent<StarPop>();
     const std::string_view* icon = parts.config->fixedIcon ? parts.config->fixedIcon(upgrade) : nullptr;
-    image(world, "Icon", &b, {0.0f, 0.3f}, kPageOrder + 4,
+    image(world, "Icon", &b, kUpgradeIconAt, kPageOrder + 4,
           icon ? text::localized(*icon, parts.language) : std::string(), kUpgradeIconSize);
     auto* stars = b.addComponent<ChangeStarts>();
     stars->unPopulated = std::string(menuart::kStarEmpty);
@@ -191,7 +208,7 @@ void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::Object
     }
     parts.rest->setActive(false);
 
-    SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, mirrored(parts.language, {kPanelsAt.x, 5.1f}),
+    SceneObject& switcherObject = node(world, "UpgradesSwitcher", &page, mirrored(parts.language, {kPanelsAt.x, kTabsY}),
                                        kPageOrder + 2);
     auto* switcher = switcherObject.addComponent<UpgradesSwitcher>();
     switcher->KitchenPanel = parts.kitchen->ref();
@@ -202,7 +219,7 @@ void finishUpgradePage(UpgradePageParts& parts, const std::vector<engine::Object
     switcher->KitButton = parts.buyButtons[0]->ref();
     switcher->RestButton = parts.buyButtons[1]->ref();
     // Child 0 the restaurant tab, child 1 the kitchen tab; the kitchen shows first.
-    const float kitchenSide = -2.3f * mirrorX(parts.language);
+    const float kitchenSide = -kTabX * mirrorX(parts.language);
     tab(world, "RestTab", switcherObject, -kitchenSide, menuart::kTabUnselected, *switcher, &UpgradesSwitcher::switchToRest);
     tab(world, "KitTab", switcherObject, kitchenSide, menuart::kTabSelected, *switcher, &UpgradesSwitcher::switchToKit);
 

@@ -61,7 +61,7 @@ const Case kCases[] = {
      "You need 1 more gold. Tap + for more"},
     {"short of both, diamonds below 0", hummusMenu, balances(100, -1, "RegPrice", "SelectedKUpgrade", 2),
      {"ShowUpgrades", "KitButton"}, "You need 700 more gold and 6 more diamonds. Tap + for more"},
-    {"a diamond short", grillMenu, balances(5000, 2, "PlatePriceLevel", "SelectedMashawiUpgrade", 1),
+    {"a diamond short", grillMenu, balances(5000, 4, "PlatePriceLevel", "SelectedMashawiUpgrade", 2),
      {"ShowUpgrades", "KitButton"}, "You need 1 more diamond. Tap + for more"},
     {"complete", hummusMenu, balances(9000, 90, "RegPrice", "SelectedKUpgrade", 3), {"ShowUpgrades", "KitButton"},
      "Fully upgraded"},

@@ -53,7 +53,7 @@ TEST_F(GrillUpgradeMenuTest, ButtonsBecomeUsableAsGrillLevelsUnlockAndSayWhenThe
         if (opens == 0) {
             EXPECT_EQ(badge(name), nullptr) << name;
         } else {
-            EXPECT_EQ(badge(name)->child(1)->getComponent<engine::Text>()->text(),
+            EXPECT_EQ(badge(name)->child(0)->getComponent<engine::Text>()->text(),
                       "Level " + std::to_string(opens)) << name;
         }
     }
@@ -154,17 +154,24 @@ TEST_F(GrillUpgradeMenuTest, APurchaseOnThePageShowsInStarsPictureBalanceAndPric
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 500);
     EXPECT_EQ(sprite("MangalMLevel", 0), "GUI/StarFull");
     EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/MangalM2");
-    // The balance counts down to what is left; the next step (500 and 2 diamonds) is too dear.
+    // The balance counts down to what is left; the next step costs 500 gold and no diamond.
     const int shownSoon = std::stoi(text("UpgradeGold"));
     EXPECT_GT(shownSoon, 500);
     EXPECT_LT(shownSoon, 800);
     frames(60);
     EXPECT_EQ(text("UpgradeGold"), "500");
     EXPECT_EQ(text("KitButton", {0, 1}), "500");
-    EXPECT_EQ(text("KitButton", {0, 2, 1}), "2");
-    ASSERT_TRUE(world.click(obj("KitButton")));  // still clickable: refused, nothing changes
-    EXPECT_EQ(prefs.getInt("MangalMLevel"), 1);
-    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 500);
+    EXPECT_FALSE(obj("KitButton").child(0)->child(2)->activeSelf()) << "no diamond price shown";
+    ASSERT_TRUE(world.click(obj("KitButton")));
+    frames(1);
+    EXPECT_EQ(prefs.getInt("MangalMLevel"), 2);
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 0);
+    // The last step (700 and 3 diamonds) is too dear: still clickable, refused, nothing changes.
+    EXPECT_EQ(text("KitButton", {0, 1}), "700");
+    EXPECT_EQ(text("KitButton", {0, 2, 1}), "3");
+    ASSERT_TRUE(world.click(obj("KitButton")));
+    EXPECT_EQ(prefs.getInt("MangalMLevel"), 2);
+    EXPECT_EQ(prefs.getInt("TotalDiamonds"), 1);
 }
 
 TEST_F(GrillUpgradeMenuTest, TheTwoPanelsStandInTheMiddleOfThePage) {

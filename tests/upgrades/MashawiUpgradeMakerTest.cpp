@@ -15,17 +15,17 @@ using Cell = fktest::UpgradeCell;
 
 // clang-format off
 const Cell kCells[] = {
-    {"MangalMLevel", 0, 300, 0, "", 0}, {"MangalMLevel", 1, 500, 2, "", 0}, {"MangalMLevel", 2, 700, 3, "", 0},
-    {"MangalVLevel", 0, 300, 0, "", 0}, {"MangalVLevel", 1, 500, 2, "", 0}, {"MangalVLevel", 2, 600, 4, "", 0},
-    {"PlateLevel", 0, 300, 0, "", 0}, {"PlateLevel", 1, 500, 3, "", 0}, {"PlateLevel", 2, 700, 5, "", 0},
-    {"PlatePriceLevel", 0, 500, 0, "PlatePriceLevelPrice", 9}, {"PlatePriceLevel", 1, 700, 3, "PlatePriceLevelPrice", 10}, {"PlatePriceLevel", 2, 800, 5, "PlatePriceLevelPrice", 11},
-    {"ColaPriceLevel", 0, 500, 0, "ColaPriceLevelPrice", 9}, {"ColaPriceLevel", 1, 700, 2, "ColaPriceLevelPrice", 10}, {"ColaPriceLevel", 2, 800, 5, "ColaPriceLevelPrice", 11},
-    {"KababPriceLevel", 0, 400, 0, "KababPriceLevelPrice", 11}, {"KababPriceLevel", 1, 600, 2, "KababPriceLevelPrice", 12}, {"KababPriceLevel", 2, 800, 5, "KababPriceLevelPrice", 13},
-    {"OnionsPriceLevel", 0, 400, 0, "OnionsPriceLevelPrice", 9}, {"OnionsPriceLevel", 1, 500, 2, "OnionsPriceLevelPrice", 10}, {"OnionsPriceLevel", 2, 600, 4, "OnionsPriceLevelPrice", 11},
-    {"KoftahPriceLevel", 0, 400, 0, "KoftahPriceLevelPrice", 11}, {"KoftahPriceLevel", 1, 600, 2, "KoftahPriceLevelPrice", 12}, {"KoftahPriceLevel", 2, 800, 5, "KoftahPriceLevelPrice", 13},
-    {"SheeshPriceLevel", 0, 400, 0, "SheeshPriceLevelPrice", 11}, {"SheeshPriceLevel", 1, 600, 2, "SheeshPriceLevelPrice", 12}, {"SheeshPriceLevel", 2, 800, 5, "SheeshPriceLevelPrice", 13},
-    {"PeppersPriceLevel", 0, 400, 0, "PeppersPriceLevelPrice", 9}, {"PeppersPriceLevel", 1, 500, 2, "PeppersPriceLevelPrice", 10}, {"PeppersPriceLevel", 2, 600, 4, "PeppersPriceLevelPrice", 11},
-    {"TomatoPriceLevel", 0, 400, 0, "TomatoPriceLevelPrice", 9}, {"TomatoPriceLevel", 1, 500, 2, "TomatoPriceLevelPrice", 10}, {"TomatoPriceLevel", 2, 600, 4, "TomatoPriceLevelPrice", 11},
+    {"MangalMLevel", 0, 300, 0, "", 0}, {"MangalMLevel", 1, 500, 0, "", 0}, {"MangalMLevel", 2, 700, 3, "", 0},
+    {"MangalVLevel", 0, 300, 0, "", 0}, {"MangalVLevel", 1, 500, 0, "", 0}, {"MangalVLevel", 2, 600, 4, "", 0},
+    {"PlateLevel", 0, 300, 0, "", 0}, {"PlateLevel", 1, 500, 0, "", 0}, {"PlateLevel", 2, 700, 5, "", 0},
+    {"PlatePriceLevel", 0, 500, 0, "PlatePriceLevelPrice", 9}, {"PlatePriceLevel", 1, 700, 0, "PlatePriceLevelPrice", 10}, {"PlatePriceLevel", 2, 800, 5, "PlatePriceLevelPrice", 11},
+    {"ColaPriceLevel", 0, 500, 0, "ColaPriceLevelPrice", 9}, {"ColaPriceLevel", 1, 700, 0, "ColaPriceLevelPrice", 10}, {"ColaPriceLevel", 2, 800, 5, "ColaPriceLevelPrice", 11},
+    {"KababPriceLevel", 0, 400, 0, "KababPriceLevelPrice", 11}, {"KababPriceLevel", 1, 600, 0, "KababPriceLevelPrice", 12}, {"KababPriceLevel", 2, 800, 5, "KababPriceLevelPrice", 13},
+    {"OnionsPriceLevel", 0, 400, 0, "OnionsPriceLevelPrice", 9}, {"OnionsPriceLevel", 1, 500, 0, "OnionsPriceLevelPrice", 10}, {"OnionsPriceLevel", 2, 600, 4, "OnionsPriceLevelPrice", 11},
+    {"KoftahPriceLevel", 0, 400, 0, "KoftahPriceLevelPrice", 11}, {"KoftahPriceLevel", 1, 600, 0, "KoftahPriceLevelPrice", 12}, {"KoftahPriceLevel", 2, 800, 5, "KoftahPriceLevelPrice", 13},
+    {"SheeshPriceLevel", 0, 400, 0, "SheeshPriceLevelPrice", 11}, {"SheeshPriceLevel", 1, 600, 0, "SheeshPriceLevelPrice", 12}, {"SheeshPriceLevel", 2, 800, 5, "SheeshPriceLevelPrice", 13},
+    {"PeppersPriceLevel", 0, 400, 0, "PeppersPriceLevelPrice", 9}, {"PeppersPriceLevel", 1, 500, 0, "PeppersPriceLevelPrice", 10}, {"PeppersPriceLevel", 2, 600, 4, "PeppersPriceLevelPrice", 11},
+    {"TomatoPriceLevel", 0, 400, 0, "TomatoPriceLevelPrice", 9}, {"TomatoPriceLevel", 1, 500, 0, "TomatoPriceLevelPrice", 10}, {"TomatoPriceLevel", 2, 600, 4, "TomatoPriceLevelPrice", 11},
     {"MashawiLights", 0, 1200, 10, "MashawiTips", 2}, {"MashawiLights", 1, 1500, 12, "MashawiTips", 2}, {"MashawiLights", 2, 2000, 15, "MashawiTips", 4},
     {"MashawiPlants", 0, 1300, 12, "MashawiTips", 2}, {"MashawiPlants", 1, 1500, 14, "MashawiTips", 2}, {"MashawiPlants", 2, 2500, 16, "MashawiTips", 4},
     {"MashawiChairs", 0, 500, 0, "MashawiCusTime", 1}, {"MashawiChairs", 1, 700, 0, "MashawiCusTime", 2}, {"MashawiChairs", 2, 800, 5, "MashawiCusTime", 4},
@@ -76,11 +76,14 @@ TEST_F(MashawiUpgradeMakerTest, ZeroDiamondStepAndTheDiamondThatDecides) {
     buy("MangalMLevel", 0, 300, 0);
     EXPECT_EQ(prefs.getInt("MangalMLevel"), 1);
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 0);
-    buy("PlatePriceLevel", 1, 700, 2);
-    EXPECT_EQ(prefs.getInt("PlatePriceLevel"), 1);
-    buy("PlatePriceLevel", 1, 700, 3);
+    buy("PlatePriceLevel", 1, 700, 0);  // the middle step takes gold only
     EXPECT_EQ(prefs.getInt("PlatePriceLevel"), 2);
     EXPECT_EQ(prefs.getInt("PlatePriceLevelPrice"), 10);
+    buy("PlatePriceLevel", 2, 800, 4);
+    EXPECT_EQ(prefs.getInt("PlatePriceLevel"), 2);
+    buy("PlatePriceLevel", 2, 800, 5);
+    EXPECT_EQ(prefs.getInt("PlatePriceLevel"), 3);
+    EXPECT_EQ(prefs.getInt("PlatePriceLevelPrice"), 11);
 
     prefs.deleteAll();
     build();

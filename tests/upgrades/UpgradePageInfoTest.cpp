@@ -37,8 +37,9 @@ TEST_F(UpgradePageInfoTest, TheBuyButtonShowsTheNextStepsPriceAndLooksDisabledWh
         {"MangalMLevel", 0, 300, 0, true, "300", false, true},          // exactly enough
         {"MangalMLevel", 0, 299, 0, true, "300", false, false},         // a gold short
         {"MangalMLevel", 0, 300, -1, true, "300", false, false},        // diamonds below 0
-        {"PlatePriceLevel", 1, 700, 2, true, "700", true, false},       // a diamond short
-        {"PlatePriceLevel", 1, 700, 3, true, "700", true, true},
+        {"PlatePriceLevel", 1, 700, 0, true, "700", false, true},       // gold only
+        {"PlatePriceLevel", 2, 800, 4, true, "800", true, false},       // a diamond short
+        {"PlatePriceLevel", 2, 800, 5, true, "800", true, true},
         {"MashawiPlants", 2, 2500, 16, true, "2500", true, true},
         {"MashawiTables", 3, 5000, 50, false, "", false, false},        // complete
         {"RegPrice", 0, 5000, 50, false, "", false, false},             // a hummus name
@@ -86,7 +87,7 @@ TEST_F(UpgradePageInfoTest, TheHummusPageTellsTheSameFromItsOwnTable) {
     SceneObject& badge = *obj("SaladTahPrice").child(4);
     EXPECT_EQ(badge.name, "OpensAt");
     EXPECT_TRUE(badge.activeSelf());
-    EXPECT_NE(text(*badge.child(1)).find("11"), std::string::npos);
+    EXPECT_NE(text(*badge.child(0)).find("11"), std::string::npos);
     prefs.setInt("HummusRestLevelLastUnlocked", 11);
     frames(1);
     EXPECT_FALSE(badge.activeSelf());

@@ -5,7 +5,7 @@
 // loading screen, a failed download tried again, what a first visit fetches (the grill's
 // pictures only when the grill opens), one tab playing at a time, an offline start and a new
 // version; a phone: the prompt to turn it, its notch kept clear, level 1 played by touch alone;
-// and the page's figures.
+// the server's compression and cache headers; and the page's figures.
 //
 // Run by scripts/web.sh test, which builds the page and the native screenshots first:
 //   FK_WEB_PAGE     the page's folder (build-web/page)
@@ -799,5 +799,28 @@ test('a phone: turned upright it asks to be turned; across, level 1 is played by
     assert.deepEqual(errors, [], 'the page reported errors');
   } finally {
     await context.close();
+  }
+});
+
+test('the server: files compressed, cached by name, from a folder named as the command line names it', async () => {
+  const relative = path.relative(process.cwd(), pageDir);
+  const s = await serve(relative);
+  try {
+    const get = (name, encoding) => fetch(`${s.url}/${name}`, { headers: { 'Accept-Encoding': encoding } });
+    const page = await get('', 'br');
+    assert.equal(page.status, 200);
+    assert.equal(page.headers.get('cache-control'), 'no-cache');  // a new version is seen at once
+    const wasm = await get(files.wasm.name, 'gzip, br');
+    assert.equal(wasm.status, 200);
+    assert.equal(wasm.headers.get('content-encoding'), 'br');
+    assert.match(wasm.headers.get('cache-control'), /immutable/);
+    assert.equal((await wasm.arrayBuffer()).byteLength, files.wasm.bytes);  // fetch undoes the brotli
+    const plain = await get(files.js.name, 'identity');
+    assert.equal(plain.headers.get('content-encoding'), null);
+    // Nothing from outside the folder.
+    for (const outside of ['../package.json', '%2e%2e/package.json', '..%2fpackage.json'])
+      assert.notEqual((await get(outside, 'br')).status, 200, outside);
+  } finally {
+    await s.close();
   }
 });

@@ -42,7 +42,7 @@ export async function serve(root, options = {}) {
   };
   // Compressed before the first request, as a server with precompressed files would answer.
   const setRoot = (folder) => {
-    root = folder;
+    root = path.resolve(folder);
     packed.clear();
     for (const name of fs.readdirSync(root)) {
       const file = path.join(path.resolve(root), name);
