@@ -20,6 +20,7 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/Wiring.h"
 
 namespace core {
 
@@ -84,6 +85,9 @@ void RestaurantDriver<Self, Customer>::onCreate() {
     nextUnlockKey_ = keys::levelUnlocked(RestaurantName, CurrentLevel + 1);
     lastUnlockedKey_ = keys::lastUnlocked(RestaurantName);
     Self::NumberofCustomers = static_cast<int>(Customers.size());
+    FK_WIRED(FinishScreen.get(), "its results screen");
+    FK_WIRED(this->firstPlace.get() && this->secondPlace.get() && this->thirdPlace.get() && this->forthPlace.get(),
+             "its four seats");
     customers_.clear();
     for (const engine::ObjectRef& c : Customers) {
         engine::SceneObject* o = c.get();

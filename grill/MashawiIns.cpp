@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
+#include "engine/Wiring.h"
 
 using core::placeFlag;
 using core::placeObject;
@@ -20,6 +21,8 @@ std::array<core::PlaceSlot, 4> MashawiIns::slots() {
 // Plates are there from the first level ("MashawiRestLevelLastUnlocked" 0 or more).
 void MashawiIns::onCreate() {
     number = 0;
+    FK_WIRED(Ing.get(), "its plate template");
+    FK_WIRED(firstPlace.get() && secondPlace.get() && thirdPlace.get() && forthPlace.get(), "its four plate places");
     if (object().name != kDispenserName ||
         keys::read(world().prefs(), keys::lastUnlocked(keys::MashawiRestaurant)) < 0)
         return;

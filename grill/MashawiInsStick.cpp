@@ -3,6 +3,7 @@
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/Wiring.h"
 #include "grill/GrillCooking.h"
 #include "grill/destroyMet.h"
 
@@ -23,6 +24,8 @@ void MashawiInsStick::onCreate() {
     OriginalcookingTime = grill::meatCookingTime(keys::read(world().prefs(), keys::MangalMLevel));
     cookingTime1 = cookingTime2 = cookingTime3 = cookingTime4 = OriginalcookingTime;
     number = 0;
+    FK_WIRED(Ing.get(), "its skewer template");
+    FK_WIRED(firstPlace.get() && secondPlace.get() && thirdPlace.get() && forthPlace.get(), "its four grill places");
     unlocked = grill::unlockByName(*this, OriginalSprite);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/Wiring.h"
 #include "grill/GrillCooking.h"
 #include "grill/destroyMet.h"
 
@@ -22,6 +23,8 @@ void MashawiInsVeg::onCreate() {
     OriginalcookingTime = grill::vegCookingTime(keys::read(world().prefs(), keys::MangalVLevel));
     cookingTime1 = cookingTime2 = cookingTime3 = OriginalcookingTime;
     number = 0;
+    FK_WIRED(Ing.get(), "its vegetable template");
+    FK_WIRED(firstPlace.get() && secondPlace.get() && thirdPlace.get(), "its three grill places");
     unlocked = grill::unlockByName(*this, OriginalSprite);
 }
 

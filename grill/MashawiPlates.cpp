@@ -7,6 +7,7 @@
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/Wiring.h"
 #include "grill/GrillProducts.h"
 #include "grill/MashawiRestaurantCustomer.h"
 #include "grill/destroyMet.h"
@@ -31,6 +32,7 @@ int MashawiPlates::itemKindOfTag(std::string_view tag) {
 
 void MashawiPlates::onCreate() {
     rend = object().getComponent<engine::SpriteRenderer>();
+    FK_WIRED(rend.get(), "its picture");
     objectPosition = object().position();
     typeOfMover = 0;
 }

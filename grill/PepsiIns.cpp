@@ -4,9 +4,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
+#include "engine/Wiring.h"
 
 // Cola is there from the first level ("MashawiRestLevelLastUnlocked" 0 or more).
 void PepsiIns::onCreate() {
+    FK_WIRED(Spoon.get(), "its cup template");
     if (object().name != kDispenserName ||
         keys::read(world().prefs(), keys::lastUnlocked(keys::MashawiRestaurant)) < 0)
         return;

@@ -8,6 +8,7 @@
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/Wiring.h"
 #include "grill/GrillCooking.h"
 #include "grill/GrillProducts.h"
 #include "grill/MangalAva1.h"
@@ -47,6 +48,7 @@ void destroyMet::onCreate() {
     toDestroy = false;
     objectInHand = cooked = overCooked = false;
     rend = object().getComponent<engine::SpriteRenderer>();
+    FK_WIRED(rend.get(), "its picture");
     if (engine::SpriteRenderer* r = rend.get()) IngName = r->sprite;
     rawImg = IngName;
     cookedImg = IngName + "2";

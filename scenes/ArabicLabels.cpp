@@ -27,7 +27,7 @@ constexpr ArabicLabel kFalafelText{
 constexpr ArabicLabel kMashawiTexts[] = {
     {"MashawiText", "كن المالك الجديد لمطعم المشاوي وكن الملك!", onWindow(500, 328), 0.55f, 13.4f},
     {"MashawiText1", "يمكنك شراء المطعم مقابل 30000 ذهب و15 ألماس", onWindow(500, 430), 0.5f, 13.0f},
-    {"MashawiText2", "أو شاهد الإعلانات لفتحه مجاناً!", onWindow(420, 520), 0.5f, 9.0f},
+    {"MashawiText2", "أو شاهد الإعلانات لفتحه مجاناً!", onWindow(420, 520), 0.62f, 10.4f},
 };
 constexpr ArabicLabel kGoToLevels{"GoToLevelsText", "ابدأ!", {0.0f, 0.05f}, 0.75f, 0.0f};
 
@@ -43,8 +43,8 @@ constexpr MenuLabel kMenuLabels[] = {
     {"ShowUpgrades", {"Upgrades", "التطويرات", {0.0f, 0.05f}, 0.72f}, true},
     {"GoToMap", {"BackToMap", "العودة إلى الخريطة", {1.6f, -1.25f}, 0.52f}, false},
     {"LevelsPage", {"ChooseLevel", "اختر المرحلة", {0.0f, 7.49f}, 1.35f}, true},
-    {"KitTab", {"KitchenUpgrades", "المطبخ", {0.0f, 0.05f}, 0.54f}, true},
-    {"RestTab", {"RestaurantUpgrades", "المطعم", {0.0f, 0.05f}, 0.54f}, true},
+    {"KitTab", {"KitchenUpgrades", "المطبخ", {0.0f, 0.05f}, 0.6f}, true},
+    {"RestTab", {"RestaurantUpgrades", "المطعم", {0.0f, 0.05f}, 0.6f}, true},
     // The buy buttons' word stands over the price of the selected step.
     {"KitButton", {"UpgradeBtn", "طوّر", {0.0f, 0.36f}, 0.62f}, true},
     {"RestButton", {"UpgradeBtn", "طوّر", {0.0f, 0.36f}, 0.62f}, true},

@@ -40,9 +40,9 @@ void LevelBuild::remember(SceneObject& o) { built_.insert_or_assign(o.name, o.re
 
 SceneObject& LevelBuild::stationBadge(SceneObject& station, int openFrom, std::vector<engine::ObjectRef> dimmed,
                                       std::vector<engine::ObjectRef> hidden) {
-    // Sized to be read on a phone (the number about 12 px tall in a 960 x 540 view) and to
+    // Sized to be read on a phone (the number at least 12 px tall in a 960 x 540 view) and to
     // leave a gap between the badges of stations side by side.
-    constexpr Vec2 kBadge{1.9f, 0.64f};
+    constexpr Vec2 kBadge{2.4f, 0.8f};
     const std::string language = text::storedLanguage(world.prefs());
     SceneObject& o = world.createObject(station.name + "Badge", &station);
     o.setLocalPosition({0.0f, -0.25f});
@@ -57,9 +57,9 @@ SceneObject& LevelBuild::stationBadge(SceneObject& station, int openFrom, std::v
     badge->hidden = std::move(hidden);
     // The number sits in the badge's free side: after the word, which reads right to left in Arabic.
     SceneObject& number = world.createObject(station.name + "BadgeNumber", &o);
-    number.setLocalPosition({language == "English" ? 0.58f : -0.65f, 0.0f});
+    number.setLocalPosition({language == "English" ? 0.8f : -0.84f, 0.0f});
     number.order = o.order + 1;
-    auto* label = number.addComponent<engine::Text>("", 0.46f);
+    auto* label = number.addComponent<engine::Text>("", 0.62f);
     label->color = {1.0f, 0.96f, 0.86f, 1.0f};
     return o;
 }

@@ -45,8 +45,8 @@ constexpr float kPickHintSize = 0.5f;
 constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of a full panel's buttons
 // The tabs over the panels, the kitchen's on the reading side.
 constexpr float kTabsY = 5.1f;
-constexpr float kTabX = 2.3f;
-constexpr Vec2 kTabSize{4.0f, 1.6f};
+constexpr float kTabX = 2.4f;
+constexpr Vec2 kTabSize{4.4f, 1.6f};
 constexpr Vec2 kGlowSize{3.3f, 3.75f};  // 300 x 340 picture: its rim shows around a 2.6 x 3 button
 constexpr Vec2 kBuyAt{-9.9f, -7.3f};
 constexpr Vec2 kBuySize{5.6f, 1.9f};  // the word above, the price under it
@@ -59,11 +59,9 @@ constexpr Vec2 kDiamondPriceAt{1.4f, 0.0f};
 constexpr Vec2 kPriceIconSize{0.6f, 0.6f};
 constexpr float kPriceSize = 0.52f;
 constexpr Vec2 kLockBadgeAt{0.0f, -1.2f};  // over the stars, clear of a two-line caption
-constexpr Vec2 kLockBadgeSize{2.4f, 0.56f};
-constexpr Vec2 kLockPadlockAt{-0.92f, 0.02f};
-constexpr Vec2 kLockPadlockSize{0.4f, 0.46f};
-constexpr Vec2 kLockTextAt{0.2f, 0.0f};
-constexpr float kLockTextSize = 0.34f;
+constexpr Vec2 kLockBadgeSize{2.95f, 0.8f};  // as wide as a cell, so "Level 18" reads on a phone
+constexpr Vec2 kLockTextAt{0.0f, 0.0f};
+constexpr float kLockTextSize = 0.62f;
 constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
 
 // The page reads in the player's direction: in Arabic the side picture and its buy button stand
@@ -136,12 +134,10 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config,
 void lockBadge(World& world, SceneObject& button, int opensAt, const std::string& language) {
     SceneObject& badge = image(world, "OpensAt", &button, kLockBadgeAt, kPageOrder + 6, "", kLockBadgeSize);
     badge.getComponent<engine::Image>()->color = kLockBadgeBack;
-    image(world, "Padlock", &badge, kLockPadlockAt, kPageOrder + 7, menuart::kLevelPadlock, kLockPadlockSize);
     engine::Text& text = label(world, "OpensAtLevel", &badge, kLockTextAt, kPageOrder + 7, kLockTextSize, kLightInk);
     if (language == "English") {
         text.setText("Level " + std::to_string(opensAt));
     } else {
-        text.font = "fonts/DejaVuSans-Bold.ttf";
         text.object().addComponent<TextFixer>()->EnterText = "المرحلة " + std::to_string(opensAt);
     }
     auto* lock = button.addComponent<UpgradeLockBadge>();

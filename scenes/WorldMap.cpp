@@ -34,15 +34,71 @@ using engine::Vec2;
 using engine::World;
 using namespace menuui;
 
+// The map's layout, in world units (y up): the map's own parts from the middle of the screen,
+// the parts of a window, panel or badge from its middle.
+// The two restaurants, side by side, their names over their roofs.
+constexpr Vec2 kFalafelAt{-7.5f, -1.0f};
+constexpr Vec2 kMashawiAt{7.5f, -1.0f};
 constexpr Vec2 kRestaurantSize{7.8f, 6.6f};  // 520 x 440 pictures
-constexpr Vec2 kWindowSize{15.6f, 11.86f};   // 1000 x 760 pictures
-constexpr Vec2 kCountSlotSize{2.34f, 1.0f};  // 150 x 64, at the windows' scale
-constexpr Vec2 kBadgeSize{4.8f, 1.5f};       // 320 x 100; the number's slot right of centre
-constexpr float kBadgeSlotX = 0.78f;
 constexpr Vec2 kSignSize{7.8f, 2.0f};   // 700 x 180 pictures
 constexpr Vec2 kSignAt{0.0f, 4.1f};     // above the roof, from the restaurant's centre
-// The windows' button row: 615 px down their pictures, clear of the frame's inner border.
+constexpr Vec2 kLockBadgeAt{0.0f, 0.3f};
+constexpr Vec2 kLockBadgeSize{4.8f, 1.6f};
+// A restaurant's window in the middle of the screen, its close button in its upper right corner.
+constexpr Vec2 kWindowSize{15.6f, 11.86f};   // 1000 x 760 pictures
+constexpr Vec2 kWindowCloseAt{6.9f, 5.0f};
+constexpr engine::Color kWindowDim{0.0f, 0.0f, 0.0f, 0.45f};
+// The windows' button row: 615 px down their pictures, clear of the frame's inner border; the
+// grill's buy and video buttons either side of its middle.
 constexpr float kWindowButtonsY = -3.67f;
+constexpr float kWindowButtonX = 3.2f;
+// The videos still needed stand at (830, 520) of the window's 1000 x 760 pixels, on their slot.
+constexpr Vec2 kAdsCountAt{kWindowSize.x * 0.33f, -kWindowSize.y * 0.184f};
+constexpr float kAdsCountSize = 0.9f;
+constexpr Vec2 kCountSlotSize{2.34f, 1.0f};  // 150 x 64, at the windows' scale
+constexpr Vec2 kOpenTextAt{0.0f, -1.0f};
+constexpr Vec2 kOpenTextSize{13.4f, 2.5f};
+// The question before the grill's price is paid, over its window; its answers in a row.
+constexpr Vec2 kBuyQuestionSize{24.0f, 6.4f};
+constexpr engine::Color kBuyQuestionBack{0.12f, 0.09f, 0.07f, 0.96f};
+constexpr engine::Color kBuyQuestionDim{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr Vec2 kBuyQuestionTextAt{0.0f, 1.3f};
+constexpr float kBuyQuestionTextSize = 0.72f;
+constexpr float kBuyAnswersY = -1.5f;
+constexpr float kBuyAnswerX = 3.2f;
+constexpr Vec2 kPurchaseSparksAt{0.0f, 1.0f};
+// The totals in the upper left, each with its word under it; the free rewards in the lower left;
+// the shop's "+" beside each total.
+constexpr float kTotalsY = 8.9f;
+constexpr float kGoldX = -14.4f;
+constexpr float kDiamondsX = -8.6f;
+constexpr Vec2 kBadgeSize{4.8f, 1.5f};       // 320 x 100; the number's slot right of centre
+constexpr float kBadgeSlotX = 0.78f;
+constexpr float kBadgeTextSize = 0.7f;
+constexpr Vec2 kTotalWordAt{0.0f, -1.35f};
+constexpr Vec2 kTotalWordSize{3.4f, 1.1f};
+constexpr float kFreeRewardsY = -8.6f;
+constexpr Vec2 kGoldPlusAt{-11.5f, kTotalsY};
+constexpr Vec2 kDiamondsPlusAt{-5.7f, kTotalsY};
+// The settings gear in the upper right, and the language panel it opens.
+constexpr Vec2 kGearAt{16.3f, 8.5f};
+constexpr engine::Color kPanelShade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Vec2 kLanguagePanelSize{14.4f, 10.9f};
+constexpr float kLanguageButtonsY = -2.6f;
+constexpr float kLanguageButtonX = 3.3f;  // Arabic on the left, English on the right
+constexpr Vec2 kLanguageMarkSize{kWordButton.x + 1.0f, kWordButton.y + 1.0f};
+constexpr Vec2 kLanguageCloseAt{6.3f, 4.5f};
+// The settings card: its rows one under the other, and the reset question over it.
+constexpr Vec2 kSettingsCardAt{0.0f, -0.3f};
+constexpr Vec2 kSettingsCardSize{13.4f, 16.1f};
+constexpr Vec2 kSettingsRow{11.0f, 1.83f};  // 900 x 150 pictures
+constexpr float kFirstRowY = 4.6f;
+constexpr float kRowStep = 2.25f;
+constexpr Vec2 kSettingsCloseAt{6.1f, 7.15f};
+constexpr Vec2 kResetConfirmSize{12.2f, 8.5f};
+constexpr engine::Color kResetConfirmDim{0.0f, 0.0f, 0.0f, 0.4f};
+constexpr float kResetAnswersY = -2.9f;
+constexpr float kResetAnswerX = 3.0f;
 
 struct Sounds {
     engine::AudioSource* open;   // a window opens or closes
@@ -70,11 +126,11 @@ SceneObject& window(World& world, std::string name, OpenFalafelRest& rest, std::
     SceneObject& dim = image(world, std::string(rest.object().name) + "Dim", &w, {}, kWindowOrder - 1, "",
                              kScreen);
     dim.setPosition({0.0f, 0.0f});
-    dim.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.45f};
+    dim.getComponent<engine::Image>()->color = kWindowDim;
     // It also swallows presses: nothing under it (the free-reward buttons, the gear) reacts
     // while the window is open.
     dim.getComponent<engine::Image>()->raycastTarget = true;
-    button(world, std::string(rest.object().name) + "Close", &w, {6.9f, 5.0f}, kWindowOrder + 2,
+    button(world, std::string(rest.object().name) + "Close", &w, kWindowCloseAt, kWindowOrder + 2,
            menuart::kButtonClose, kIconButton, &rest, &OpenFalafelRest::CloseUIWindow);
     return w;
 }
@@ -106,29 +162,30 @@ void buildFalafelWindow(World& world, OpenFalafelRest& rest) {
 void buildGrillBuyQuestion(World& world, SceneObject& window, SceneObject& building, buyRestaurants& buyer,
                            engine::AudioSource& click) {
     constexpr int o = kWindowOrder + 20;
-    SceneObject& question = panel(world, "GrillBuyConfirm", &window, {}, o, "", {24.0f, 6.4f});
-    question.getComponent<engine::Image>()->color = {0.12f, 0.09f, 0.07f, 0.96f};
+    SceneObject& question = panel(world, "GrillBuyConfirm", &window, {}, o, "", kBuyQuestionSize);
+    question.getComponent<engine::Image>()->color = kBuyQuestionBack;
     // Only its answers take a press while it asks.
     panel(world, "GrillBuyConfirmDim", &question, {}, o - 1, "", kScreen).getComponent<engine::Image>()->color =
-        {0.0f, 0.0f, 0.0f, 0.35f};
-    engine::Text& words = label(world, "GrillBuyQuestion", &question, {0.0f, 1.3f}, o + 1, 0.72f, kLightInk);
+        kBuyQuestionDim;
+    engine::Text& words =
+        label(world, "GrillBuyQuestion", &question, kBuyQuestionTextAt, o + 1, kBuyQuestionTextSize, kLightInk);
     auto* both = words.object().addComponent<text::LocalizedLabel>();
     both->english = "Buy the Grill House for " + std::to_string(buyRestaurants::kGoldPrice) + " gold and " +
                     std::to_string(buyRestaurants::kDiamondPrice) + " diamonds?";
     both->arabic = "هل تشتري مطعم المشاوي مقابل " + std::to_string(buyRestaurants::kGoldPrice) + " من الذهب و " +
                    std::to_string(buyRestaurants::kDiamondPrice) + " من الألماس؟";
     const float side = text::isEnglish(text::storedLanguage(world.prefs())) ? 1.0f : -1.0f;
-    clickSound(localize(button(world, "ConfirmGrillBuy", &question, {-3.2f * side, -1.5f}, o + 1,
+    clickSound(localize(button(world, "ConfirmGrillBuy", &question, {-kBuyAnswerX * side, kBuyAnswersY}, o + 1,
                                adart::kButtonConfirm, kWordButton, &buyer, &buyRestaurants::ConfirmBuy)),
                click);
-    clickSound(localize(button(world, "CancelGrillBuy", &question, {3.2f * side, -1.5f}, o + 1,
+    clickSound(localize(button(world, "CancelGrillBuy", &question, {kBuyAnswerX * side, kBuyAnswersY}, o + 1,
                                adart::kButtonCancel, kWordButton, &buyer, &buyRestaurants::CancelBuy)),
                click);
     question.setActive(false);
     buyer.Confirm = question.ref();
     buyer.purchaseSound = &sound(world, "GrillPurchaseSound", menuart::kUpgradeSound);
 
-    SceneObject& sparks = node(world, "GrillPurchaseSparks", &building, {0.0f, 1.0f}, kWindowOrder + 30);
+    SceneObject& sparks = node(world, "GrillPurchaseSparks", &building, kPurchaseSparksAt, kWindowOrder + 30);
     auto* burst = sparks.addComponent<engine::ParticleSystem>();
     burst->sprite = "Particles/Sparkle";
     burst->color = {1.0f, 0.86f, 0.3f, 1.0f};
@@ -153,23 +210,21 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads, eng
                                   menuart::kButtonGo, kWordButton,
                                   &rest, &OpenFalafelRest::GoToMashawiRest)
                                .ref();
-    SceneObject& buy = localize(image(world, "buyRestaurants", &w, {-3.2f, kWindowButtonsY}, kWindowOrder + 2,
+    SceneObject& buy = localize(image(world, "buyRestaurants", &w, {-kWindowButtonX, kWindowButtonsY}, kWindowOrder + 2,
                                       menuart::kButtonBuy, kWordButton));
     auto* buyer = buy.addComponent<buyRestaurants>();
     buy.addComponent<engine::Button>(kWordButton)->addClick(buyer, &buyRestaurants::buyMashawiRestaurant);
     clickSound(buy, click);
     unlock->BuyButton = buy.ref();
     buildGrillBuyQuestion(world, w, rest.object(), *buyer, click);
-    SceneObject& watch = localize(image(world, "MashawiAds", &w, {3.2f, kWindowButtonsY}, kWindowOrder + 2,
+    SceneObject& watch = localize(image(world, "MashawiAds", &w, {kWindowButtonX, kWindowButtonsY}, kWindowOrder + 2,
                                         menuart::kButtonWatch, kWordButton));
     rewardButton(watch, kWordButton, ads, &AdManager::MashawiID);
     clickSound(watch, click);
     unlock->AdsButton = watch.ref();
-    // The count stands at (830, 520) of the window's 1000 x 760 pixels, on its own slot, so
-    // both go when the grill is open.
-    engine::Text& count = label(world, "UnlockRestAdsWatched", &w,
-                                {kWindowSize.x * 0.33f, -kWindowSize.y * 0.184f},
-                                kWindowOrder + 3, 0.9f, kLightInk);
+    // The count stands on its own slot, so both go when the grill is open.
+    engine::Text& count =
+        label(world, "UnlockRestAdsWatched", &w, kAdsCountAt, kWindowOrder + 3, kAdsCountSize, kLightInk);
     image(world, "AdsCountSlot", &count.object(), {}, kWindowOrder + 2, menuart::kCountSlot, kCountSlotSize);
     count.object().addComponent<UnlockRestAdsWatched>()->Numbers = &count;
     unlock->AdsRemainingText = count.object().ref();
@@ -178,29 +233,28 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads, eng
 
 // Top left: gold and diamonds, each with its word and its free-reward button.
 void buildTotals(World& world, AdManager& ads, engine::AudioSource& click) {
-    SceneObject& gold = image(world, "MoneyBadge", nullptr, {-14.4f, 8.9f}, kPageOrder,
+    SceneObject& gold = image(world, "MoneyBadge", nullptr, {kGoldX, kTotalsY}, kPageOrder,
                               menuart::kMoneyBadge, kBadgeSize);
     engine::Text& goldText = label(world, "MainMenuMoney", &gold, {kBadgeSlotX, 0.0f},
-                                   kPageOrder + 1, 0.7f, kLightInk);
+                                   kPageOrder + 1, kBadgeTextSize, kLightInk);
     goldText.object().addComponent<MainMenuMoney>()->totalGameIncomeNum = &goldText;
-    image(world, "GText", &gold, {0.0f, -1.35f}, kPageOrder + 1, menuart::kGoldWord, {3.4f, 1.1f})
+    image(world, "GText", &gold, kTotalWordAt, kPageOrder + 1, menuart::kGoldWord, kTotalWordSize)
         .addComponent<ChangeLang>();
 
-    SceneObject& dia = image(world, "DiamondBadge", nullptr, {-8.6f, 8.9f}, kPageOrder,
+    SceneObject& dia = image(world, "DiamondBadge", nullptr, {kDiamondsX, kTotalsY}, kPageOrder,
                              menuart::kDiamondBadge, kBadgeSize);
     engine::Text& diaText = label(world, "MainMenuDiamondsText", &dia, {kBadgeSlotX, 0.0f},
-                                  kPageOrder + 1, 0.7f, kLightInk);
+                                  kPageOrder + 1, kBadgeTextSize, kLightInk);
     diaText.object().addComponent<MainMenuDiamondsText>()->DiamondsNum = &diaText;
-    image(world, "DText", &dia, {0.0f, -1.35f}, kPageOrder + 1, menuart::kDiamondsWord,
-          {3.4f, 1.1f})
+    image(world, "DText", &dia, kTotalWordAt, kPageOrder + 1, menuart::kDiamondsWord, kTotalWordSize)
         .addComponent<ChangeLang>();
 
-    SceneObject& coins = image(world, "FreeCoins", nullptr, {-14.4f, -8.6f}, kPageOrder,
+    SceneObject& coins = image(world, "FreeCoins", nullptr, {kGoldX, kFreeRewardsY}, kPageOrder,
                                menuart::kFreeCoins, kWordButton);
     coins.addComponent<ChangeLang>();
     rewardButton(coins, kWordButton, ads, &AdManager::GoldID);
     clickSound(coins, click);
-    SceneObject& gem = image(world, "FreeDiamond", nullptr, {-8.6f, -8.6f}, kPageOrder,
+    SceneObject& gem = image(world, "FreeDiamond", nullptr, {kDiamondsX, kFreeRewardsY}, kPageOrder,
                              menuart::kFreeDiamond, kWordButton);
     gem.addComponent<ChangeLang>();
     rewardButton(gem, kWordButton, ads, &AdManager::DiamondID);
@@ -212,25 +266,25 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
 
 void buildLanguageChoice(World& world, engine::AudioSource& click) {
     SceneObject& shade = panel(world, "settingsPanel", nullptr, {}, kPanelOrder, "", kScreen);
-    shade.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
+    shade.getComponent<engine::Image>()->color = kPanelShade;
     auto* settings = shade.addComponent<settingsPanel>();
     settings->SettPanel = shade.ref();
     SceneObject& card = panel(world, "LanguagePanel", &shade, {}, kPanelOrder + 1,
-                              menuart::kLanguagePanel, {14.4f, 10.9f});
-    SceneObject& arabic = button(world, "SetArabicLanguage", &card, {-3.3f, -2.6f}, kPanelOrder + 2,
+                              menuart::kLanguagePanel, kLanguagePanelSize);
+    SceneObject& arabic = button(world, "SetArabicLanguage", &card, {-kLanguageButtonX, kLanguageButtonsY}, kPanelOrder + 2,
            menuart::kButtonArabic, kWordButton, settings, &settingsPanel::SetArabicLanguage);
-    SceneObject& english = button(world, "SetEnglishLanguage", &card, {3.3f, -2.6f}, kPanelOrder + 2,
+    SceneObject& english = button(world, "SetEnglishLanguage", &card, {kLanguageButtonX, kLanguageButtonsY}, kPanelOrder + 2,
            menuart::kButtonEnglish, kWordButton, settings, &settingsPanel::SetEnglishLanguage);
     // The chosen language's button stands on a glow, marked the moment it is pressed.
     settings->ArabicMark = image(world, "ArabicMark", &arabic, {}, kPanelOrder + 1, menuart::kUpgradeGlow,
-                                 {kWordButton.x + 1.0f, kWordButton.y + 1.0f}).ref();
+                                 kLanguageMarkSize).ref();
     settings->EnglishMark = image(world, "EnglishMark", &english, {}, kPanelOrder + 1, menuart::kUpgradeGlow,
-                                  {kWordButton.x + 1.0f, kWordButton.y + 1.0f}).ref();
-    SceneObject& close = button(world, "CloseLangWin", &card, {6.3f, 4.5f}, kPanelOrder + 2, menuart::kButtonClose,
+                                  kLanguageMarkSize).ref();
+    SceneObject& close = button(world, "CloseLangWin", &card, kLanguageCloseAt, kPanelOrder + 2, menuart::kButtonClose,
            kIconButton, settings, &settingsPanel::CloseLangWin);
     for (SceneObject* b : {&arabic, &english, &close}) clickSound(*b, click);
 
-    SceneObject& gear = node(world, "openSettings", nullptr, {16.3f, 8.5f}, kPageOrder);
+    SceneObject& gear = node(world, "openSettings", nullptr, kGearAt, kPageOrder);
     gear.addComponent<engine::SpriteRenderer>(std::string(menuart::kButtonSettings), kIconButton);
     gear.addComponent<engine::BoxCollider>(kIconButton);
     auto* opener = gear.addComponent<openSettings>();
@@ -242,13 +296,12 @@ void buildLanguageChoice(World& world, engine::AudioSource& click) {
 // confirmation over it.
 SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine::AudioSource& click) {
     constexpr int o = kPanelOrder - 9;  // over the map's tutorial hint, under the language panel
-    constexpr Vec2 kRow{11.0f, 1.83f};  // 900 x 150 pictures
     SceneObject& shade = panel(world, "SettingsMenu", nullptr, {}, o, "", kScreen);
-    shade.getComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
+    shade.getComponent<engine::Image>()->color = kPanelShade;
     auto* settings = shade.addComponent<GameSettings>();
     settings->LanguagePanel = languagePanel.ref();
-    SceneObject& card = localize(panel(world, "SettingsCard", &shade, {0.0f, -0.3f}, o + 1,
-                                       menuart::kSettingsPanel, {13.4f, 16.1f}));
+    SceneObject& card = localize(panel(world, "SettingsCard", &shade, kSettingsCardAt, o + 1,
+                                       menuart::kSettingsPanel, kSettingsCardSize));
     struct Row {
         const char* name;
         engine::Ref<engine::Image> GameSettings::*field;
@@ -260,27 +313,27 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
                         {"RelaxedToggle", &GameSettings::RelaxedRow, &GameSettings::ToggleRelaxed},
                         {"LanguageButton", &GameSettings::LanguageRow, &GameSettings::OpenLanguage},
                         {"ResetProgress", &GameSettings::ResetRow, &GameSettings::AskReset}};
-    float y = 4.6f;
+    float y = kFirstRowY;
     for (const Row& r : rows) {
-        SceneObject& b = button(world, r.name, &card, {0.0f, y}, o + 2, "", kRow, settings, r.handler);
+        SceneObject& b = button(world, r.name, &card, {0.0f, y}, o + 2, "", kSettingsRow, settings, r.handler);
         settings->*r.field = b.getComponent<engine::Image>();
         clickSound(b, click);
-        y -= 2.25f;
+        y -= kRowStep;
     }
-    clickSound(button(world, "CloseSettings", &card, {6.1f, 7.15f}, o + 3, menuart::kButtonClose,
+    clickSound(button(world, "CloseSettings", &card, kSettingsCloseAt, o + 3, menuart::kButtonClose,
                       kIconButton, settings, &GameSettings::CloseSettings),
                click);
     settings->update();  // the rows' pictures before the first frame draws them
 
     SceneObject& confirm = localize(panel(world, "ResetConfirm", &shade, {}, o + 10,
-                                          menuart::kResetConfirm, {12.2f, 8.5f}));
+                                          menuart::kResetConfirm, kResetConfirmSize));
     // The settings dim behind the question and take no press: only its two answers do.
     panel(world, "ResetConfirmDim", &confirm, {}, o + 9, "", kScreen).getComponent<engine::Image>()->color =
-        {0.0f, 0.0f, 0.0f, 0.4f};
-    clickSound(localize(button(world, "ConfirmReset", &confirm, {-3.0f, -2.9f}, o + 11, menuart::kButtonReset,
+        kResetConfirmDim;
+    clickSound(localize(button(world, "ConfirmReset", &confirm, {-kResetAnswerX, kResetAnswersY}, o + 11, menuart::kButtonReset,
                                kWordButton, settings, &GameSettings::ConfirmReset)),
                click);
-    clickSound(localize(button(world, "CancelReset", &confirm, {3.0f, -2.9f}, o + 11, menuart::kButtonKeep,
+    clickSound(localize(button(world, "CancelReset", &confirm, {kResetAnswerX, kResetAnswersY}, o + 11, menuart::kButtonKeep,
                                kWordButton, settings, &GameSettings::CancelReset)),
                click);
     confirm.setActive(false);
@@ -293,15 +346,15 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
 // about the lock give way to a welcome.
 void buildGrillLockLook(World& world, OpenFalafelRest& mashawi) {
     auto* look = mashawi.object().addComponent<GrillLockLook>();
-    SceneObject& badge = node(world, "MashawiLockBadge", &mashawi.object(), {0.0f, 0.3f}, kBackOrder + 12);
-    badge.addComponent<engine::SpriteRenderer>("Map/GrillLocked", Vec2{4.8f, 1.6f});
+    SceneObject& badge = node(world, "MashawiLockBadge", &mashawi.object(), kLockBadgeAt, kBackOrder + 12);
+    badge.addComponent<engine::SpriteRenderer>("Map/GrillLocked", kLockBadgeSize);
     localize(badge);
     look->whileLocked.push_back(badge.ref());
     for (const char* words : {"MashawiText", "MashawiText1", "MashawiText2"})
         if (SceneObject* o = world.findAny(words)) look->whileLocked.push_back(o->ref());
     if (SceneObject* window = world.findAny("MashawiWindow")) {
-        SceneObject& open = localize(image(world, "MashawiOpenText", window, {0.0f, -1.0f}, kWindowOrder + 3,
-                                           "Map/GrillOpen", {13.4f, 2.5f}));
+        SceneObject& open = localize(image(world, "MashawiOpenText", window, kOpenTextAt, kWindowOrder + 3,
+                                           "Map/GrillOpen", kOpenTextSize));
         open.setActive(false);
         look->whenOpen.push_back(open.ref());
     }
@@ -317,9 +370,9 @@ void buildWorldMap(World& world) {
     const Sounds sounds{&sound(world, "button1sound", menuart::kWhoosh),
                         &sound(world, "button2sound", menuart::kClick)};
 
-    OpenFalafelRest& falafel = restaurant(world, "FalafelRest", {-7.5f, -1.0f},
+    OpenFalafelRest& falafel = restaurant(world, "FalafelRest", kFalafelAt,
                                           menuart::kFalafelRest, sounds);
-    OpenFalafelRest& mashawi = restaurant(world, "MashawiRest", {7.5f, -1.0f},
+    OpenFalafelRest& mashawi = restaurant(world, "MashawiRest", kMashawiAt,
                                           menuart::kMashawiRest, sounds);
     falafel.rest2Panel = mashawi.object().ref();
     mashawi.rest1Panel = falafel.object().ref();
@@ -330,7 +383,7 @@ void buildWorldMap(World& world) {
 
     buildTotals(world, *ads, *sounds.click);
     buildLanguageChoice(world, *sounds.click);
-    buildCurrencyShop(world, *sounds.open, *sounds.click, {-11.5f, 8.9f}, {-5.7f, 8.9f});
+    buildCurrencyShop(world, *sounds.open, *sounds.click, kGoldPlusAt, kDiamondsPlusAt);
     addMapLabels(world);
     buildGrillLockLook(world, mashawi);
     buildWorldTutorial(world);

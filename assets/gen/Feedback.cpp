@@ -25,11 +25,11 @@ void levelBadge(cairo_t* cr, Lang l) {
     roundRect(cr, 4, 4, 232, 72, 36);
     strokeOnly(cr, pal::cream, 3, 0.55);
     TextStyle st;
-    st.px = 38;
+    st.px = 50;  // the word reads on a phone beside its live number
     st.fill = pal::cream;
     st.strokeWidth = 0;
     const bool en = l == Lang::En;
-    text(cr, pick({"المرحلة", "Level"}, l), en ? 84 : 156, 40, st, 130, 60);
+    text(cr, pick({"المرحلة", "Level"}, l), en ? 80 : 156, 40, st, 140, 70);
 }
 
 // A gold starburst pill saying "new!".

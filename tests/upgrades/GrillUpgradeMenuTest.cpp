@@ -53,7 +53,7 @@ TEST_F(GrillUpgradeMenuTest, ButtonsBecomeUsableAsGrillLevelsUnlockAndSayWhenThe
         if (opens == 0) {
             EXPECT_EQ(badge(name), nullptr) << name;
         } else {
-            EXPECT_EQ(badge(name)->child(1)->getComponent<engine::Text>()->text(),
+            EXPECT_EQ(badge(name)->child(0)->getComponent<engine::Text>()->text(),
                       "Level " + std::to_string(opens)) << name;
         }
     }

@@ -87,7 +87,7 @@ TEST_F(UpgradePageInfoTest, TheHummusPageTellsTheSameFromItsOwnTable) {
     SceneObject& badge = *obj("SaladTahPrice").child(4);
     EXPECT_EQ(badge.name, "OpensAt");
     EXPECT_TRUE(badge.activeSelf());
-    EXPECT_NE(text(*badge.child(1)).find("11"), std::string::npos);
+    EXPECT_NE(text(*badge.child(0)).find("11"), std::string::npos);
     prefs.setInt("HummusRestLevelLastUnlocked", 11);
     frames(1);
     EXPECT_FALSE(badge.activeSelf());

@@ -1,0 +1,129 @@
+// Every word and number on every screen reads on a phone: at 960x540 (a phone's share of a
+// 1920x1080 screen) the drawn glyphs of each label shown stand at least 12 pixels tall. Each
+// label is measured on the pixels it changes: the screen drawn with it and without it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/MemoryPrefStore.h"
+#include "engine/Renderer.h"
+#include "engine/SceneObject.h"
+#include "engine/TtfTextService.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "engine/host/Canvas.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr int kWidth = 960, kHeight = 540;
+constexpr int kLeast = 12;
+
+struct Screen {
+    const char* name;
+    int scene;
+    std::vector<const char*> clicks;  // buttons clicked after it loads, a frame each
+    float seconds = 0.1f;             // played before it is measured
+    const char* tap = nullptr;        // an object tapped last (a map restaurant)
+};
+
+const Screen kScreens[] = {
+    {"map", 0, {}},
+    {"map, hummus window", 0, {}, 0.1f, "FalafelRest"},
+    {"map, grill window", 0, {}, 0.1f, "MashawiRest"},
+    {"hummus levels", 1, {}},
+    {"hummus kitchen upgrades", 1, {"ShowUpgrades"}},
+    {"hummus restaurant upgrades", 1, {"ShowUpgrades", "RestTab"}},
+    {"grill levels", 42, {}},
+    {"grill kitchen upgrades", 42, {"ShowUpgrades"}},
+    {"hummus level 1", 2, {}, 4.0f},
+    {"hummus level 20", 21, {}, 4.0f},
+    {"grill level 1", 43, {}, 4.0f},
+    {"pause", 2, {"PauseButton"}, 4.0f},
+};
+
+class TextHeight : public ::testing::Test {
+protected:
+    engine::MemoryPrefStore prefs;
+    engine::TtfTextService text;
+    engine::NullAudioDevice audio;
+    engine::World world{prefs, text, audio};
+    engine::Canvas canvas{kWidth, kHeight};
+    engine::Renderer renderer{canvas.renderer(), text};
+
+    std::vector<engine::Canvas::Rgba> grab() {
+        renderer.draw(world);
+        std::vector<engine::Canvas::Rgba> px(static_cast<size_t>(kWidth * kHeight));
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) px[static_cast<size_t>(y * kWidth + x)] = canvas.pixel(x, y);
+        return px;
+    }
+    // The tallest band of rows the label changes, in pixels; 0 when it shows nowhere.
+    int drawnHeight(engine::Text& label, const std::vector<engine::Canvas::Rgba>& with) {
+        label.enabled = false;
+        const auto without = grab();
+        label.enabled = true;
+        int tallest = 0, run = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            bool changed = false;
+            for (int x = 0; x < kWidth && !changed; ++x)
+                changed = !(with[static_cast<size_t>(y * kWidth + x)] == without[static_cast<size_t>(y * kWidth + x)]);
+            run = changed ? run + 1 : 0;
+            tallest = std::max(tallest, run);
+        }
+        return tallest;
+    }
+};
+
+TEST_F(TextHeight, EveryLabelOnEveryScreenIsAtLeastTwelvePixelsTallAtPhoneSize) {
+    registerGameScenes(world, nullptr);
+    for (const char* language : {"English", "Arabic"}) {
+        for (const Screen& s : kScreens) {
+            SCOPED_TRACE(std::string(s.name) + " in " + language);
+            prefs.deleteAll();
+            prefs.setString("Language", language);
+            prefs.setInt("WorldTut1", 1);
+            // A new player: the lock badges and the stations that open later show.
+            prefs.setInt("MashawiRestUnlocked", 5);
+            world.loadScene(s.scene);
+            world.frame(1.0f / 60.0f);
+            for (const char* name : s.clicks) {
+                engine::SceneObject* o = world.findAny(name);
+                ASSERT_NE(o, nullptr) << name;
+                world.click(*o);
+                world.frame(1.0f / 60.0f);
+            }
+            if (s.tap) {
+                world.pointerDown(world.findAny(s.tap)->position());
+                world.frame(1.0f / 60.0f);
+                world.pointerUp();
+                world.frame(1.0f / 60.0f);
+            }
+            for (int i = 0; i < static_cast<int>(s.seconds * 60.0f); ++i) world.frame(1.0f / 60.0f);
+            std::vector<engine::Text*> labels;
+            world.forEachObject([&](engine::SceneObject& o) {
+                auto* t = o.getComponent<engine::Text>();
+                if (t && t->enabled && o.activeInHierarchy() &&
+                    t->text().find_first_not_of(" \n") != std::string::npos && t->color.a > 0.0f)
+                    labels.push_back(t);
+            });
+            grab();  // the first drawing of a scene decodes its pictures
+            const auto with = grab();
+            ASSERT_EQ(grab(), with) << "a steady screen draws the same twice";
+            int measured = 0;
+            for (engine::Text* t : labels) {
+                const int h = drawnHeight(*t, with);
+                if (h == 0) continue;  // covered: not seen
+                ++measured;
+                if (getenv("FK_SHOW_HEIGHTS")) printf("%s | %s: %d\n", s.name, t->object().name.c_str(), h);
+                EXPECT_GE(h, kLeast) << t->object().name << " \"" << t->text() << "\"";
+            }
+            EXPECT_GT(measured, 0) << "labels seen on the screen";
+        }
+    }
+}
+
+}  // namespace
