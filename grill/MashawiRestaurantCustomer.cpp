@@ -41,10 +41,7 @@ int& MashawiRestaurantCustomer::servedCount() { return MashawiCustomerManager::s
 int& MashawiRestaurantCustomer::lostCount() { return MashawiCustomerManager::lostCustomers; }
 
 void MashawiRestaurantCustomer::fillCashPile(engine::SceneObject& pile) {
-    if (auto* money = pile.getComponent<CheckMoney>()) {
-        money->totalMoney = totalPrice;
-        money->totalExp = totalPrice / 5;
-    }
+    if (auto* money = pile.getComponent<CheckMoney>()) money->holdPayment(totalPrice);
 }
 
 void MashawiRestaurantCustomer::describe(engine::FieldVisitor& v) {

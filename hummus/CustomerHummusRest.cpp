@@ -35,8 +35,5 @@ int& CustomerHummusRest::servedCount() { return CusomerManager::servedCustomers;
 int& CustomerHummusRest::lostCount() { return CusomerManager::lostCustomers; }
 
 void CustomerHummusRest::fillCashPile(engine::SceneObject& pile) {
-    if (auto* money = pile.getComponent<CheckMoney>()) {
-        money->totalMoney = totalPrice;
-        money->totalExp = totalPrice / 5;
-    }
+    if (auto* money = pile.getComponent<CheckMoney>()) money->holdPayment(totalPrice);
 }

@@ -12,6 +12,13 @@ public:
 
     int totalMoney = 0;      // set by the customer that made the pile
     int totalExp = 0;        // its payment divided by 5
+
+    // A customer's whole payment in the pile: its gold, and one experience point per 5 gold.
+    static constexpr int kGoldPerExperience = 5;
+    void holdPayment(int payment) {
+        totalMoney = payment;
+        totalExp = payment / kGoldPerExperience;
+    }
     float overallExp = 0.0f; // working copy of "XPPoints"
 
     // Scratch values of one pickup.

@@ -22,6 +22,7 @@
 #include "grill/ReadyMark.h"
 #include "grill/destroyMet.h"
 #include "scenes/CustomerBuild.h"
+#include "scenes/ParticleLooks.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -41,18 +42,12 @@ constexpr float kReadyMark = 1.15f;
 // A dispenser's picture while it is locked: its picture followed by this.
 std::string locked(const std::string& picture) { return picture + "Locked"; }
 
-// Embers rising from an open grill place: small orange dots that fade as they climb.
+// Embers rising from an open grill place.
 void embers(LevelBuild& b, SceneObject& place, engine::ObjectRef& into) {
     SceneObject& e = b.world.createObject("Embers", &place);
     e.setLocalPosition({0.0f, 0.3f});
     e.order = place.order + 1;
-    auto* p = e.addComponent<engine::ParticleSystem>();
-    p->color = {1.0f, 0.55f, 0.15f, 0.9f};
-    p->rate = 5;
-    p->lifetime = 0.9f;
-    p->speed = 1.2f;
-    p->size = 0.16f;
-    p->spread = 40.0f;
+    particles::apply(*e.addComponent<engine::ParticleSystem>(), particles::kEmbers);
     into = e.ref();
 }
 
@@ -63,13 +58,8 @@ engine::ObjectRef steam(LevelBuild& b, SceneObject& dispenser, const SceneObject
     s.setPosition(place.position() + Vec2{0.0f, 0.6f});
     s.order = 20;
     auto* p = s.addComponent<engine::ParticleSystem>();
+    particles::apply(*p, particles::kGrillSteam);
     p->sprite = picture;
-    p->color = {1.0f, 1.0f, 1.0f, 0.6f};
-    p->rate = 6;
-    p->lifetime = 1.4f;
-    p->speed = 1.0f;
-    p->spread = 20.0f;
-    p->size = 0.9f;
     s.addComponent<engine::AudioSource>(sizzle, true);
     return s.ref();
 }

@@ -22,6 +22,7 @@
 #include "hummus/detectCollHummusRest.h"
 #include "hummus/hummusBowl.h"
 #include "hummus/instantiateIng.h"
+#include "scenes/ParticleLooks.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -35,18 +36,12 @@ constexpr std::string_view kLockedSuffix = "Locked";
 
 std::string locked(const std::string& picture) { return picture + std::string(kLockedSuffix); }
 
-// Large soft clouds rising slowly: they shrink and fade as they go, so they start big.
 SceneObject& steam(LevelBuild& b, SceneObject& parent, Vec2 offset, const std::string& picture) {
     SceneObject& s = b.world.createObject("Steam", &parent);
     s.setLocalPosition(offset);
     auto* p = s.addComponent<engine::ParticleSystem>();
+    particles::apply(*p, particles::kStationSteam);
     p->sprite = picture;
-    p->color = {1.0f, 1.0f, 1.0f, 0.75f};
-    p->rate = 9;
-    p->lifetime = 1.6f;
-    p->speed = 1.1f;
-    p->spread = 24.0f;
-    p->size = 1.1f;
     s.order = 20;
     return s;
 }
