@@ -51,7 +51,7 @@ protected:
         d.customers = std::move(customers);
         world.loadSceneWith(2, "HummusRestLevel1", [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
     }
-    static levels::CustomerDesign customer(int a, int b = -2, int c = -3, float patience = 30.0f) {
+    static levels::CustomerDesign customer(int a, int b = -2, int c = -3, float patience = dining::kDefaultPatience) {
         levels::CustomerDesign d;
         d.order = {a, b, c};
         d.patience = patience;
