@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ProgressKeys.h"
+#include "hummus/KitchenUnlocks.h"
 #include "scenes/ArabicLabels.h"
 #include "scenes/MenuArt.h"
 #include "scenes/RestaurantMenu.h"
@@ -27,7 +28,11 @@ const std::string_view* fixedIcon(std::string_view upgrade) {
     return nullptr;
 }
 
-const UpgradePageConfig kHummusUpgradePage{&upgrades::hummusUpgrades(), &fixedIcon};
+// The upgrades sold before the kitchen serves their food.
+const UpgradePageConfig kHummusUpgradePage{
+    &upgrades::hummusUpgrades(), &fixedIcon,
+    {{"ChickPeaPrice", kitchen::kSidesFrom}, {"MintPrice", kitchen::kSidesFrom}, {"SourPrice", kitchen::kSidesFrom}},
+    keys::HummusRestaurant};
 
 }  // namespace
 

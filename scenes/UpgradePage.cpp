@@ -11,6 +11,7 @@
 #include "upgrades/UpgradeBuyInfo.h"
 #include "upgrades/UpgradeHighlight.h"
 #include "upgrades/UpgradeLockBadge.h"
+#include "upgrades/UpgradePaysFrom.h"
 #include "upgrades/UpgradeSideStars.h"
 #include "upgrades/UpgradesSwitcher.h"
 
@@ -62,6 +63,9 @@ constexpr Vec2 kLockBadgeAt{0.0f, -1.2f};  // over the stars, clear of a two-lin
 constexpr Vec2 kLockBadgeSize{2.95f, 0.8f};  // as wide as a cell, so "Level 18" reads on a phone
 constexpr Vec2 kLockTextAt{0.0f, 0.0f};
 constexpr float kLockTextSize = 0.62f;
+constexpr Vec2 kPaysFromAt{0.0f, 0.9f};  // over the lower part of the side picture's image
+constexpr Vec2 kPaysFromSize{6.4f, 0.95f};
+constexpr float kPaysFromTextSize = 0.62f;
 constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
 
 // The page reads in the player's direction: in Arabic the side picture and its buy button stand
@@ -130,6 +134,22 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config,
     stars->Hint = hint.object().ref();
 }
 
+// Over the side picture, for an upgrade sold before its food is served: from which level it pays.
+void paysFrom(World& world, SceneObject& side, const UpgradePageConfig& config) {
+    if (config.servedFrom.empty()) return;
+    auto* pays = side.addComponent<UpgradePaysFrom>();
+    pays->Restaurant = std::string(config.restaurant);
+    pays->SelectionKey = std::string(config.book->selection.name);
+    pays->ServedFrom = config.servedFrom;
+    SceneObject& pill = image(world, "PaysFrom", &side, kPaysFromAt, kPageOrder + 5, "", kPaysFromSize);
+    pill.getComponent<engine::Image>()->color = kLockBadgeBack;
+    // The words on the pill's own object, which shows and hides with them.
+    auto* words = pill.addComponent<engine::Text>(std::string(), kPaysFromTextSize);
+    words->color = kLightInk;
+    pays->Label = words;
+    pill.setActive(false);
+}
+
 // The badge of a locked upgrade: the level it opens at, in the chosen language.
 void lockBadge(World& world, SceneObject& button, int opensAt, const std::string& language) {
     SceneObject& badge = image(world, "OpensAt", &button, kLockBadgeAt, kPageOrder + 6, "", kLockBadgeSize);
@@ -166,6 +186,7 @@ UpgradePageParts buildUpgradePageFrame(World& world, SceneObject& page, const st
     parts.sidePicture = &image(world, std::string(sidePanelName), &page, mirrored(language, kSideAt), kPageOrder + 2,
                                menuart::kSidePanel, kSideSize);
     sideStars(world, *parts.sidePicture, config, language);
+    paysFrom(world, *parts.sidePicture, config);
     parts.buyButtons[0] = &buyButton(world, "KitButton", page, config, language);
     parts.buyButtons[1] = &buyButton(world, "RestButton", page, config, language);
     parts.kitchen = &node(world, "KitchenPanel", &page, mirrored(language, kPanelsAt), kPageOrder + 2);

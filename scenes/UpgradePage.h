@@ -9,6 +9,7 @@
 // upgrades/UpgradeMaker.h) and `SidePanel` (upgrades/UpgradeSidePanel.h).
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -26,6 +27,10 @@ struct UpgradePageConfig {
     const upgrades::RestaurantUpgrades* book;
     // The icon of an upgrade that the icon table leaves to the scene (localized), or null.
     const std::string_view* (*fixedIcon)(std::string_view upgrade) = nullptr;
+    // Upgrades sold before their food is served, with the level it is served from; and the
+    // restaurant name whose "LastUnlocked" tells how far the player is.
+    std::vector<std::pair<std::string, int>> servedFrom = {};
+    std::string_view restaurant = {};
 };
 
 // The parts of the page that the restaurant's components are put on.

@@ -40,8 +40,8 @@ Reason comesWithItsStation() {
 }
 
 Reason paysFromLevel(int level) {
-    return {"Pays from level " + n(level) + ", when its food is served",
-            "يربح من المرحلة " + n(level) + " حين يقدَّم طبقه"};
+    return {"Pays from level " + n(level),
+            "يربح من المرحلة " + n(level)};
 }
 
 }  // namespace text

@@ -63,7 +63,7 @@ protected:
 
     struct Customer {
         std::array<int, 3> order;
-        float patience = 30.0f;
+        float patience = dining::kDefaultPatience;
     };
 
     // The grill; with customers, also the seats and the level driver ("MashawiRestLevel3").

@@ -27,7 +27,7 @@ protected:
         resetSharedLevelState();
     }
 
-    static levels::CustomerDesign customer(std::array<int, 3> order, float patience = 30.0f,
+    static levels::CustomerDesign customer(std::array<int, 3> order, float patience = dining::kDefaultPatience,
                                            float waitTime = 0.0f, std::string look = "m1H") {
         levels::CustomerDesign c;
         c.order = order;

@@ -182,3 +182,35 @@ TEST_F(UpgradePageInfoTest, TheSidePictureShowsAsManyStarsAsTheSelectedButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// A topping sold from the start but served from level 20 says so over the side picture, until
+// the player gets there; other upgrades say nothing.
+TEST_F(UpgradePageInfoTest, AnUpgradeSoldBeforeItsFoodIsServedSaysFromWhichLevelItPays) {
+    struct Case {
+        const char* selected;
+        int lastUnlocked;
+        const char* shown;  // "" hidden
+    } cases[] = {
+        {"ChickPeaPrice", 1, "Pays from level 20"},
+        {"MintPrice", 19, "Pays from level 20"},
+        {"SourPrice", 19, "Pays from level 20"},
+        {"SourPrice", 20, ""},  // served now
+        {"RegPrice", 1, ""},
+        {"", 1, ""},
+    };
+    prefs.setString("Language", "English");
+    open(scenes::buildHummusMenu);
+    SceneObject& pill = obj("PaysFrom");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.selected) + " at " + std::to_string(c.lastUnlocked));
+        prefs.setString("SelectedKUpgrade", c.selected);
+        prefs.setInt("HummusRestLevelLastUnlocked", c.lastUnlocked);
+        frames(1);
+        EXPECT_EQ(pill.activeInHierarchy(), *c.shown != '\0');
+        if (*c.shown) EXPECT_EQ(text(pill), c.shown);
+    }
+}
+
+}  // namespace
