@@ -27,6 +27,8 @@ protected:
     static constexpr const char* kProduct = "Track1 (1)";
     static constexpr int kCode = 0;
 
+    // Each case of a table starts from a clean slate of class-wide values.
+    static void freshStart() { fktest::resetSharedLevelState(); }
     void seatWithProduct(std::array<int, 3> order) {
         level({customer(order[0], order[1], order[2])});
         untilSeated();
@@ -54,6 +56,10 @@ protected:
     static constexpr const char* kProduct = "Plate (1)";
     static constexpr int kCode = 11;
 
+    static void freshStart() {
+        fktest::resetSharedLevelState();
+        fktest::resetGrillState();
+    }
     void seatWithProduct(std::array<int, 3> order) {
         grill({{order}});
         untilSeated();
@@ -110,7 +116,7 @@ TYPED_TEST(Serving, AProductIsTakenWithinReachOfTheCustomerAndOtherwisePutBack) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("offset " + std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
-        this->SetUp();
+        TypeParam::freshStart();
         this->seatWithProduct({TypeParam::kCode, -2, -3});
         const Vec2 home = this->at(TypeParam::kProduct);
         const Vec2 seat = this->at("Customer1");
@@ -136,7 +142,7 @@ TYPED_TEST(Serving, AProductNoSlotAsksForIsRefusedWithACrossOnlyWithinReach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        this->SetUp();
+        TypeParam::freshStart();
         this->seatWithProduct(c.order);
         const Vec2 home = this->at(TypeParam::kProduct);
         const Vec2 seat = this->at("Customer1");
@@ -161,7 +167,7 @@ TYPED_TEST(Serving, AToppingLandsOnlyWithinReachOfWhatItTops) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("offset " + std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
-        this->SetUp();
+        TypeParam::freshStart();
         const Vec2 topping = this->productAndTopping();
         const Vec2 p = this->at(TypeParam::kProduct);
         this->carryOver(topping, p, p + Vec2{0, 0.7f} + c.offset, TypeParam::kToppingHeld);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/SceneNumbers.h"
 #include "core/StationBadge.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -35,7 +36,7 @@ protected:
         c.order = {1, -2, -3};
         c.look = "m1H";
         d.customers.push_back(c);
-        world.loadSceneWith(42 + level, "MashawiRestLevel" + std::to_string(level),
+        world.loadSceneWith(scene::kFirstGrillLevel + level - 1, "MashawiRestLevel" + std::to_string(level),
                             [d](engine::World& w) { scenes::buildGrillLevel(w, d); });
         world.frame(1.0f / 60.0f);
     }

@@ -4,6 +4,7 @@
 // values before every test.
 #include <string>
 
+#include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "hummus/CustomerHummusRest.h"
@@ -49,7 +50,7 @@ protected:
         d.clockSeconds = clockSeconds;
         d.moneyGoal = 100;
         d.customers = std::move(customers);
-        world.loadSceneWith(2, "HummusRestLevel1", [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
+        world.loadSceneWith(scene::kFirstHummusLevel, "HummusRestLevel1", [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
     }
     static levels::CustomerDesign customer(int a, int b = -2, int c = -3, float patience = dining::kDefaultPatience) {
         levels::CustomerDesign d;

@@ -4,6 +4,7 @@
 
 #include "core/BackgroundMusic.h"
 #include "core/LevelCounters.h"
+#include "core/SceneNumbers.h"
 #include "results/LevelMusic.h"
 #include "tests/hummus/HummusLevelFixture.h"
 
@@ -39,7 +40,7 @@ TEST_F(LevelMusicTest, TheLayerComesInNearTheEndAndGoesWithTheLevel) {
     load(crowd(1, 15.0f));
     frames(2);
     EXPECT_TRUE(world.music().lively()) << "a short level is lively from the start";
-    world.loadSceneWith(1, "HummusMenu", [](engine::World& w) {
+    world.loadSceneWith(scene::kHummusMenu, "HummusMenu", [](engine::World& w) {
         w.createObject("BackgroundMusic").addComponent<BackgroundMusic>(BackgroundMusic::kHummus);
     });
     EXPECT_FALSE(world.music().lively());
