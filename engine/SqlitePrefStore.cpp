@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -153,7 +155,10 @@ std::optional<PrefValue> readValue(sqlite3_stmt* row) {
         return PrefValue(std::in_place_type<int>, static_cast<int>(v));
     }
     if (type == 1 && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-        return PrefValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(row, 2)));
+        // We never write a value outside float's finite range; casting one would be undefined.
+        const double v = sqlite3_column_double(row, 2);
+        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+        return PrefValue(std::in_place_type<float>, static_cast<float>(v));
     }
     if (type == 2 && storage == SQLITE_TEXT) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));

@@ -231,34 +231,36 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads, eng
     w.setActive(false);
 }
 
-// Top left: gold and diamonds, each with its word and its free-reward button.
+// A total in the top left: its badge with the number on its slot, shown by `Counter` through
+// its field `number`, and its word under it.
+template <class Counter>
+void total(World& world, std::string badgeName, std::string numberName, engine::Ref<engine::Text> Counter::*number,
+           std::string wordName, float x, std::string_view badge, std::string_view word) {
+    SceneObject& b = image(world, std::move(badgeName), nullptr, {x, kTotalsY}, kPageOrder, badge, kBadgeSize);
+    engine::Text& text = label(world, std::move(numberName), &b, {kBadgeSlotX, 0.0f}, kPageOrder + 1,
+                               kBadgeTextSize, kLightInk);
+    text.object().addComponent<Counter>()->*number = &text;
+    image(world, std::move(wordName), &b, kTotalWordAt, kPageOrder + 1, word, kTotalWordSize)
+        .addComponent<ChangeLang>();
+}
+
+// A free-reward button in the bottom left, under its total: a video that pays what `reward` picks.
+void freeReward(World& world, std::string name, float x, std::string_view picture, AdManager& ads,
+                void (AdManager::*reward)(), engine::AudioSource& click) {
+    SceneObject& b = image(world, std::move(name), nullptr, {x, kFreeRewardsY}, kPageOrder, picture, kWordButton);
+    b.addComponent<ChangeLang>();
+    rewardButton(b, kWordButton, ads, reward);
+    clickSound(b, click);
+}
+
+// Top left: gold and diamonds, each with its word; under them their free-reward buttons.
 void buildTotals(World& world, AdManager& ads, engine::AudioSource& click) {
-    SceneObject& gold = image(world, "MoneyBadge", nullptr, {kGoldX, kTotalsY}, kPageOrder,
-                              menuart::kMoneyBadge, kBadgeSize);
-    engine::Text& goldText = label(world, "MainMenuMoney", &gold, {kBadgeSlotX, 0.0f},
-                                   kPageOrder + 1, kBadgeTextSize, kLightInk);
-    goldText.object().addComponent<MainMenuMoney>()->totalGameIncomeNum = &goldText;
-    image(world, "GText", &gold, kTotalWordAt, kPageOrder + 1, menuart::kGoldWord, kTotalWordSize)
-        .addComponent<ChangeLang>();
-
-    SceneObject& dia = image(world, "DiamondBadge", nullptr, {kDiamondsX, kTotalsY}, kPageOrder,
-                             menuart::kDiamondBadge, kBadgeSize);
-    engine::Text& diaText = label(world, "MainMenuDiamondsText", &dia, {kBadgeSlotX, 0.0f},
-                                  kPageOrder + 1, kBadgeTextSize, kLightInk);
-    diaText.object().addComponent<MainMenuDiamondsText>()->DiamondsNum = &diaText;
-    image(world, "DText", &dia, kTotalWordAt, kPageOrder + 1, menuart::kDiamondsWord, kTotalWordSize)
-        .addComponent<ChangeLang>();
-
-    SceneObject& coins = image(world, "FreeCoins", nullptr, {kGoldX, kFreeRewardsY}, kPageOrder,
-                               menuart::kFreeCoins, kWordButton);
-    coins.addComponent<ChangeLang>();
-    rewardButton(coins, kWordButton, ads, &AdManager::GoldID);
-    clickSound(coins, click);
-    SceneObject& gem = image(world, "FreeDiamond", nullptr, {kDiamondsX, kFreeRewardsY}, kPageOrder,
-                             menuart::kFreeDiamond, kWordButton);
-    gem.addComponent<ChangeLang>();
-    rewardButton(gem, kWordButton, ads, &AdManager::DiamondID);
-    clickSound(gem, click);
+    total(world, "MoneyBadge", "MainMenuMoney", &MainMenuMoney::totalGameIncomeNum, "GText", kGoldX,
+          menuart::kMoneyBadge, menuart::kGoldWord);
+    total(world, "DiamondBadge", "MainMenuDiamondsText", &MainMenuDiamondsText::DiamondsNum, "DText", kDiamondsX,
+          menuart::kDiamondBadge, menuart::kDiamondsWord);
+    freeReward(world, "FreeCoins", kGoldX, menuart::kFreeCoins, ads, &AdManager::GoldID, click);
+    freeReward(world, "FreeDiamond", kDiamondsX, menuart::kFreeDiamond, ads, &AdManager::DiamondID, click);
 }
 
 // The language panel over everything, and the settings object (top right) that reopens it.

@@ -166,8 +166,9 @@ void regularBread(cairo_t* cr, const Toppings& t, double cx, double cy) {
 
 void hamamBread(cairo_t* cr, const Toppings& t, double cx, double cy) {
     // A long soft roll, split along its length: the filling sits in the split, behind the
-    // roll's front lip.
-    const Rgb crust = hex(0xe2a35e);
+    // roll's front lip. A darker, sesame-strewn crust than the round regular bread, so the two
+    // are told apart at a glance in a bubble.
+    const Rgb crust = hex(0xb8692c);
     softShadow(cr, cx, cy + 46, 112, 18);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 114, cy + 8);
@@ -184,8 +185,8 @@ void hamamBread(cairo_t* cr, const Toppings& t, double cx, double cy) {
     cairo_curve_to(cr, cx + 104, cy + 62, cx - 104, cy + 62, cx - 112, cy + 2);
     cairo_close_path(cr);
     fillShaded(cr, crust, cy, cy + 56);
-    speckles(cr, cx, cy + 34, 70, 8, hex(0xfff3d0), 10, 3, 29);
-    speckles(cr, cx, cy - 42, 60, 6, hex(0xfff3d0), 8, 3, 31);
+    speckles(cr, cx, cy + 34, 80, 10, hex(0xfff3d0), 18, 5, 29);
+    speckles(cr, cx, cy - 42, 66, 7, hex(0xfff3d0), 12, 5, 31);
     shine(cr, cx - 56, cy - 40, 22, 7, 0.35);
 }
 

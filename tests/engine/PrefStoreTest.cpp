@@ -312,6 +312,24 @@ TEST_F(SqlitePrefs, EveryValueSurvivesReopeningExactly) {
     EXPECT_EQ(loggedLines("prefs:"), 0);
 }
 
+// Rows another tool wrote that no run of ours could have: a number beyond the type's range is
+// skipped (the key reads as absent, with a log line), never cast into undefined behaviour.
+TEST_F(SqlitePrefs, ValuesBeyondTheirTypeFromAnotherToolAreSkipped) {
+    { SqlitePrefStore store(path()); store.setInt("kept", 7); store.commitFrame(); }
+    {
+        RawDb raw(path());
+        ASSERT_EQ(raw.exec("INSERT INTO prefs(key, type, value) VALUES ('big', 1, 1e39),"
+                           " ('inf', 1, 9e999), ('neginf', 1, -9e999), ('wide', 0, 4294967296),"
+                           " ('edge', 1, 3.4028234663852886e38)"),
+                  SQLITE_OK);
+    }
+    SqlitePrefStore store(path());
+    for (const char* key : {"big", "inf", "neginf", "wide"}) EXPECT_FALSE(store.hasKey(key)) << key;
+    EXPECT_EQ(store.getFloat("edge", 0), FLT_MAX);
+    EXPECT_EQ(store.getInt("kept", 0), 7);
+    EXPECT_EQ(loggedLines("skipped 4 unreadable values"), 1);
+}
+
 TEST_F(SqlitePrefs, DeleteAllReachesTheFileWithTheRestOfItsFrame) {
     {
         SqlitePrefStore store(path());

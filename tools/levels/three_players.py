@@ -19,10 +19,11 @@ and no higher than the plan: the slow player's margin over the one-star mark fal
 SLOW_MARGIN[0] at level 1 to SLOW_MARGIN[1] at level 40, the casual one's from CASUAL_MARGIN[0]
 to CASUAL_MARGIN[1] (whichever gives the higher goal, within the limits above). Where the slow
 player is held back by the clock (it ran out and its star is the tightest limit), that level's
-clock grows by 15 %, up to MAX_CLOCK_GROWTH times what it was when
-the tuner started; where instead its customers give up (LOST_FOR_PATIENCE or more), their
-patience grows by a tenth, up to MAX_PATIENCE_GROWTH times. The hummus levels up to GENTLE_UNTIL keep at most their goal (the first
-levels stay generous, their tutorials too). Goals change what the players buy, so this repeats.
+clock grows by 15 %, up to MAX_CLOCK_GROWTH times what it was when the tuner started; where
+instead its customers give up (LOST_FOR_PATIENCE or more), their patience grows by a tenth, up
+to MAX_PATIENCE_GROWTH times. The hummus levels up to GENTLE_UNTIL keep at most their goal (the
+first levels stay generous, their tutorials too). Goals change what the players buy, so this
+repeats; the round with the fewest levels off (then the nearest to the plan) is kept.
 """
 import argparse
 import concurrent.futures
@@ -49,7 +50,7 @@ THREE_STARS_SKILLED = 1.03
 TWO_STARS_CASUAL = 0.88
 THREE_STARS_CASUAL = 1.02
 ONE_STAR_SLOW = 0.78
-TWO_STARS_RELAXED = 0.89
+TWO_STARS_RELAXED = 0.92
 CASUAL_THREE_STARS_UNTIL = 15
 SLOW_MARGIN = (0.55, 0.08)
 CASUAL_MARGIN = (0.60, 0.18)
