@@ -2,6 +2,8 @@
 // The field registry: every component lists its data-model fields once, one line a field, in
 // describe(). The same list serves the automation console (obj PATH Component.field) and template
 // copies (references inside a copied tree are re-pointed into the copy).
+#include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,5 +49,24 @@ struct FieldReadResult {
     bool found = false;
     std::string text;
 };
+
+// A numbered set of fields listed in one describe() line, in order: `before` + 1 + `after`,
+// `before` + 2 + `after`, ... ("SpoonMover" 1 to 4, "Place" 1 "Pos" to 4).
+template <class... T>
+void numberedFields(FieldVisitor& v, std::string_view before, std::string_view after, T&... fields) {
+    char name[64];
+    int n = 0;
+    const auto one = [&](auto& field) {
+        char digits[12];
+        const size_t count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, ++n).ptr - digits);
+        const size_t length = before.size() + count + after.size();
+        if (length > sizeof name) return;
+        before.copy(name, before.size());
+        std::copy(digits, digits + count, name + before.size());
+        after.copy(name + before.size() + count, after.size());
+        v.field(std::string_view(name, length), field);
+    };
+    (one(fields), ...);
+}
 
 }  // namespace engine

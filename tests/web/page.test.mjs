@@ -323,12 +323,20 @@ async function countBytes(page) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Network.enable');
   const counter = { bytes: 0, urls: [] };
-  const urls = new Map();
-  cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+  const requests = new Map();  // id -> { url, wallMs, bytes }
+  cdp.on('Network.requestWillBeSent', (e) => requests.set(e.requestId, { url: e.request.url, wallMs: e.wallTime * 1000 }));
   cdp.on('Network.loadingFinished', (e) => {
     counter.bytes += e.encodedDataLength;
-    counter.urls.push(urls.get(e.requestId));
+    const r = requests.get(e.requestId);
+    if (r) r.bytes = e.encodedDataLength;
+    counter.urls.push(r && r.url);
   });
+  // The requests made before the page's first frame, and the bytes they brought.
+  counter.beforeFirstFrame = async (page) => {
+    const firstFrameAt = await page.evaluate(() => performance.timeOrigin + Module.fkFirstFrameMs);
+    const before = [...requests.values()].filter((r) => r.wallMs < firstFrameAt);
+    return { urls: before.map((r) => r.url), bytes: before.reduce((sum, r) => sum + (r.bytes || 0), 0) };
+  };
   counter.cdp = cdp;
   return counter;
 }
@@ -394,10 +402,11 @@ test('the web page', { timeout: 900000 }, async (t) => {
   try {
     await t.test('first visit: the language, the map, the hummus menu and level 1, by pointer', async () => {
       figures.firstMapFrameMs = await game.open(url);
-      figures.firstMapFrameBytes = fetched.bytes;
+      const first = await fetched.beforeFirstFrame(page);
+      figures.firstMapFrameBytes = first.bytes;
       // The map's files only: the restaurants' pictures come after the first frame.
-      assert.ok(!packRequested(fetched.urls, 'grill') && !packRequested(fetched.urls, 'hummus'),
-        `fetched before the first frame: ${fetched.urls.join(' ')}`);
+      assert.ok(!packRequested(first.urls, 'grill') && !packRequested(first.urls, 'hummus'),
+        `fetched before the first frame: ${first.urls.join(' ')}`);
       soundBeforeTouch = await audioState(page);
       await game.expect('scene == WorldMap');
       await game.expect('obj settingsPanel active == true');
@@ -597,7 +606,7 @@ test('the first visit: the loading screen and the figures', { timeout: 300000 },
     }
     const ms = await game.firstFrame();
     const figure = { firstFrameMs: Math.round(ms), loadingScreenShownMs: shownAt && Math.round(shownAt),
-                     megabytes: mb(fetched.bytes) };
+                     megabytes: mb((await fetched.beforeFirstFrame(page)).bytes) };
     await context.close();
     return { figure, seen };
   };
