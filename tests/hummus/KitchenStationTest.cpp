@@ -246,7 +246,7 @@ TEST_F(KitchenTea, APotMadeBeforeItsStoveStillBrewsByItself) {
         auto& place = w.createObject("TeaPot1Place");
         auto* p = place.addComponent<placeAvailability>();
         auto& cupTemplate = w.createTemplate("Cup");
-        cupTemplate.addComponent<engine::SpriteRenderer>(std::string("Tea/Cup"), engine::Vec2{1, 1});
+        cupTemplate.addComponent<engine::SpriteRenderer>("Hummus/CupEmpty");
         cupTemplate.addComponent<detectCollHummusRest>()->isTea = true;
         pot = w.createObject("TeaPot1").addComponent<TeaPot>();
         pot->Cup = cupTemplate.ref();

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Collider.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Ui.h"
 #include "hummus/CustomerHummusRest.h"
 #include "hummus/ProductIDs.h"
@@ -49,11 +51,23 @@ protected:
     void build(void (T::*tap)(), const char* language = nullptr) {
         if (language) prefs.setString("Language", language);
         scene([&](engine::World& w) {
+            // A customer with the parts its builder gives it (bubbles 0 to 2, patience bar 3,
+            // collider, cash pile, seats), seated by hand below.
             auto& c = w.createObject("Customer1");
+            c.addComponent<engine::BoxCollider>(Vec2{2, 3});
             cust = c.addComponent<CustomerHummusRest>();
-            cust->enabled = false;  // seated by hand below
-            bubble = w.createObject("ProductIDs", &c).addComponent<ProductIDs>();
+            cust->enabled = false;
+            for (int k = 0; k < 3; ++k) {
+                auto* b = w.createObject("ProductIDs", &c).addComponent<ProductIDs>();
+                if (k == 0) bubble = b;
+            }
             bubble->ProductID = 4;
+            w.createObject("PatienceBar", &c);
+            cust->Coins = w.createTemplate("Coins").ref();
+            cust->firstPlace = w.createObject("Seat1").ref();
+            cust->secondPlace = w.createObject("Seat2").ref();
+            cust->thirdPlace = w.createObject("Seat3").ref();
+            cust->forthPlace = w.createObject("Seat4").ref();
             auto& o = w.createObject(std::string(T::kTypeName));
             image = o.addComponent<engine::Image>(std::string(), Vec2{10, 5.6f});
             image->color = {1, 1, 1, 0};
@@ -70,6 +84,7 @@ protected:
         if (!p) {  // made as a pile makes it, counted
             ++instantiateIng::number;
             p = &world.createObject("Track1 (1)");
+            p->addComponent<engine::SpriteRenderer>("Hummus/Product0");
             p->addComponent<detectCollHummusRest>()->enabled = false;
         }
         p->getComponent<detectCollHummusRest>()->ProductID = id;
