@@ -50,6 +50,7 @@
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "engine/Wiring.h"
 
 namespace core {
 
@@ -277,6 +278,12 @@ void RestaurantCustomer<Self, B>::findParts() {
     engine::SceneObject* bar = me.child(kPatienceBarChild);
     patienceBar_ = bar ? bar->ref() : engine::ObjectRef{};
     if (engine::SpriteRenderer* r = rend.get()) figureSize_ = r->size;
+    FK_WIRED(collider_.get(), "its collider");
+    FK_WIRED(bubbles_[0].get() && bubbles_[1].get() && bubbles_[2].get(), "its three bubbles as children 0 to 2");
+    FK_WIRED(patienceBar_.get(), "its patience bar as child 3");
+    FK_WIRED(Coins.get(), "its cash pile template");
+    FK_WIRED(this->firstPlace.get() && this->secondPlace.get() && this->thirdPlace.get() && this->forthPlace.get(),
+             "its four seats");
 }
 
 // Draws the figure where the walk puts it (see the top of this file); the object itself stays

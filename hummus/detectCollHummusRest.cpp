@@ -5,6 +5,7 @@
 #include "core/Tags.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/Wiring.h"
 #include "hummus/CustomerHummusRest.h"
 #include "hummus/FalafelMover.h"
 #include "hummus/Recipes.h"
@@ -27,6 +28,7 @@ void detectCollHummusRest::onCreate() {
         invoke(&detectCollHummusRest::FillCup, static_cast<float>(processTime));
     }
     rend = object().getComponent<engine::SpriteRenderer>();
+    FK_WIRED(rend.get(), "its picture");
     objectPosition = object().position();
     typeOfMover = hummus::kNoMover;
 }
