@@ -162,7 +162,9 @@ Refusal read(std::string_view bytes, Rows& rows) {
     Reader tail{bytes.substr(bytes.size() - 4)};
     if (tail.number(4) != crc32(bytes.substr(0, bytes.size() - 4))) return Refusal::Damaged;
     Reader r{bytes.substr(0, bytes.size() - 4), kMagic.size()};
-    if (r.number(4) != kVersion) return Refusal::TooNew;  // the sum holds: only a newer game writes another
+    const uint32_t version = r.number(4);
+    if (version > kVersion) return Refusal::TooNew;  // the sum holds: a newer game wrote it
+    if (version != kVersion) return Refusal::Damaged;
     const uint32_t count = r.number(4);
     Rows read;
     std::set<std::string_view> keys;

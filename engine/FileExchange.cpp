@@ -71,10 +71,14 @@ bool FileExchange::ask(size_t maxBytes) {
 
 bool FileExchange::take(size_t maxBytes, HandedIn& out) {
     if (waiting_.empty()) return false;
-    out = {std::move(waiting_.front()), {}, {}};
+    out = {std::move(waiting_.front()), {}, {}, false};
     waiting_.pop_front();
-    if (!readRegularFile(out.path, maxBytes, out.bytes, out.why) && out.why.empty())
-        out.why = "cannot be read";
+    if (!readRegularFile(out.path, maxBytes, out.bytes, out.why)) {
+        if (out.why.empty()) out.why = "cannot be read";
+        struct stat st {};
+        out.tooLarge = ::stat(out.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                       static_cast<unsigned long long>(st.st_size) > maxBytes;
+    }
 #ifdef __EMSCRIPTEN__
     std::remove(out.path.c_str());  // the picked file's copy in the page's memory
 #endif

@@ -44,6 +44,7 @@ public:
         std::string path;
         std::string bytes;  // the whole file, when it could be read
         std::string why;    // why it could not, else empty
+        bool tooLarge = false;  // it could not because it is larger than allowed
     };
     // The oldest file handed in and not yet taken, read whole when it is a regular file of at
     // most `maxBytes`; false when none waits.

@@ -64,7 +64,9 @@ const char* refusalName(Refusal why) {
 void bringIn(engine::World& world, const engine::FileExchange::HandedIn& file) {
     engine::PrefStore& prefs = world.prefs();
     progressfile::Rows rows;
-    const Refusal why = !file.why.empty() ? Refusal::Unreadable : progressfile::read(file.bytes, rows);
+    const Refusal why = file.tooLarge        ? Refusal::TooLarge
+                        : !file.why.empty()  ? Refusal::Unreadable
+                                             : progressfile::read(file.bytes, rows);
     if (why != Refusal::None) {
         engine::logLine("progress: refused " + file.path + ": " + refusalName(why) +
                         (file.why.empty() ? "" : " (" + file.why + ")") + "; nothing changed");
