@@ -1,7 +1,6 @@
 #include "engine/SpriteCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +14,7 @@
 #include <thread>
 
 #include "engine/Log.h"
-#include "engine/PictureReduce.h"
+#include "engine/PngFile.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -43,37 +42,12 @@ bool isSoftware(SDL_Renderer* renderer) {
     return !renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// The layouts the reduction reads straight from the decoder's output.
-std::optional<PixelLayout> layoutOf(const SDL_Surface* s) {
-    switch (s->format->format) {
-        case SDL_PIXELFORMAT_ARGB8888: return PixelLayout::Argb8888;
-        case SDL_PIXELFORMAT_RGBA32: return PixelLayout::Rgba32;
-        case SDL_PIXELFORMAT_RGB24: return PixelLayout::Rgb24;
-        default: return std::nullopt;
-    }
-}
-
 // `s` in ARGB8888 (`s` itself when it already is; else converted and freed); nullptr on failure.
 SDL_Surface* inArgb(SDL_Surface* s) {
     if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return converted;
-}
-
-// `s` (of a layout the reduction reads) made `size` large in ARGB8888, `s` freed; `s` itself,
-// converted, when there is no memory for the smaller copy.
-SDL_Surface* reduced(SDL_Surface* s, PixelSize size) {
-    const std::optional<PixelLayout> layout = layoutOf(s);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out || !layout) {
-        if (out) SDL_FreeSurface(out);
-        return inArgb(s);
-    }
-    reducePicture({static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, *layout},
-                  static_cast<uint8_t*>(out->pixels), out->w, out->h, out->pitch);
-    SDL_FreeSurface(s);
-    return out;
 }
 
 PixelSize largest(PixelSize a, PixelSize b) {
@@ -124,17 +98,28 @@ SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surfa
     return t;
 }
 
-SpriteCache::Decoded SpriteCache::decode(SDL_Surface* loaded, PixelSize size, float defaultScale) {
-    if (!loaded) return {};
-    const int fileWidth = loaded->w, fileHeight = loaded->h;
-    const PixelSize held = heldSize(fileWidth, fileHeight, size, defaultScale);
-    SDL_Surface* pixels = loaded;
-    const bool smaller = held.width != fileWidth || held.height != fileHeight;
-    if (!smaller || !layoutOf(pixels)) pixels = inArgb(pixels);
-    if (pixels && smaller) pixels = reduced(pixels, held);
-    if (!pixels) return {};
+SpriteCache::Decoded SpriteCache::decoded(SDL_Surface* pixels, int fileWidth, int fileHeight) {
     const bool opaque = allOpaque(pixels);
     return {pixels, fileWidth, fileHeight, opaque, opaque ? PixelRect{0, 0, pixels->w, pixels->h} : visibleRect(pixels)};
+}
+
+SpriteCache::Decoded SpriteCache::decode(const std::string& file, PixelSize size, float defaultScale) {
+    SDL_Surface* pixels = nullptr;
+    int fileWidth = 0, fileHeight = 0;
+    std::string why;
+    const bool read = readPng(file, [&](int w, int h) -> PixelTarget {
+        fileWidth = w;
+        fileHeight = h;
+        const PixelSize held = heldSize(w, h, size, defaultScale);
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, held.width, held.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!pixels) return {};
+        return {static_cast<uint8_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch};
+    }, why);
+    if (!read) {
+        if (pixels) SDL_FreeSurface(pixels);
+        return {};
+    }
+    return decoded(pixels, fileWidth, fileHeight);
 }
 
 void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const {
@@ -144,9 +129,9 @@ void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<vo
     std::sort(bySize.begin(), bySize.end(), std::greater<>());
 
     // Each picture is handed over as soon as it is decoded, and only so many pixels are decoded
-    // at once: a decode holds the file's pixels and a converted copy until it is reduced, so
-    // eight threads on eight big pictures would briefly need several times what the scene
-    // keeps. One picture always goes, however big.
+    // at once (counted at the files' sizes: an interlaced file is decoded whole before it is
+    // reduced), so eight threads on eight big pictures never need several times what the
+    // scene keeps. One picture always goes, however big.
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::pair<size_t, Decoded>> ready;
@@ -167,7 +152,7 @@ void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<vo
     auto decodeOne = [&](size_t k, std::unique_lock<std::mutex>& lock) {
         lock.unlock();
         const Job& job = jobs[bySize[k].second];
-        Decoded d = decode(IMG_Load(spriteFile(job.path).c_str()), job.size, scale);
+        Decoded d = decode(spriteFile(job.path), job.size, scale);
         lock.lock();
         inFlight -= bySize[k].first;
         ready.emplace_back(bySize[k].second, d);
@@ -183,7 +168,6 @@ void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<vo
             decodeOne(k, lock);
         }
     };
-    IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up, before any worker uses it
     std::vector<std::thread> workers;
     for (size_t t = 1; t < decodeThreads(jobs.size()); ++t) {
         try {
@@ -217,7 +201,10 @@ void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<vo
 }
 
 SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, SDL_Surface* surface) {
-    return makeSprite(renderer, decode(surface, {}, 1.0f));
+    if (!surface) return {};
+    const int w = surface->w, h = surface->h;
+    SDL_Surface* pixels = inArgb(surface);
+    return pixels ? makeSprite(renderer, decoded(pixels, w, h)) : SpriteTexture{};
 }
 
 SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, Decoded picture) {

@@ -116,12 +116,15 @@ private:
         std::string path;
         PixelSize size;
     };
-    static Decoded decode(SDL_Surface* loaded, PixelSize size, float defaultScale);
+    // The picture in `file` held at `size` (or the default share of its pixels); no pixels
+    // when it cannot be read.
+    static Decoded decode(const std::string& file, PixelSize size, float defaultScale);
+    static Decoded decoded(SDL_Surface* argb, int fileWidth, int fileHeight);
     // Decodes every job, the biggest pictures first, on worker threads (this one among them),
     // and hands each to `take` (on this thread, with its index in `jobs`) as soon as it is
     // decoded. Pictures bigger than a quarter of kDecodePixelBudget wait while the budget is
-    // taken (one picture always goes, however big): a decode holds the file's pixels until
-    // they are reduced, and eight big ones at once would need several times what a scene keeps.
+    // taken (one picture always goes, however big): a decode holds the pixels it makes, and
+    // eight big ones at once would need several times what a scene keeps.
     static constexpr uint64_t kDecodePixelBudget = 1920u * 1080u * 3u / 2u;
     void decodeAll(const std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const;
     static SpriteTexture makeSprite(SDL_Renderer* renderer, Decoded picture);
