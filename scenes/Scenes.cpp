@@ -12,6 +12,7 @@
 #include "grill/GrillClassValues.h"
 #include "hummus/HummusClassValues.h"
 #include "map/GameSettings.h"
+#include "map/ProgressTransfer.h"
 #include "monetization/DesktopMonetization.h"
 #include "results/ResultsClassValues.h"
 #include "scenes/GrillMenu.h"
@@ -50,6 +51,15 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
                 label->english = words.english;
             }
         }
+        // What the game told about the save stays on the next screen, until dismissed.
+        if (engine::SceneObject* line = w.findAny(SaveWarning::kLabels[3])) {
+            auto* label = line->addComponent<text::LocalizedLabel>();
+            if (seen->told) {
+                label->arabic = seen->told->arabic;
+                label->english = seen->told->english;
+            }
+        }
+        w.findAny("SaveWarning")->addComponent<ProgressTransfer>();
     });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
@@ -61,6 +71,7 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     monetization::installDesktopMonetization(world, console);
     GameSettings::applyAudio(world);
     if (!console) return;
+    ProgressTransfer::registerCommands(*console);
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
         if (a.size() != 1) throw engine::ConsoleError("usage: design FILE");
         std::string error;
