@@ -32,4 +32,10 @@ bool readClassValue(std::string_view name, std::string& out) {
     return true;
 }
 
+std::vector<std::string> classValueNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : registry()) names.push_back(name);
+    return names;
+}
+
 }  // namespace engine

@@ -13,5 +13,7 @@ using ClassValuePtr = std::variant<int*, float*, bool*, std::string*>;
 void registerClassValue(std::string name, ClassValuePtr value);
 // The value formatted as the console prints it; false when no such value is registered.
 bool readClassValue(std::string_view name, std::string& out);
+// Every registered name, sorted.
+std::vector<std::string> classValueNames();
 
 }  // namespace engine

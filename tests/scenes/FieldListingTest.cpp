@@ -1,0 +1,167 @@
+// Every component's fields, as the console, saves, scene data and template copies see them: the
+// name, kind, order and value of each field of every component of the map, both menus and a
+// fully upgraded level of each restaurant, and the names of the game's class-wide values. The listing is kept in tests/scenes/data/field-listing.txt; a change to a field's
+// name, order, kind or the member behind it shows here as a changed line.
+//
+// After a deliberate change (a new field, a moved object), write the listing anew with
+//     FK_WRITE_FIELD_LISTING=1 build/tests/fk_tests --gtest_filter='FieldListing.*'
+// and look at the difference before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/SceneNumbers.h"
+#include "engine/ClassValues.h"
+#include "engine/Format.h"
+#include "engine/SceneObject.h"
+#include "scenes/GrillLevelScene.h"
+#include "scenes/HummusLevelScene.h"
+#include "scenes/LevelDesign.h"
+#include "scenes/Scenes.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+std::string pathOf(const engine::SceneObject* o) {
+    if (!o) return "none";
+    std::string path = o->name;
+    for (const engine::SceneObject* p = o->parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
+
+std::string vec(engine::Vec2 v) { return engine::formatFloat(v.x) + "," + engine::formatFloat(v.y); }
+
+// One line a field: "  name kind value".
+class Lister final : public engine::FieldVisitor {
+public:
+    explicit Lister(std::ostream& out) : out_(out) {}
+    void field(std::string_view n, int& v) override { line(n, "int", engine::formatInt(v)); }
+    void field(std::string_view n, float& v) override { line(n, "float", engine::formatFloat(v)); }
+    void field(std::string_view n, bool& v) override { line(n, "bool", v ? "true" : "false"); }
+    void field(std::string_view n, std::string& v) override { line(n, "string", '"' + v + '"'); }
+    void field(std::string_view n, engine::Vec2& v) override { line(n, "vec2", vec(v)); }
+    void field(std::string_view n, engine::ObjectRef& v) override { line(n, "object", pathOf(v.get())); }
+    void field(std::string_view n, engine::RefBase& v) override { line(n, "component", pathOf(v.object.get())); }
+    void field(std::string_view n, std::vector<int>& v) override {
+        std::string s;
+        for (int i : v) s += engine::formatInt(i) + ";";
+        line(n, "ints", s);
+    }
+    void field(std::string_view n, std::vector<std::string>& v) override {
+        std::string s;
+        for (const auto& i : v) s += '"' + i + "\";";
+        line(n, "strings", s);
+    }
+    void field(std::string_view n, std::vector<engine::ObjectRef>& v) override {
+        std::string s;
+        for (const auto& i : v) s += pathOf(i.get()) + ";";
+        line(n, "objects", s);
+    }
+
+private:
+    void line(std::string_view name, const char* kind, const std::string& value) {
+        out_ << "  " << name << ' ' << kind << ' ' << value << '\n';
+    }
+    std::ostream& out_;
+};
+
+class FieldListing : public fktest::WorldTest {
+protected:
+    void SetUp() override { registerGameScenes(world, nullptr); }
+
+    void save() {
+        prefs.deleteAll();
+        prefs.setString("Language", "Arabic");
+        for (const char* key : {"HummusRestLevelLastUnlocked", "MashawiRestLevelLastUnlocked"}) prefs.setInt(key, 20);
+        for (const char* key : {"RegSlots", "TeaCups", "FalafelPlace", "HamamSlots", "PlateLevel", "MangalMLevel",
+                                "MangalVLevel", "grillPlace"})
+            prefs.setInt(key, 3);
+    }
+
+    // The scene as built, before its first frame.
+    void list(std::ostream& out) {
+        out << "scene " << world.sceneName() << '\n';
+        world.forEachObjectAndTemplate([&](engine::SceneObject& o) {
+            for (const auto& c : o.components()) {
+                out << pathOf(&o) << " " << c->typeName() << '\n';
+                Lister lister(out);
+                c->describe(lister);
+            }
+        });
+    }
+
+    void level(std::ostream& out, const char* restaurant, int firstScene, const std::array<int, 3>& order,
+               void (*build)(engine::World&, const levels::LevelDesign&)) {
+        save();
+        levels::LevelDesign d;
+        d.restaurant = restaurant;
+        d.level = 12;
+        d.clockSeconds = 90;
+        d.moneyGoal = 150;
+        for (int i = 0; i < 4; ++i) {
+            levels::CustomerDesign c;
+            c.order = order;
+            c.patience = 30.0f;
+            c.look = i % 2 ? "w3H" : "m5H";
+            c.isMale = i % 2 == 0;
+            d.customers.push_back(c);
+        }
+        world.loadSceneWith(firstScene + d.level - 1, std::string(restaurant) + "12", [&](engine::World& w) { build(w, d); });
+        list(out);
+    }
+
+    std::string listing() {
+        std::ostringstream out;
+        for (int number : {scene::kWorldMap, scene::kHummusMenu, scene::kGrillMenu}) {
+            save();
+            world.loadScene(number);
+            frames(1);  // the load is queued to the frame's end
+            list(out);
+        }
+        level(out, "HummusRestLevel", scene::kFirstHummusLevel, {1, 1, 0}, scenes::buildHummusLevel);
+        level(out, "MashawiRestLevel", scene::kFirstGrillLevel, {11, 10, -3}, scenes::buildGrillLevel);
+        out << "class values\n";
+        for (const std::string& name : engine::classValueNames())
+            if (name.rfind("ConsoleTest.", 0) != 0) out << "  " << name << '\n';  // that test's own
+        return out.str();
+    }
+};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+TEST_F(FieldListing, EveryComponentListsTheSameFieldsInTheSameOrderWithTheSameValues) {
+    const std::string file = std::string(FK_TEST_DATA) + "/field-listing.txt";
+    const std::string now = listing();
+    if (std::getenv("FK_WRITE_FIELD_LISTING")) {
+        std::ofstream(file, std::ios::binary) << now;
+        GTEST_SKIP() << "wrote " << file;
+    }
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << "no listing at " << file;
+    std::stringstream kept;
+    kept << in.rdbuf();
+    const auto was = lines(kept.str()), is = lines(now);
+    // The first line that differs, with the object and component it belongs to.
+    std::string where;
+    for (size_t i = 0; i < std::max(was.size(), is.size()); ++i) {
+        const std::string a = i < was.size() ? was[i] : "(end)", b = i < is.size() ? is[i] : "(end)";
+        if (a == b) {
+            if (a.rfind("  ", 0) != 0) where = a;
+            continue;
+        }
+        ADD_FAILURE() << "line " << i + 1 << " under \"" << where << "\"\n  was: " << a << "\n  now: " << b;
+        break;
+    }
+    EXPECT_EQ(was.size(), is.size());
+}
+
+}  // namespace
