@@ -1,5 +1,5 @@
 // Every component's fields, as the console, saves, scene data and template copies see them: the
-// name, kind, order and value of each field of every component of the map, both menus and a
+// name, kind, order, value and member of each field of every component of the map, both menus and a
 // fully upgraded level of each restaurant, and the names of the game's class-wide values. The listing is kept in tests/scenes/data/field-listing.txt; a change to a field's
 // name, order, kind or the member behind it shows here as a changed line.
 //
@@ -8,6 +8,7 @@
 // and look at the difference before committing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -35,38 +36,65 @@ std::string pathOf(const engine::SceneObject* o) {
 
 std::string vec(engine::Vec2 v) { return engine::formatFloat(v.x) + "," + engine::formatFloat(v.y); }
 
-// One line a field: "  name kind value".
+// One line a field: "  name kind value @rank", where the rank is the place of the member behind
+// the name among the component's own members in memory (declaration order), or "static" for a
+// class-wide one: a name listed in the same place but reaching another member shows too.
 class Lister final : public engine::FieldVisitor {
 public:
-    explicit Lister(std::ostream& out) : out_(out) {}
-    void field(std::string_view n, int& v) override { line(n, "int", engine::formatInt(v)); }
-    void field(std::string_view n, float& v) override { line(n, "float", engine::formatFloat(v)); }
-    void field(std::string_view n, bool& v) override { line(n, "bool", v ? "true" : "false"); }
-    void field(std::string_view n, std::string& v) override { line(n, "string", '"' + v + '"'); }
-    void field(std::string_view n, engine::Vec2& v) override { line(n, "vec2", vec(v)); }
-    void field(std::string_view n, engine::ObjectRef& v) override { line(n, "object", pathOf(v.get())); }
-    void field(std::string_view n, engine::RefBase& v) override { line(n, "component", pathOf(v.object.get())); }
+    explicit Lister(const engine::Component& c) : self_(reinterpret_cast<const char*>(&c)) {}
+    void field(std::string_view n, int& v) override { add(n, "int", engine::formatInt(v), &v); }
+    void field(std::string_view n, float& v) override { add(n, "float", engine::formatFloat(v), &v); }
+    void field(std::string_view n, bool& v) override { add(n, "bool", v ? "true" : "false", &v); }
+    void field(std::string_view n, std::string& v) override { add(n, "string", '"' + v + '"', &v); }
+    void field(std::string_view n, engine::Vec2& v) override { add(n, "vec2", vec(v), &v); }
+    void field(std::string_view n, engine::ObjectRef& v) override { add(n, "object", pathOf(v.get()), &v); }
+    void field(std::string_view n, engine::RefBase& v) override {
+        add(n, "component", pathOf(v.object.get()), &v);
+    }
     void field(std::string_view n, std::vector<int>& v) override {
         std::string s;
         for (int i : v) s += engine::formatInt(i) + ";";
-        line(n, "ints", s);
+        add(n, "ints", s, &v);
     }
     void field(std::string_view n, std::vector<std::string>& v) override {
         std::string s;
         for (const auto& i : v) s += '"' + i + "\";";
-        line(n, "strings", s);
+        add(n, "strings", s, &v);
     }
     void field(std::string_view n, std::vector<engine::ObjectRef>& v) override {
         std::string s;
         for (const auto& i : v) s += pathOf(i.get()) + ";";
-        line(n, "objects", s);
+        add(n, "objects", s, &v);
+    }
+
+    void write(std::ostream& out) const {
+        std::vector<const char*> own;
+        for (const Field& f : fields_)
+            if (inside(f.at)) own.push_back(f.at);
+        std::sort(own.begin(), own.end());
+        for (const Field& f : fields_) {
+            out << "  " << f.name << ' ' << f.kind << ' ' << f.value << " @";
+            if (inside(f.at)) out << std::lower_bound(own.begin(), own.end(), f.at) - own.begin();
+            else out << "static";
+            out << '\n';
+        }
     }
 
 private:
-    void line(std::string_view name, const char* kind, const std::string& value) {
-        out_ << "  " << name << ' ' << kind << ' ' << value << '\n';
+    struct Field {
+        std::string name;
+        const char* kind;
+        std::string value;
+        const char* at;
+    };
+    void add(std::string_view name, const char* kind, std::string value, const void* at) {
+        fields_.push_back({std::string(name), kind, std::move(value), static_cast<const char*>(at)});
     }
-    std::ostream& out_;
+    // Within the component (no component is this large; class-wide values live far away).
+    bool inside(const char* at) const { return at >= self_ && at < self_ + 16384; }
+
+    const char* self_;
+    std::vector<Field> fields_;
 };
 
 class FieldListing : public fktest::WorldTest {
@@ -88,8 +116,9 @@ protected:
         world.forEachObjectAndTemplate([&](engine::SceneObject& o) {
             for (const auto& c : o.components()) {
                 out << pathOf(&o) << " " << c->typeName() << '\n';
-                Lister lister(out);
+                Lister lister(*c);
                 c->describe(lister);
+                lister.write(out);
             }
         });
     }
