@@ -97,6 +97,7 @@ void wireShop(Shop& shop, World& world, engine::AudioSource& open) {
 void buildCurrencyShop(World& world, engine::AudioSource& open, engine::AudioSource& click, Vec2 goldPlus,
                        Vec2 diamondPlus) {
     auto* iap = world.createObject("IAPManager").addComponent<IAPManager>();
+    iap->creditSound = &sound(world, "PackCreditSound", menuart::kUpgradeSound);
 
     auto* coins = node(world, "CoinsShop", nullptr, {}, kShopOrder).addComponent<ManageCoinsIAP>();
     SceneObject& goldPanel = shopPanel(world, "CoinsShopPanel", coins->object(), "IAP/GoldShop", kGoldPacks,

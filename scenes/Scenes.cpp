@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/Console.h"
 #include "map/GameSettings.h"
+#include "map/ProgressTransfer.h"
 #include "monetization/DesktopMonetization.h"
 #include "scenes/GrillMenu.h"
 #include "scenes/LevelScenes.h"
@@ -47,6 +48,15 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
                 label->english = words.english;
             }
         }
+        // What the game told about the save stays on the next screen, until dismissed.
+        if (engine::SceneObject* line = w.findAny(SaveWarning::kLabels[3])) {
+            auto* label = line->addComponent<text::LocalizedLabel>();
+            if (seen->told) {
+                label->arabic = seen->told->arabic;
+                label->english = seen->told->english;
+            }
+        }
+        w.findAny("SaveWarning")->addComponent<ProgressTransfer>();
     });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
@@ -55,6 +65,7 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     monetization::installDesktopMonetization(world, console);
     GameSettings::applyAudio(world);
     if (!console) return;
+    ProgressTransfer::registerCommands(*console);
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
         if (a.size() != 1) throw engine::ConsoleError("usage: design FILE");
         std::string error;

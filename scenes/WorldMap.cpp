@@ -89,12 +89,12 @@ constexpr float kLanguageButtonX = 3.3f;  // Arabic on the left, English on the 
 constexpr Vec2 kLanguageMarkSize{kWordButton.x + 1.0f, kWordButton.y + 1.0f};
 constexpr Vec2 kLanguageCloseAt{6.3f, 4.5f};
 // The settings card: its rows one under the other, and the reset question over it.
-constexpr Vec2 kSettingsCardAt{0.0f, -0.3f};
-constexpr Vec2 kSettingsCardSize{13.4f, 16.1f};
-constexpr Vec2 kSettingsRow{11.0f, 1.83f};  // 900 x 150 pictures
-constexpr float kFirstRowY = 4.6f;
-constexpr float kRowStep = 2.25f;
-constexpr Vec2 kSettingsCloseAt{6.1f, 7.15f};
+constexpr Vec2 kSettingsCardAt{0.0f, 0.1f};
+constexpr Vec2 kSettingsCardSize{13.4f, 18.12f};  // 1100 x 1488 picture
+constexpr Vec2 kSettingsRow{10.6f, 1.767f};        // 900 x 150 pictures
+constexpr float kFirstRowY = 6.15f;
+constexpr float kRowStep = 1.95f;
+constexpr Vec2 kSettingsCloseAt{6.1f, 8.15f};
 constexpr Vec2 kResetConfirmSize{12.2f, 8.5f};
 constexpr engine::Color kResetConfirmDim{0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float kResetAnswersY = -2.9f;
@@ -314,6 +314,8 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
                         {"FullscreenToggle", &GameSettings::FullscreenRow, &GameSettings::ToggleFullscreen},
                         {"RelaxedToggle", &GameSettings::RelaxedRow, &GameSettings::ToggleRelaxed},
                         {"LanguageButton", &GameSettings::LanguageRow, &GameSettings::OpenLanguage},
+                        {"ExportProgress", &GameSettings::ExportRow, &GameSettings::ExportProgress},
+                        {"ImportProgress", &GameSettings::ImportRow, &GameSettings::ImportProgress},
                         {"ResetProgress", &GameSettings::ResetRow, &GameSettings::AskReset}};
     float y = kFirstRowY;
     for (const Row& r : rows) {

@@ -1,6 +1,7 @@
 // Every word and number on every screen reads on a phone: at 960x540 (a phone's share of a
 // 1920x1080 screen) the drawn glyphs of each label shown stand at least 12 pixels tall. Each
-// label is measured on the pixels it changes: the screen drawn with it and without it.
+// label is measured on the pixels it changes: the screen drawn with it and without it. An upgrade
+// button's caption also stays inside its button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,7 @@ const Screen kScreens[] = {
     {"hummus restaurant upgrades", 1, {"ShowUpgrades", "RestTab"}},
     {"grill levels", 42, {}},
     {"grill kitchen upgrades", 42, {"ShowUpgrades"}},
+    {"grill restaurant upgrades", 42, {"ShowUpgrades", "RestTab"}},
     {"hummus level 1", 2, {}, 4.0f},
     {"hummus level 20", 21, {}, 4.0f},
     {"grill level 1", 43, {}, 4.0f},
@@ -61,20 +63,44 @@ protected:
             for (int x = 0; x < kWidth; ++x) px[static_cast<size_t>(y * kWidth + x)] = canvas.pixel(x, y);
         return px;
     }
-    // The tallest band of rows the label changes, in pixels; 0 when it shows nowhere.
-    int drawnHeight(engine::Text& label, const std::vector<engine::Canvas::Rgba>& with) {
+    // What the label changes on the screen: the tallest band of changed rows, in pixels (0 when
+    // it shows nowhere), and the box around every changed pixel.
+    struct Drawn {
+        int height = 0;
+        int left = kWidth, right = -1, top = kHeight, bottom = -1;
+    };
+    Drawn drawn(engine::Text& label, const std::vector<engine::Canvas::Rgba>& with) {
         label.enabled = false;
         const auto without = grab();
         label.enabled = true;
-        int tallest = 0, run = 0;
+        Drawn d;
+        int run = 0;
         for (int y = 0; y < kHeight; ++y) {
             bool changed = false;
-            for (int x = 0; x < kWidth && !changed; ++x)
-                changed = !(with[static_cast<size_t>(y * kWidth + x)] == without[static_cast<size_t>(y * kWidth + x)]);
+            for (int x = 0; x < kWidth; ++x) {
+                if (with[static_cast<size_t>(y * kWidth + x)] == without[static_cast<size_t>(y * kWidth + x)]) continue;
+                changed = true;
+                d.left = std::min(d.left, x);
+                d.right = std::max(d.right, x);
+            }
             run = changed ? run + 1 : 0;
-            tallest = std::max(tallest, run);
+            d.height = std::max(d.height, run);
+            if (changed) d.top = std::min(d.top, y), d.bottom = y;
         }
-        return tallest;
+        return d;
+    }
+    // An upgrade's caption stays inside its button: the picture's box on the screen, in pixels.
+    static void expectInside(const Drawn& d, const engine::SceneObject& button) {
+        const auto* image = button.getComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        constexpr float kPixelsPerUnit = kHeight / 20.0f;
+        const engine::Vec2 at = button.position();
+        const float left = (at.x - image->size.x / 2) * kPixelsPerUnit + kWidth / 2.0f;
+        const float top = kHeight / 2.0f - (at.y + image->size.y / 2) * kPixelsPerUnit;
+        EXPECT_GE(d.left, left) << button.name;
+        EXPECT_LE(d.right, left + image->size.x * kPixelsPerUnit) << button.name;
+        EXPECT_GE(d.top, top) << button.name;
+        EXPECT_LE(d.bottom, top + image->size.y * kPixelsPerUnit) << button.name;
     }
 };
 
@@ -115,11 +141,12 @@ TEST_F(TextHeight, EveryLabelOnEveryScreenIsAtLeastTwelvePixelsTallAtPhoneSize) 
             ASSERT_EQ(grab(), with) << "a steady screen draws the same twice";
             int measured = 0;
             for (engine::Text* t : labels) {
-                const int h = drawnHeight(*t, with);
-                if (h == 0) continue;  // covered: not seen
+                const Drawn d = drawn(*t, with);
+                if (d.height == 0) continue;  // covered: not seen
                 ++measured;
-                if (getenv("FK_SHOW_HEIGHTS")) printf("%s | %s: %d\n", s.name, t->object().name.c_str(), h);
-                EXPECT_GE(h, kLeast) << t->object().name << " \"" << t->text() << "\"";
+                if (getenv("FK_SHOW_HEIGHTS")) printf("%s | %s: %d\n", s.name, t->object().name.c_str(), d.height);
+                EXPECT_GE(d.height, kLeast) << t->object().name << " \"" << t->text() << "\"";
+                if (t->object().name == "Caption") expectInside(d, *t->object().parent());
             }
             EXPECT_GT(measured, 0) << "labels seen on the screen";
         }
