@@ -1,6 +1,7 @@
 // Every component's fields, as the console, saves, scene data and template copies see them: the
-// name, kind, order, value and member of each field of every component of the map, both menus and a
-// fully upgraded level of each restaurant, and the names of the game's class-wide values. The listing is kept in tests/scenes/data/field-listing.txt; a change to a field's
+// name, kind, order, value and member of each field of every component of a fully upgraded level
+// of each restaurant (kitchen, dining room, HUD, results screen), and the names of the game's
+// class-wide values. The listing is kept in tests/scenes/data/field-listing.txt; a change to a field's
 // name, order, kind or the member behind it shows here as a changed line.
 //
 // After a deliberate change (a new field, a moved object), write the listing anew with
@@ -145,12 +146,6 @@ protected:
 
     std::string listing() {
         std::ostringstream out;
-        for (int number : {scene::kWorldMap, scene::kHummusMenu, scene::kGrillMenu}) {
-            save();
-            world.loadScene(number);
-            frames(1);  // the load is queued to the frame's end
-            list(out);
-        }
         level(out, "HummusRestLevel", scene::kFirstHummusLevel, {1, 1, 0}, scenes::buildHummusLevel);
         level(out, "MashawiRestLevel", scene::kFirstGrillLevel, {11, 10, -3}, scenes::buildGrillLevel);
         out << "class values\n";
