@@ -81,6 +81,7 @@ void DrawList::start(const SDL_Rect& area) {
     area_ = area;
     commands_.clear();
     vertices_.clear();
+    wholeVertices_.clear();
     indices_.clear();
 }
 
@@ -97,11 +98,12 @@ void DrawList::push(Command& c) {
     h = mix(h, bitsOf(c.angle));
     h = mix(h, bitsOf(c.pivot.x) << 32 | bitsOf(c.pivot.y));
     for (uint32_t i = 0; i < c.vertices; ++i) {
-        const SDL_Vertex& v = vertices_[c.firstVertex + i];
-        h = mix(h, bitsOf(v.position.x) << 32 | bitsOf(v.position.y));
-        h = mix(h, bitsOf(v.tex_coord.x) << 32 | bitsOf(v.tex_coord.y));
+        const WholeVertex& v = wholeVertices_[c.firstVertex + i];
+        h = mix(h, uint64_t(uint32_t(v.x)) << 32 | uint32_t(v.y));
+        h = mix(h, uint64_t(uint32_t(v.u)) << 32 | uint32_t(v.v));
         h = mix(h, bitsOf(v.color));
     }
+    h = mix(h, c.coincidences);
     for (uint32_t i = 0; i < c.indices; ++i) h = mix(h, static_cast<uint32_t>(indices_[c.firstIndex + i]));
     c.hash = h;
     commands_.push_back(c);
@@ -137,10 +139,12 @@ void DrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& 
     c.angle = angle;
     c.hasPivot = pivot != nullptr;
     if (pivot) c.pivot = *pivot;
+    // SDL's software renderer scales a plain copy within the clip (where the clip cuts it, the
+    // source pixels it picks move); a turned or mirrored copy is made whole first, then copied.
+    c.exact = angle != 0.0 || flip != SDL_FLIP_NONE ||
+              (static_cast<float>(c.src.w) == dst.w && static_cast<float>(c.src.h) == dst.h);
     if (angle == 0.0) {
         c.bounds = around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 1);
-        c.exact = flip == SDL_FLIP_NONE && static_cast<float>(c.src.w) == dst.w &&
-                  static_cast<float>(c.src.h) == dst.h;
     } else {
         // The rotated rectangle's corners, turned clockwise on the screen about the pivot.
         const float px = dst.x + (pivot ? pivot->x : dst.w * 0.5f), py = dst.y + (pivot ? pivot->y : dst.h * 0.5f);
@@ -154,7 +158,6 @@ void DrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& 
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
         c.bounds = around(x0, y0, x1, y1, 2);
-        c.exact = false;
     }
     push(c);
 }
@@ -173,6 +176,23 @@ void DrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int co
     c.indices = static_cast<uint32_t>(indexCount);
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     indices_.insert(indices_.end(), indices, indices + indexCount);
+    int tw = 0, th = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    uint64_t coincidences = 0;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Vertex& v = vertices[i];
+        // As SDL's software renderer queues them: positions and texture pixels cut to whole ones.
+        wholeVertices_.push_back({static_cast<int>(v.position.x), static_cast<int>(v.position.y),
+                                  static_cast<int>(v.tex_coord.x * static_cast<float>(tw)),
+                                  static_cast<int>(v.tex_coord.y * static_cast<float>(th)), v.color});
+        for (int j = 0; j < i; ++j) {
+            const SDL_Vertex& w = vertices[j];
+            const uint64_t bits = uint64_t{v.position.x == w.position.x} | uint64_t{v.position.y == w.position.y} << 1 |
+                                  uint64_t{v.tex_coord.x == w.tex_coord.x} << 2 | uint64_t{v.tex_coord.y == w.tex_coord.y} << 3;
+            coincidences = mix(coincidences, bits << 8 | static_cast<uint64_t>(i * 16 + j));
+        }
+    }
+    c.coincidences = coincidences;
     float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
     for (int i = 1; i < count; ++i) {
         x0 = std::min(x0, vertices[i].position.x), x1 = std::max(x1, vertices[i].position.x);
@@ -225,14 +245,15 @@ bool DrawList::same(const Command& a, const DrawList& other, const Command& b) c
         a.flip != b.flip || a.hasSrc != b.hasSrc || a.hasPivot != b.hasPivot || !sameColor(a.color, b.color) ||
         !sameRect(a.src, b.src) || !sameFRect(a.dst, b.dst) || bitsOf(a.angle) != bitsOf(b.angle) ||
         bitsOf(a.pivot.x) != bitsOf(b.pivot.x) || bitsOf(a.pivot.y) != bitsOf(b.pivot.y) ||
-        a.vertices != b.vertices || a.indices != b.indices || !sameRect(a.bounds, b.bounds))
+        a.vertices != b.vertices || a.indices != b.indices || a.coincidences != b.coincidences)
         return false;
+    // Triangles drawn the same may have been measured a little differently: their bounds
+    // (from the exact positions) need not be equal; both are damaged if anything else differs.
+    if (a.kind != Command::Kind::Geometry && !sameRect(a.bounds, b.bounds)) return false;
     for (uint32_t i = 0; i < a.vertices; ++i) {
-        const SDL_Vertex& u = vertices_[a.firstVertex + i];
-        const SDL_Vertex& v = other.vertices_[b.firstVertex + i];
-        if (bitsOf(u.position) != bitsOf(v.position) || bitsOf(u.tex_coord) != bitsOf(v.tex_coord) ||
-            !sameColor(u.color, v.color))
-            return false;
+        const WholeVertex& u = wholeVertices_[a.firstVertex + i];
+        const WholeVertex& v = other.wholeVertices_[b.firstVertex + i];
+        if (u.x != v.x || u.y != v.y || u.u != v.u || u.v != v.v || !sameColor(u.color, v.color)) return false;
     }
     for (uint32_t i = 0; i < a.indices; ++i)
         if (indices_[a.firstIndex + i] != other.indices_[b.firstIndex + i]) return false;

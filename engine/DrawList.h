@@ -11,6 +11,10 @@
 // this frame's colour. Running the list with a damaged rectangle as the clip repaints just that
 // part (its first command, the background, paints every pixel of it again).
 //
+// Triangles are compared as SDL's software renderer draws them: at whole pixels of position
+// and texture, with the same coincidences of coordinates (which decide whether two of them are
+// drawn as one rectangle). A gauge whose end moves by less than a pixel is not drawn again.
+//
 // Most commands draw exactly the same pixels whatever part of them the clip cuts away (fills,
 // pictures copied at their own size). Others (rotated, scaled, mirrored copies, triangles) are
 // only trusted drawn whole: a damaged rectangle that meets one grows to hold all of it.
@@ -37,6 +41,7 @@ public:
         double angle = 0;
         SDL_FPoint pivot{};
         uint32_t firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
+        uint64_t coincidences = 0;  // triangles: which vertices share a coordinate exactly
         SDL_Rect bounds{};  // every pixel it may touch, within the area
         uint64_t hash = 0;
     };
@@ -68,12 +73,18 @@ public:
     bool damageSince(const DrawList& before, std::vector<SDL_Rect>& out, float maxShare) const;
 
 private:
+    // A vertex as SDL's software renderer takes it.
+    struct WholeVertex {
+        int x, y, u, v;
+        SDL_Color color;
+    };
     bool same(const Command& a, const DrawList& other, const Command& b) const;
     void push(Command& c);
 
     SDL_Rect area_{};
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<WholeVertex> wholeVertices_;
     std::vector<int> indices_;
 };
 

@@ -543,7 +543,8 @@ std::pair<int, int> firstDifference(const Canvas& a, const Canvas& b) {
 // against one that draws every frame whole, over random frames: pictures opaque, see-through and
 // with transparent margins move (by whole and by part pixels), appear, go, change colour,
 // alpha, size, order, turn and mirror; fills fill part way and round; labels change; particles
-// fly; now and then the background or the view changes. After every frame the two canvases
+// fly; gauges tick and a turned box creeps by less than a pixel a frame; now and then the
+// background or the view changes. After every frame the two canvases
 // are the same pixel for pixel.
 TEST_F(RendererTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverything) {
     writeSolidPng("test/glass", {0, 1, 0, 0.5f});
@@ -590,6 +591,18 @@ TEST_F(RendererTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverything
             things.push_back(o);
         };
         for (int i = 0; i < 24; ++i) addThing();
+        // Gauges that tick by less than a pixel a frame, one of them drifting, and a turned
+        // plain box creeping along (drawn as triangles).
+        std::vector<Image*> gauges;
+        for (const char* picture : {"test/white", ""}) {
+            Image& g = s.rect({picture[0] ? -6.0f : 6.0f, 5}, {4, 3}, {0.2f, 0.9f, 0.4f, picture[0] ? 1.0f : 0.7f}, 3);
+            g.sprite = picture;
+            g.fillMethod = FillMethod::Radial;
+            g.fillAmount = 0.97f;
+            gauges.push_back(&g);
+        }
+        Image& creeping = s.rect({0, 6}, {3, 1}, {0.9f, 0.2f, 0.9f, 0.8f}, 3);
+        creeping.object().setRotation(20);
         auto* smoke = s.object({4, -4}, 2).addComponent<ParticleSystem>();
         smoke->rate = 30;
         smoke->play();
@@ -637,6 +650,9 @@ TEST_F(RendererTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverything
                         break;
                 }
             }
+            for (Image* g : gauges) g->fillAmount = std::max(0.0f, g->fillAmount - 0.0021f);
+            gauges[0]->object().setPosition(gauges[0]->object().position() + Vec2{0.013f, 0.007f});
+            creeping.object().setPosition(creeping.object().position() + Vec2{0.011f, -0.004f});
             s.world.frame(1.0f / 60.0f);
             s.renderer.draw(s.world, view, background);
             damaged.draw(s.world, view, background);
