@@ -202,9 +202,10 @@ void DrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int co
     push(c);
 }
 
-void DrawList::run(SDL_Renderer* target, const SDL_Rect& clip) const {
+void DrawList::run(SDL_Renderer* target, const SDL_Rect& clip, size_t from) const {
     SDL_RenderSetClipRect(target, &clip);
-    for (const Command& c : commands_) {
+    for (size_t i = from; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         if (!meet(c.bounds, clip)) continue;
         switch (c.kind) {
             case Command::Kind::Fill: {

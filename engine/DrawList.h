@@ -62,8 +62,8 @@ public:
     size_t size() const { return commands_.size(); }
     const std::vector<Command>& commands() const { return commands_; }
 
-    // Runs the commands that meet `clip`, clipped to it.
-    void run(SDL_Renderer* target, const SDL_Rect& clip) const;
+    // Runs the commands from the `from`th on that meet `clip`, clipped to it.
+    void run(SDL_Renderer* target, const SDL_Rect& clip, size_t from = 0) const;
     // Runs them all, clipped to the area.
     void run(SDL_Renderer* target) const { run(target, area_); }
 

@@ -118,18 +118,12 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
     }
     sizedFor_ = view_;
     if (growPictures()) everything = true;
-    // A picture found too small in the middle of the frame is decoded again at once; what was
-    // recorded before may show its old texture, so the frame is recorded again.
-    for (int pass = 0;; ++pass) {
-        list().start({view_.x, view_.y, view_.w, view_.h});
-        clearPending_ = true;
-        regrown_ = false;
-        mayGrow_ = pass < 2;
-        for (const DrawItem& item : items_) drawObject(*item.object);
-        clearUnlessCovered(nullptr);
-        if (!regrown_) break;
-        everything = true;
-    }
+    list().start({view_.x, view_.y, view_.w, view_.h});
+    clearPending_ = true;
+    drawnEarly_ = 0;
+    for (const DrawItem& item : items_) drawObject(*item.object);
+    clearUnlessCovered(nullptr);
+    if (drawnEarly_ > 0) everything = true;
     // A picture of the last frame that went may have left its address to a new one.
     if (prepared_.recentDrops() + lines_.recentDrops() != dropsBefore) everything = true;
 
@@ -144,12 +138,14 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
         lastDrawnShare_ = static_cast<float>(static_cast<double>(drawnPixels) /
                                              (static_cast<double>(view_.w) * view_.h));
     } else {
-        now.run(target_);
+        now.run(target_, now.area(), drawnEarly_);
         lastDrawnShare_ = 1.0f;
     }
     SDL_RenderSetClipRect(target_, nullptr);
     drawn_ = 1 - drawn_;
-    pixelsKnown_ = true;
+    // Commands drawn before pictures were made again name textures that are gone: the next
+    // frame cannot be told apart from this one by them.
+    pixelsKnown_ = drawnEarly_ == 0;
     outputW_ = outW;
     outputH_ = outH;
 }
@@ -203,9 +199,11 @@ bool Renderer::growPictures() {
 // frame (a screenshot, the first frame of a pop-up) shows it blurred.
 const SpriteTexture& Renderer::picture(std::string_view path, PixelSize drawn) {
     const SpriteTexture& tex = sprites_.get(path, drawn);
-    if (!sprites_.wantsBigger() || !mayGrow_) return tex;
+    if (!sprites_.wantsBigger()) return tex;
+    // What the frame recorded so far is drawn while its pictures are still there.
+    list().run(target_, list().area(), drawnEarly_);
+    drawnEarly_ = list().size();
     growPictures();
-    regrown_ = true;
     return sprites_.get(path, drawn);
 }
 

@@ -137,8 +137,9 @@ private:
     bool keepsPixels_ = false;
     bool pixelsKnown_ = false;
     int outputW_ = 0, outputH_ = 0;  // the target's size at the last draw
-    bool mayGrow_ = true;  // pictures may be decoded again in the middle of recording
-    bool regrown_ = false;
+    // Commands of this frame already drawn: those recorded before a picture had to be made
+    // again in the middle of the frame.
+    size_t drawnEarly_ = 0;
     float lastDrawnShare_ = 1.0f;
     Viewport view_;
     Color background_;
