@@ -16,12 +16,15 @@
 // confirmation) is recognised by its id and not credited twice. Every id is kept: a store may
 // hold any number of purchases unfinished.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Prefs.h"
 #include "monetization/PurchaseService.h"
 
@@ -40,6 +43,10 @@ public:
         uint64_t creditMark = 0;
     };
     static std::vector<UnconfirmedPurchase> unconfirmedPurchases;
+
+    // Runs before the balance labels, so a pack credited this frame is celebrated before they
+    // show the new balance.
+    static constexpr int kExecutionOrder = -50;
 
     static constexpr std::string_view PRODUCT_5K_GOLD = "gold5k";
     static constexpr std::string_view PRODUCT_20K_GOLD = "gold20k";
@@ -65,6 +72,19 @@ public:
     };
     static const Pack kCatalogue[15];
     static const Pack* findPack(std::string_view productId);
+
+    // Packs credited and not yet celebrated, in order (class-wide: the service credits them
+    // whatever the scene). The scene's IAPManager celebrates them in its next update; an
+    // IAPManager's creation drops those credited before its scene.
+    struct Credit {
+        const Pack* pack;
+        int credited;  // what the balance rose by (less than the pack at the balance's ceiling)
+    };
+    static std::vector<Credit> creditedToCelebrate;
+
+    // Scene configuration: what a credited pack plays, and what else shows it.
+    engine::Ref<engine::AudioSource> creditSound;
+    std::function<void(const Credit&)> onCredited;
 
     void onCreate() override;
     void update() override;

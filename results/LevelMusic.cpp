@@ -1,6 +1,7 @@
 #include "results/LevelMusic.h"
 
 #include "core/LevelCounters.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 
 bool LevelMusic::livelyAt(float timeLeft, bool levelOver) {
@@ -9,6 +10,8 @@ bool LevelMusic::livelyAt(float timeLeft, bool levelOver) {
 
 void LevelMusic::lateUpdate() {
     const ClockCode* c = clock.get();
-    lively = c && livelyAt(c->time, core::LevelCounters::levelComplete || core::LevelCounters::clockTimeOut);
+    const engine::SceneObject* screen = results.get();
+    const bool over = core::LevelCounters::clockTimeOut || (screen && screen->activeSelf());
+    lively = c && livelyAt(c->time, over);
     world().music().setLively(lively);
 }

@@ -15,6 +15,7 @@
 #include "results/ClockSeconds.h"
 #include "results/LevelMusic.h"
 #include "text/Language.h"
+#include "text/TapReasons.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -61,6 +62,16 @@ SceneObject& LevelBuild::stationBadge(SceneObject& station, int openFrom, std::v
     number.order = o.order + 1;
     auto* label = number.addComponent<engine::Text>("", 0.62f);
     label->color = {1.0f, 0.96f, 0.86f, 1.0f};
+    // A tap on the closed station says from which level it opens.
+    if (const auto* collider = station.getComponent<engine::BoxCollider>()) {
+        SceneObject& tap = world.createObject(station.name + "ClosedTap", &station);
+        tap.setLocalPosition(collider->offset);
+        tap.order = station.order;
+        auto* refuse = tap.addComponent<engine::Button>(collider->size);
+        refuse->interactable = false;
+        refuse->addRefused([&w = world, openFrom] { text::TapNotice::say(w, text::opensAtLevel(openFrom)); });
+        badge->closedTap = tap.ref();
+    }
     return o;
 }
 
@@ -213,7 +224,8 @@ void buildRefusedDrop(LevelBuild& b) {
     refused->sound = b.sound(o, "WrongDropSound", "WrongDrop");
 }
 
-void buildClock(LevelBuild& b, float seconds) {
+// The clock, its seconds and the music of the level's last seconds (returned).
+LevelMusic& buildClock(LevelBuild& b, float seconds) {
     const layouts::ClockLayout& c = b.layout.clock;
     SceneObject& face = b.world.createObject("ClockFace");
     face.setPosition(c.at);
@@ -226,7 +238,8 @@ void buildClock(LevelBuild& b, float seconds) {
     auto* code = clock.addComponent<ClockCode>();
     code->ClockTimer = gauge;
     code->time = seconds;
-    clock.addComponent<LevelMusic>()->clock = code;
+    auto* music = clock.addComponent<LevelMusic>();
+    music->clock = code;
     SceneObject& number = b.world.createObject("ClockSeconds", &clock);
     number.order = 2;
     auto* label = number.addComponent<engine::Text>("", c.size.y * 0.36f);
@@ -234,6 +247,7 @@ void buildClock(LevelBuild& b, float seconds) {
     auto* shown = number.addComponent<ClockSeconds>();
     shown->clock = code;
     shown->lowTimeSound = b.sound(number, "LowTimeSound", "LowTime");
+    return *music;
 }
 
 void buildStations(LevelBuild& b, const Restaurant& restaurant) {
@@ -272,11 +286,12 @@ bool buildRestaurantLevel(World& world, const Restaurant& restaurant, const leve
     buildSounds(b);
     buildCashPileTemplate(b);
     buildRefusedDrop(b);
-    buildClock(b, design.clockSeconds);
+    LevelMusic& music = buildClock(b, design.clockSeconds);
     LevelHudConfig hud = layout.hud;
     hud.moneyGoal = design.moneyGoal;
     hud.level = design.level;
     b.hud = buildLevelHud(world, hud);
+    music.results = b.hud.finishScreen;
     SceneObject& stars = world.createObject("GoalStarCue");
     stars.addComponent<GoalStarCue>()->sound = b.sound(stars, "GoalStarSound", "GoalStar");
     restaurant.buildDiningRoom(b, design);

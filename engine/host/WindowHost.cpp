@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/CrashReport.h"
+#include "engine/FileExchange.h"
 #include "engine/Log.h"
 #include "engine/MixerAudio.h"
 #include "engine/Renderer.h"
@@ -245,6 +246,7 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
     if (options.seed) m.world->seed(*options.seed);
     m.world->setDataFolder(dataDir);
+    m.world->addPlatformService(std::make_unique<FileExchange>(FileExchange::playerFolder(dataDir)));
     m.renderer = std::make_unique<Renderer>(m.sdl, m.text);
     // SDL's software renderer draws into the window's framebuffer, which keeps its pixels from
     // one present to the next: a frame draws only what changed. (An accelerated renderer's
@@ -378,6 +380,12 @@ void WindowHost::pumpEvents() {
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 if (m.hooks.onFocusLost) m.hooks.onFocusLost(world);
+                break;
+            case SDL_DROPFILE:  // a file the player dropped on the window: the game takes it
+                if (e.drop.file) {
+                    if (auto* files = world.platformService<FileExchange>()) files->handIn(e.drop.file);
+                    SDL_free(e.drop.file);
+                }
                 break;
             default:
                 pointerEvent(e);

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -13,8 +14,12 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Ui.h"
 #include "monetization/DesktopStore.h"
 #include "monetization/IAPManager.h"
+#include "scenes/GrillMenu.h"
+#include "scenes/HummusMenu.h"
+#include "scenes/WorldMap.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -45,6 +50,7 @@ protected:
         IAPManager::m_StoreController.reset();
         IAPManager::m_StoreExtensionProvider.reset();
         IAPManager::unconfirmedPurchases.clear();
+        IAPManager::creditedToCelebrate.clear();
     }
     // A scene with an IAPManager, run until the store has answered.
     void build(int framesAfter = 30) {
@@ -137,6 +143,97 @@ TEST_F(IAPManagerTest, FailedCancelledAndUnknownPurchasesCreditNothing) {
                        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"));
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 0);
     EXPECT_EQ(prefs.getInt("TotalDiamonds"), 0);
+}
+
+// The shop's scenes play the purchase sound when a pack is credited: once for a credit, never
+// for a purchase that fails, is cancelled or is delivered again, nor for one credited before
+// the scene (in a level, say).
+TEST_F(IAPManagerTest, ACreditedPackPlaysThePurchaseSoundOnce) {
+    scene(scenes::buildWorldMap);
+    frames(30);
+    iap = world.findAny("IAPManager")->getComponent<IAPManager>();
+    ASSERT_TRUE(IAPManager::IsInitialized());
+    const engine::AudioSource* sound = iap->creditSound.get();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->clip, "Purchase") << "the sound the grill's purchase plays";
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int plays;
+    } cases[] = {
+        {"bought", [&] { buy("gold5k"); }, 1},
+        {"payment declined", [&] { store->setNextPayment(false); iap->BuyProductID("dia10"); frames(1);
+                                   store->confirm(); frames(30); }, 0},
+        {"cancelled", [&] { iap->BuyProductID("dia10"); frames(1); store->cancel(); frames(2); }, 0},
+        {"delivered twice", [&] { store->deliverNextTwice(); buy("dia35"); frames(30); }, 1},
+        {"bought on another device", [&] { store->deliverPurchase("gold20k"); frames(30); }, 1},
+    };
+    for (const auto& c : cases) {
+        const int before = sound->playCount();
+        c.act();
+        EXPECT_EQ(sound->playCount() - before, c.plays) << c.what;
+    }
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 25000);
+    EXPECT_EQ(prefs.getInt("TotalDiamonds"), 35);
+
+    // Credited while no shop was on screen: the next shop's scene does not celebrate it late.
+    world.loadSceneWith(100, "Elsewhere", [](engine::World&) {});
+    store->deliverPurchase("gold5k");
+    frames(30);
+    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 30000);
+    scene(scenes::buildWorldMap);
+    frames(30);
+    EXPECT_EQ(world.findAny("IAPManager")->getComponent<IAPManager>()->creditSound->playCount(), 0);
+}
+
+// A credited pack's coins or gems fly into their balance on the map and in both menus: the
+// balance's label rises as they land and ends on the saved balance; the other one stays.
+TEST_F(IAPManagerTest, ACreditedPackFliesIntoItsBalance) {
+    const struct {
+        const char* scene;
+        void (*build)(engine::World&);
+        const char* pack;
+        const char* label;
+        const char* other;
+        const char* key;
+        int saved;
+    } cases[] = {
+        {"map", scenes::buildWorldMap, "gold20k", "MainMenuMoney", "MainMenuDiamondsText", "TotalGameMoney", 20500},
+        {"map", scenes::buildWorldMap, "dia35", "MainMenuDiamondsText", "MainMenuMoney", "TotalDiamonds", 38},
+        {"hummus menu", scenes::buildHummusMenu, "gold5k", "UpgradeGold", "UpgradeDiamonds", "TotalGameMoney", 5500},
+        {"grill menu", scenes::buildGrillMenu, "dia10", "UpgradeDiamonds", "UpgradeGold", "TotalDiamonds", 13},
+    };
+    prefs.setString("Language", "English");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.pack);
+        prefs.setInt("TotalGameMoney", 500);
+        prefs.setInt("TotalDiamonds", 3);
+        scene(c.build);
+        frames(30);
+        iap = world.findAny("IAPManager")->getComponent<IAPManager>();
+        const auto shown = [&](const char* name) {
+            return std::stoi(world.findAny(name)->getComponent<engine::Text>()->text());
+        };
+        const int before = shown(c.label);
+        const int otherBefore = shown(c.other);
+        iap->BuyProductID(c.pack);
+        frames(1);
+        ASSERT_TRUE(store->confirm());
+        frames(2);
+        ASSERT_EQ(prefs.getInt(c.key), c.saved);
+        EXPECT_EQ(shown(c.label), before) << "credited, still in the air";
+        int steps = 0, last = before;
+        for (int f = 0; f < 180; ++f) {
+            frames(1);
+            const int now = shown(c.label);
+            EXPECT_GE(now, last);
+            steps += now != last;
+            last = now;
+        }
+        EXPECT_GT(steps, 1) << "it rises as the pieces land";
+        EXPECT_EQ(shown(c.label), c.saved);
+        EXPECT_EQ(shown(c.other), otherBefore);
+    }
 }
 
 TEST_F(IAPManagerTest, BeforeInitializationEveryPackOnlyLogsUntilALaterSceneInitializes) {

@@ -23,23 +23,31 @@ TEST(LevelMusicRule, OnlyTheLastTwentySecondsOfALevelStillOn) {
 
 class LevelMusicTest : public fktest::HummusLevelTest {};
 
+// The level before left the shared "level complete" flag set, and no one here has paid yet (no
+// cash pile cleared it): the layer still comes in the last twenty seconds, and goes when this
+// level ends.
 TEST_F(LevelMusicTest, TheLayerComesInNearTheEndAndGoesWithTheLevel) {
-    core::LevelCounters::levelComplete = false;
+    core::LevelCounters::levelComplete = true;
     load(crowd(1, 30.0f));
     seconds(5.0f);
     EXPECT_FALSE(world.music().lively());
     seconds(6.0f);  // 19 s left
     EXPECT_TRUE(world.music().lively());
     EXPECT_EQ(world.music().playing(), "Music/Hummus");
-    core::LevelCounters::levelComplete = true;  // every customer served
+    seat(1, 1);
+    serve(1, 1);  // the only customer served: the level ends
+    for (int f = 0; f < 600 && !object("FinishScreen").activeSelf(); ++f) frames(1);
+    ASSERT_TRUE(object("FinishScreen").activeSelf());
     frames(1);
     EXPECT_FALSE(world.music().lively());
 
     // Back in the restaurant's menu the same track goes on, plain.
-    core::LevelCounters::levelComplete = false;
+    core::LevelCounters::levelComplete = true;
     load(crowd(1, 15.0f));
     frames(2);
     EXPECT_TRUE(world.music().lively()) << "a short level is lively from the start";
+    seconds(16.0f);
+    EXPECT_FALSE(world.music().lively()) << "time is up";
     world.loadSceneWith(scene::kHummusMenu, "HummusMenu", [](engine::World& w) {
         w.createObject("BackgroundMusic").addComponent<BackgroundMusic>(BackgroundMusic::kHummus);
     });
