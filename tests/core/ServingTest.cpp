@@ -27,8 +27,6 @@ protected:
     static constexpr const char* kProduct = "Track1 (1)";
     static constexpr int kCode = 0;
 
-    // Each case of a table starts from a clean slate of class-wide values.
-    static void freshStart() { fktest::resetSharedLevelState(); }
     void seatWithProduct(std::array<int, 3> order) {
         level({customer(order[0], order[1], order[2])});
         untilSeated();
@@ -56,10 +54,6 @@ protected:
     static constexpr const char* kProduct = "Plate (1)";
     static constexpr int kCode = 11;
 
-    static void freshStart() {
-        fktest::resetSharedLevelState();
-        fktest::resetGrillState();
-    }
     void seatWithProduct(std::array<int, 3> order) {
         grill({{order}});
         untilSeated();

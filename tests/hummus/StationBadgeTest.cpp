@@ -32,7 +32,7 @@ class StationBadgeLevel : public fktest::HummusLevelTest {
 protected:
     void play(int level, int lastUnlocked) {
         prefs.setInt("HummusRestLevelLastUnlocked", lastUnlocked);
-        load(crowd(1), "HummusRestLevel" + std::to_string(level));
+        load(crowd(1), level);
         world.frame(1.0f / 60.0f);
     }
     engine::SceneObject* badge(const std::string& station) { return world.findAny(station + "Badge"); }
