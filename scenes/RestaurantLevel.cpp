@@ -15,6 +15,7 @@
 #include "results/ClockSeconds.h"
 #include "results/LevelMusic.h"
 #include "text/Language.h"
+#include "text/TapReasons.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -61,6 +62,16 @@ SceneObject& LevelBuild::stationBadge(SceneObject& station, int openFrom, std::v
     number.order = o.order + 1;
     auto* label = number.addComponent<engine::Text>("", 0.62f);
     label->color = {1.0f, 0.96f, 0.86f, 1.0f};
+    // A tap on the closed station says from which level it opens.
+    if (const auto* collider = station.getComponent<engine::BoxCollider>()) {
+        SceneObject& tap = world.createObject(station.name + "ClosedTap", &station);
+        tap.setLocalPosition(collider->offset);
+        tap.order = station.order;
+        auto* refuse = tap.addComponent<engine::Button>(collider->size);
+        refuse->interactable = false;
+        refuse->addRefused([&w = world, openFrom] { text::TapNotice::say(w, text::opensAtLevel(openFrom)); });
+        badge->closedTap = tap.ref();
+    }
     return o;
 }
 

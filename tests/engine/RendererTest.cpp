@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -228,18 +229,28 @@ TEST_F(RendererTest, DrawsWhereAndInTheOrderItShould) {
 }
 
 TEST_F(RendererTest, MissingSpriteLogsOnceAndShowsThePlaceholder) {
-    // Large enough that each checker cell is several pixels, also once smoothly scaled.
-    Scene s(text, 1920, 1080);
-    s.sprite("test/nope", {-3, 0});
-    s.sprite("test/nope", {3, 0});
-    takeRecentLogLines();
-    s.renderer.draw(s.world);
-    s.renderer.draw(s.world);
-    const auto log = takeRecentLogLines();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sprite: missing test/nope"), 1);
-    // The 0.64-unit checker starts magenta in its top-left cell.
-    EXPECT_EQ(s.at({-3.2f, 0.2f}), (Rgba{255, 0, 255, 255}));
-    EXPECT_EQ(s.at({2.8f, 0.2f}), (Rgba{255, 0, 255, 255}));
+    // A file that is not there, and one whose header reads but whose pixels are cut short (its
+    // texture is made before its pixels are read).
+    {
+        std::ifstream red(spriteFile("test/red"), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(red)), std::istreambuf_iterator<char>());
+        std::ofstream(spriteFile("test/cut"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    for (const char* path : {"test/nope", "test/cut"}) {
+        SCOPED_TRACE(path);
+        // Large enough that each checker cell is several pixels, also once smoothly scaled.
+        Scene s(text, 1920, 1080);
+        s.sprite(path, {-3, 0});
+        s.sprite(path, {3, 0});
+        takeRecentLogLines();
+        s.renderer.draw(s.world);
+        s.renderer.draw(s.world);
+        const auto log = takeRecentLogLines();
+        EXPECT_EQ(std::count(log.begin(), log.end(), std::string("sprite: missing ") + path), 1);
+        // The 0.64-unit checker starts magenta in its top-left cell.
+        EXPECT_EQ(s.at({-3.2f, 0.2f}), (Rgba{255, 0, 255, 255}));
+        EXPECT_EQ(s.at({2.8f, 0.2f}), (Rgba{255, 0, 255, 255}));
+    }
 }
 
 TEST_F(RendererTest, LabelsDrawAroundTheirPositionInTheirColour) {

@@ -98,7 +98,9 @@ TEST_F(GrillUpgradeMenuTest, StarsIconsAndTheSidePictureFollowLevelAndLanguage) 
     prefs.setString("SelectedMashawiUpgrade", "TomatoPriceLevel");
     open();
     EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/EnTomatoes3");
-    EXPECT_EQ(sprite("TomatoPriceLevel", 3), "MashawiSprites/EnTomatoPrice");
+    EXPECT_EQ(sprite("TomatoPriceLevel", 3), "MashawiSprites/TomatoPrice") << "the icons carry no words";
+    EXPECT_EQ(obj("TomatoPriceLevel").child(5)->getComponent<engine::Text>()->text(), "Tomato price")
+        << "after its lock badge";
 }
 
 TEST_F(GrillUpgradeMenuTest, APurchaseOnThePageShowsInStarsPictureBalanceAndPrice) {

@@ -64,14 +64,15 @@ TYPED_TEST(UpgradeMenus, EachButtonSelectsItsUpgrade) {
     EXPECT_EQ(this->prefs.getString(TypeParam::kSelectionKey), TypeParam::kClicked);
 }
 
-TYPED_TEST(UpgradeMenus, TheRestaurantsRowStandsInTheMiddleOfTheKitchensRows) {
+TYPED_TEST(UpgradeMenus, TheRestaurantsRowsStandInTheMiddleOfTheKitchensRows) {
     this->open();
-    // Not along the top of an empty page: level with the middle of the kitchen's rows.
-    const float top = this->obj(TypeParam::kKitchenTopRow).position().y;
-    const float bottom = this->obj(TypeParam::kKitchenBottomRow).position().y;
+    // Not along the top of an empty page: the restaurant panel's rows are centred on the
+    // kitchen's, from the first button's row to the last's.
+    const auto y = [&](const char* upgrade) { return this->obj(upgrade).position().y; };
+    const float top = y(TypeParam::kKitchenTopRow), bottom = y(TypeParam::kKitchenBottomRow);
     EXPECT_LT(bottom, top);
-    for (const char* upgrade : {TypeParam::kRestaurantRow.first, TypeParam::kRestaurantRow.second})
-        EXPECT_FLOAT_EQ(this->obj(upgrade).position().y, (top + bottom) / 2.0f) << upgrade;
+    EXPECT_FLOAT_EQ((y(TypeParam::kRestaurantRows.first) + y(TypeParam::kRestaurantRows.second)) / 2.0f,
+                    (top + bottom) / 2.0f);
 }
 
 // The hummus page alone.
@@ -85,7 +86,7 @@ TEST_F(UpgradeMenuTest, TheUpgradesOutsideTheLevelRuleAreUsableFromTheStart) {
     for (const char* name : {"HummusSpeakers", "HummusTV", "HummusTables"}) EXPECT_TRUE(usable(name)) << name;
 }
 
-TEST_F(UpgradeMenuTest, StarsFollowTheLevelAndTheIconTheLanguage) {
+TEST_F(UpgradeMenuTest, StarsFollowTheLevelAndTheCaptionTheLanguage) {
     open();
     struct Case {
         int level;
@@ -102,15 +103,24 @@ TEST_F(UpgradeMenuTest, StarsFollowTheLevelAndTheIconTheLanguage) {
     EXPECT_EQ(sprite("HummusTV", 3), "Shared/TV");
     EXPECT_EQ(sprite("ChickPeaPrice", 3), "HummusSprites/GUIChickPeaPrice");  // the scene's own
 
-    // The language is read when the menu is built: English shows from the next load on.
+    // The words are the caption's, read when the menu is built: English shows from the next load
+    // on; the icons carry none and stay.
+    const auto caption = [&](const char* upgrade) {
+        engine::SceneObject& button = obj(upgrade);
+        for (int i = 0; i < button.childCount(); ++i)
+            if (button.child(i)->name == "Caption") return button.child(i)->getComponent<engine::Text>()->text();
+        return std::string("<no caption>");
+    };
     prefs.setString("Language", "English");
     frames(1);
-    EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/GUIRegSandPrice");
+    EXPECT_NE(caption("RegPrice"), "Bread price");
     open();
-    EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/EnGUIRegSandPrice");
+    EXPECT_EQ(caption("RegPrice"), "Bread price");
+    EXPECT_EQ(caption("MintPrice"), "Mint price");
     ASSERT_TRUE(world.click(obj("RestTab")));  // drawn from the click on, not a frame later
-    EXPECT_EQ(sprite("HummusLights", 3), "Shared/EnLights");
-    EXPECT_EQ(sprite("MintPrice", 3), "HummusSprites/EnGUIMintPrice");
+    EXPECT_EQ(caption("HummusLights"), "Lights");
+    EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/GUIRegSandPrice");
+    EXPECT_EQ(sprite("MintPrice", 3), "HummusSprites/GUIMintPrice");
 }
 
 TEST(UpgradePictures, IconAndSidePanelPaths) {
@@ -171,12 +181,13 @@ TEST(UpgradePictures, IconAndSidePanelPaths) {
         SCOPED_TRACE(std::string(c.upgrade) + " " + std::to_string(c.level) + " " + c.language);
         EXPECT_EQ(upgrades::grillSidePanelPicture(c.upgrade, c.level, c.language).value_or(""), c.side);
     }
-    EXPECT_EQ(upgradeIcon("RegSlots", ""), "HummusSprites/GUIRegSandNumber");
-    EXPECT_EQ(upgradeIcon("HummusChairs", "English"), "Shared/EnChairs");
-    EXPECT_EQ(upgradeIcon("MashawiTables", ""), "Shared/Tables");
-    EXPECT_EQ(upgradeIcon("TomatoPriceLevel", "English"), "MashawiSprites/EnTomatoPrice");
+    // The icons carry no words: one picture in both languages.
+    EXPECT_EQ(upgradeIcon("RegSlots"), "HummusSprites/GUIRegSandNumber");
+    EXPECT_EQ(upgradeIcon("HummusChairs"), "Shared/Chairs");
+    EXPECT_EQ(upgradeIcon("MashawiTables"), "Shared/Tables");
+    EXPECT_EQ(upgradeIcon("TomatoPriceLevel"), "MashawiSprites/TomatoPrice");
     for (const char* none : {"ChickPeaPrice", "MintPrice", "SourPrice", "Nothing"})
-        EXPECT_EQ(upgradeIcon(none, ""), std::nullopt) << none;
+        EXPECT_EQ(upgradeIcon(none), std::nullopt) << none;
 }
 
 TEST_F(UpgradeMenuTest, APurchaseShowsAtOnceInTheStarsThePictureAndTheTotals) {
@@ -258,6 +269,14 @@ TEST_F(UpgradeMenuTest, ThePageReadsInThePlayersDirection) {
     });
 }
 
+TEST_F(UpgradeMenuTest, TheRestaurantTabsSingleRowStandsInTheMiddleOfThePage) {
+    open();
+    // The kitchen's six rows fill the page; the six restaurant upgrades' two rows stand level
+    // with its middle two, not along the top of an empty page.
+    EXPECT_FLOAT_EQ(obj("HummusLights").position().y, obj("HamamSlots").position().y);
+    EXPECT_FLOAT_EQ(obj("HummusTables").position().y, obj("FoolPrice").position().y);
+}
+
 TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows) {
     open();
     SceneObject& glow = obj("UpgradeGlow");
@@ -269,8 +288,8 @@ TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows)
     for (const char* upgrade : {"RegPrice", "SourPrice"}) {
         selectAndStep(upgrade);
         EXPECT_TRUE(glow.activeSelf()) << upgrade;
-        EXPECT_EQ(glow.position().x, obj(upgrade).position().x) << upgrade;
-        EXPECT_EQ(glow.position().y, obj(upgrade).position().y) << upgrade;
+        EXPECT_FLOAT_EQ(glow.position().x, obj(upgrade).position().x) << upgrade;
+        EXPECT_FLOAT_EQ(glow.position().y, obj(upgrade).position().y) << upgrade;
     }
     ASSERT_TRUE(world.click(obj("RestTab")));
     frames(1);

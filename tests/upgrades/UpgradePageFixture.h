@@ -90,10 +90,11 @@ protected:
         {&Selector::ChairsUpdater, "HummusChairs"},       {&Selector::SpeakersUpdater, "HummusSpeakers"},
         {&Selector::TVUpdater, "HummusTV"},               {&Selector::TablesUpdater, "HummusTables"},
     };
-    // The kitchen panel's first and last rows (a button of each) and the restaurant panel's one row.
+    // A button of the kitchen panel's first row and one of its last; the restaurant panel's first
+    // and last buttons.
     static constexpr const char* kKitchenTopRow = "RegSlots";
     static constexpr const char* kKitchenBottomRow = "SourPrice";
-    static constexpr std::pair<const char*, const char*> kRestaurantRow{"HummusLights", "HummusTables"};
+    static constexpr std::pair<const char*, const char*> kRestaurantRows{"HummusLights", "HummusTables"};
 
     void open() { UpgradePageTest::open(scenes::buildHummusMenu); }
 };
@@ -131,8 +132,8 @@ protected:
         {&Selector::MTablesUpdater, "MashawiTables"},
     };
     static constexpr const char* kKitchenTopRow = "MangalMLevel";
-    static constexpr const char* kKitchenBottomRow = "OnionsPriceLevel";
-    static constexpr std::pair<const char*, const char*> kRestaurantRow{"MashawiLights", "MashawiTables"};
+    static constexpr const char* kKitchenBottomRow = "TomatoPriceLevel";
+    static constexpr std::pair<const char*, const char*> kRestaurantRows{"MashawiLights", "MashawiTables"};
 
     void open() { UpgradePageTest::open(scenes::buildGrillMenu); }
 };

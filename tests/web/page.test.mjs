@@ -4,7 +4,8 @@
 // window shape, the pause and silence when the tab is hidden, full screen in and out; the
 // loading screen, a failed download tried again, what a first visit fetches (the grill's
 // pictures only when the grill opens), one tab playing at a time, an offline start and a new
-// version; a phone: the prompt to turn it, its notch kept clear, level 1 played by touch alone;
+// version; the progress exported as a download and brought into a new visitor, a foreign file
+// refused; a phone: the prompt to turn it, its notch kept clear, level 1 played by touch alone;
 // the server's compression and cache headers; and the page's figures.
 //
 // Run by scripts/web.sh test, which builds the page and the native screenshots first:
@@ -645,6 +646,62 @@ test('a failed download says so and is tried again', { timeout: 120000 }, async 
   assert.equal(await page.evaluate(() => window.fkLoad.failures), 2);
   await game.expect('scene == WorldMap');
   await context.close();
+});
+
+test('the progress as a file: a download, brought into a new visitor; a foreign file refused', { timeout: 240000 }, async () => {
+  const newPlayer = async (game) => {
+    await game.open(`${server.url}/`);
+    await game.tap('SetEnglishLanguage');
+    await game.tap('CloseLangWin');
+    await game.dismissMapTutorial();
+  };
+  const a = await visitor({ locale: 'en', acceptDownloads: true });
+  const from = new Game(a.page);
+  await newPlayer(from);
+  await from.console('pref set int TotalGameMoney 4505\npref set float UserLevel 6\n' +
+                     'pref set int HummusRestLevelLastUnlocked 9\nframes 2');
+  await from.tap('openSettings');
+  const downloading = a.page.waitForEvent('download', { timeout: 15000 });
+  await from.tap('ExportProgress');
+  const download = await downloading;
+  assert.match(download.suggestedFilename(), /^falafel-kebab-progress-\d{4}-\d\d-\d\d\.fksave$/);
+  const file = path.join(outDir, download.suggestedFilename());
+  await download.saveAs(file);
+  assert.ok(fs.readFileSync(file).subarray(0, 8).equals(Buffer.from('\x89FKSAVE\n', 'latin1')));
+  assert.match(await from.print('obj SaveNoticeTold text'), /downloaded/);
+  await a.context.close();
+
+  const b = await visitor({ locale: 'en' });
+  const to = new Game(b.page);
+  await newPlayer(to);
+  await to.expect('pref TotalGameMoney == 0');
+  await to.tap('openSettings');
+  const bringIn = async (files) => {
+    const choosing = b.page.waitForEvent('filechooser', { timeout: 15000 });
+    await to.tap('ImportProgress');
+    await (await choosing).setFiles(files);
+  };
+  await bringIn({ name: 'picture.png', mimeType: 'image/png', buffer: fs.readFileSync(path.join(nativeDir, 'map.png')) });
+  await to.until('obj SaveNoticeTold active == true', 10);
+  assert.match(await to.print('obj SaveNoticeTold text'), /not saved progress from this game/);
+  await to.expect('pref TotalGameMoney == 0');
+  await to.expect('pref HummusRestLevelLastUnlocked == 0');
+  await to.tap('SaveNoticeOk');
+
+  await bringIn(file);
+  await to.until('pref TotalGameMoney == 4505', 10);
+  await to.expect('pref UserLevel == 6');
+  await to.expect('pref HummusRestLevelLastUnlocked == 9');
+  await to.until('scene == WorldMap', 5);
+  assert.match(await to.print('obj SaveNoticeTold text'), /brought in/);
+  await to.screenshot('progress-imported.png');
+  // Kept by the browser: a reload starts with it.
+  await b.page.waitForFunction(() => Module.fkSavesSettled(), null, { timeout: 10000 });
+  await b.page.reload();
+  await to.firstFrame();
+  await to.expect('pref TotalGameMoney == 4505');
+  await to.expect('pref HummusRestLevelLastUnlocked == 9');
+  await b.context.close();
 });
 
 test('one tab plays: a second one waits, saving nothing, until the first closes', { timeout: 120000 }, async () => {
