@@ -159,7 +159,7 @@ constexpr float kGoalLineSize = 0.62f;
 constexpr float kSlotX = 4.65f;
 constexpr float kFirstRowY = 0.45f;
 constexpr float kRowStep = 0.93f;
-constexpr float kRowTextSize = 0.56f;
+constexpr float kRowTextSize = 0.62f;
 // The buttons' band along the bottom of the panel.
 constexpr float kButtonsY = -6.375f;
 constexpr float kFirstButtonX = -6.6f;
