@@ -9,12 +9,9 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/Console.h"
-#include "grill/GrillClassValues.h"
-#include "hummus/HummusClassValues.h"
 #include "map/GameSettings.h"
 #include "map/ProgressTransfer.h"
 #include "monetization/DesktopMonetization.h"
-#include "results/ResultsClassValues.h"
 #include "scenes/GrillMenu.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
@@ -64,9 +61,6 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
     world.registerScene(scene::kGrillMenu, scenes::kGrillMenuName, scenes::buildGrillMenu);
-    registerResultsClassValues();
-    registerHummusClassValues();
-    registerGrillClassValues();
     scenes::registerLevelScenes(world);
     monetization::installDesktopMonetization(world, console);
     GameSettings::applyAudio(world);
