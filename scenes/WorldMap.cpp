@@ -60,12 +60,9 @@ constexpr Vec2 kOpenTextAt{0.0f, -1.0f};
 constexpr Vec2 kOpenTextSize{13.4f, 2.5f};
 // The question before the grill's price is paid, over its window; its answers in a row.
 constexpr Vec2 kBuyQuestionSize{24.0f, 6.4f};
-constexpr engine::Color kBuyQuestionBack{0.12f, 0.09f, 0.07f, 0.96f};
-constexpr engine::Color kBuyQuestionDim{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr Vec2 kBuyQuestionTextAt{0.0f, 1.3f};
+constexpr float kBuyQuestionTextY = 1.3f;
 constexpr float kBuyQuestionTextSize = 0.72f;
 constexpr float kBuyAnswersY = -1.5f;
-constexpr float kBuyAnswerX = 3.2f;
 constexpr Vec2 kPurchaseSparksAt{0.0f, 1.0f};
 // The totals in the upper left, each with its word under it; the free rewards in the lower left;
 // the shop's "+" beside each total.
@@ -161,28 +158,18 @@ void buildFalafelWindow(World& world, OpenFalafelRest& rest) {
 // over the building.
 void buildGrillBuyQuestion(World& world, SceneObject& window, SceneObject& building, buyRestaurants& buyer,
                            engine::AudioSource& click) {
-    constexpr int o = kWindowOrder + 20;
-    SceneObject& question = panel(world, "GrillBuyConfirm", &window, {}, o, "", kBuyQuestionSize);
-    question.getComponent<engine::Image>()->color = kBuyQuestionBack;
-    // Only its answers take a press while it asks.
-    panel(world, "GrillBuyConfirmDim", &question, {}, o - 1, "", kScreen).getComponent<engine::Image>()->color =
-        kBuyQuestionDim;
-    engine::Text& words =
-        label(world, "GrillBuyQuestion", &question, kBuyQuestionTextAt, o + 1, kBuyQuestionTextSize, kLightInk);
-    auto* both = words.object().addComponent<text::LocalizedLabel>();
+    const Question q = question(world, &window,
+                                {"GrillBuyConfirm", "GrillBuyQuestion", "ConfirmGrillBuy", "CancelGrillBuy",
+                                 kBuyQuestionSize, kBuyQuestionTextY, kBuyQuestionTextSize, kBuyAnswersY,
+                                 kWindowOrder + 20},
+                                &buyer, &buyRestaurants::ConfirmBuy, &buyRestaurants::CancelBuy);
+    auto* both = q.words.object().addComponent<text::LocalizedLabel>();
     both->english = "Buy the Grill House for " + std::to_string(buyRestaurants::kGoldPrice) + " gold and " +
                     std::to_string(buyRestaurants::kDiamondPrice) + " diamonds?";
     both->arabic = "هل تشتري مطعم المشاوي مقابل " + std::to_string(buyRestaurants::kGoldPrice) + " من الذهب و " +
                    std::to_string(buyRestaurants::kDiamondPrice) + " من الألماس؟";
-    const float side = text::isEnglish(text::storedLanguage(world.prefs())) ? 1.0f : -1.0f;
-    clickSound(localize(button(world, "ConfirmGrillBuy", &question, {-kBuyAnswerX * side, kBuyAnswersY}, o + 1,
-                               adart::kButtonConfirm, kWordButton, &buyer, &buyRestaurants::ConfirmBuy)),
-               click);
-    clickSound(localize(button(world, "CancelGrillBuy", &question, {kBuyAnswerX * side, kBuyAnswersY}, o + 1,
-                               adart::kButtonCancel, kWordButton, &buyer, &buyRestaurants::CancelBuy)),
-               click);
-    question.setActive(false);
-    buyer.Confirm = question.ref();
+    for (engine::Button* answer : {&q.yes, &q.no}) clickSound(answer->object(), click);
+    buyer.Confirm = q.card.ref();
     buyer.purchaseSound = &sound(world, "GrillPurchaseSound", menuart::kUpgradeSound);
 
     SceneObject& sparks = node(world, "GrillPurchaseSparks", &building, kPurchaseSparksAt, kWindowOrder + 30);

@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "map/ProgressTransfer.h"
+#include "scenes/Scenes.h"
 #include "tests/support/TestWorld.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +30,7 @@ protected:
         files_ = &world.addPlatformService(std::make_unique<engine::FileExchange>(folder_.string()));
         world.addToEveryScene([seen = seen_](engine::World& w) {
             SaveWarning::build(w, seen, false);
-            w.findAny("SaveWarning")->addComponent<ProgressTransfer>();
+            addProgressTransfer(w);
         });
         world.registerScene(0, "WorldMap", [](engine::World& w) { w.createObject("Map"); });
         world.registerScene(5, "ALevel", [](engine::World& w) { w.createObject("Level"); });
