@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -185,6 +186,21 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     setLogFile(logFile(dataDir));
     installCrashReports(dataDir, FK_VERSION);
     logLine("assets: " + assetsDir());
+    // The save opens on its own thread while SDL starts its video (tens of milliseconds each: a
+    // first launch creates the database, its journal and its WAL); the window waits for it, as
+    // its remembered place and size are in it. (A page opens it in turn.)
+#ifdef __EMSCRIPTEN__
+    m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+#else
+    std::exception_ptr prefsFailed;
+    std::jthread prefsOpening([&] {
+        try {
+            m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+        } catch (...) {
+            prefsFailed = std::current_exception();
+        }
+    });
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logLine(std::string("window: cannot start video: ") + SDL_GetError());
         return;
@@ -208,7 +224,10 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
 #else
     std::jthread audioOpening([&] { audioOpened = m.mixer.openQuietly(audioNote); });
 #endif
-    m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+#ifndef __EMSCRIPTEN__
+    prefsOpening.join();
+    if (prefsFailed) std::rethrow_exception(prefsFailed);
+#endif
     const Placement at = rememberedPlacement(*m.prefs, win);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (at.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
