@@ -45,9 +45,10 @@ void onError(png_structp png, png_const_charp text) {
 
 void onWarning(png_structp, png_const_charp) {}  // (a picture that reads is fine as it is)
 
-// Every colour type and depth becomes 8-bit B, G, R, A bytes: ARGB8888 words on this
-// (little-endian) machine.
-void askForArgb(png_structp png, png_infop info) {
+// Every colour type and depth becomes 8-bit RGB, with alpha when the file has any: the layouts
+// the reduction reads as they come. `argb`: B, G, R, A bytes instead, ARGB8888 words on this
+// (little-endian) machine, what the picture is held in.
+PixelLayout askFor(png_structp png, png_infop info, bool argb) {
     const int type = png_get_color_type(png, info);
     if (png_get_bit_depth(png, info) == 16) png_set_strip_16(png);
     if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -55,37 +56,49 @@ void askForArgb(png_structp png, png_infop info) {
     const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     if (transparency) png_set_tRNS_to_alpha(png);
     if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    if (!(type & PNG_COLOR_MASK_ALPHA) && !transparency) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    const bool alpha = (type & PNG_COLOR_MASK_ALPHA) || transparency;
+    if (!argb) return alpha ? PixelLayout::Rgba32 : PixelLayout::Rgb24;
+    if (!alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_bgr(png);
+    return PixelLayout::Argb8888;
 }
 
 bool readRows(PngState& s, std::FILE* file, const PictureTarget& place) {
     if (setjmp(png_jmpbuf(s.png))) return false;
     png_init_io(s.png, file);
+    // Every chunk's CRC is checked; zlib's own sum over the same bytes adds only time (a tenth
+    // of a big picture's decoding).
+    png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(s.png, s.info);
-    askForArgb(s.png, s.info);
-    const int passes = png_set_interlace_handling(s.png);
-    png_read_update_info(s.png, s.info);
     const int width = static_cast<int>(png_get_image_width(s.png, s.info));
     const int height = static_cast<int>(png_get_image_height(s.png, s.info));
-    if (png_get_rowbytes(s.png, s.info) != static_cast<size_t>(width) * 4) {
-        std::snprintf(s.message, sizeof s.message, "unexpected row layout");
-        return false;
-    }
     s.target = place(width, height);
     if (!s.target.bytes) {
         std::snprintf(s.message, sizeof s.message, "no memory for its pixels");
         return false;
     }
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    if (s.target.width == width && s.target.height == height) {
+    if (s.target.width < 1 || s.target.width > width || s.target.height < 1 || s.target.height > height) {
+        std::snprintf(s.message, sizeof s.message, "asked for %dx%d of a %dx%d picture", s.target.width,
+                      s.target.height, width, height);
+        return false;
+    }
+    const bool whole = s.target.width == width && s.target.height == height;
+    const PixelLayout layout = askFor(s.png, s.info, whole);
+    const int passes = png_set_interlace_handling(s.png);
+    png_read_update_info(s.png, s.info);
+    const size_t rowBytes = static_cast<size_t>(width) * (layout == PixelLayout::Rgb24 ? 3 : 4);
+    if (png_get_rowbytes(s.png, s.info) != rowBytes) {
+        std::snprintf(s.message, sizeof s.message, "unexpected row layout");
+        return false;
+    }
+    if (whole) {
         // Held at the file's size: the rows go straight to the target.
         for (int pass = 0; pass < passes; ++pass)
             for (int y = 0; y < height; ++y)
                 png_read_row(s.png, s.target.bytes + static_cast<ptrdiff_t>(y) * s.target.pitch, nullptr);
     } else if (passes == 1) {
         s.rows.resize(rowBytes);
-        s.reducer.emplace(width, height, PixelLayout::Argb8888, s.target);
+        s.reducer.emplace(width, height, layout, s.target);
         for (int y = 0; y < height; ++y) {
             png_read_row(s.png, s.rows.data(), nullptr);
             s.reducer->addRow(s.rows.data());
@@ -95,7 +108,7 @@ bool readRows(PngState& s, std::FILE* file, const PictureTarget& place) {
         s.rows.resize(rowBytes * static_cast<size_t>(height));
         for (int pass = 0; pass < passes; ++pass)
             for (int y = 0; y < height; ++y) png_read_row(s.png, s.rows.data() + rowBytes * static_cast<size_t>(y), nullptr);
-        reducePicture({s.rows.data(), width, height, static_cast<int>(rowBytes), PixelLayout::Argb8888},
+        reducePicture({s.rows.data(), width, height, static_cast<int>(rowBytes), layout},
                       s.target.bytes, s.target.width, s.target.height, s.target.pitch);
     }
     png_read_end(s.png, nullptr);

@@ -284,6 +284,10 @@ TEST_F(PngFile, ADamagedFileIsAnErrorAndNothingMore) {
             EXPECT_FALSE(r.ok);
             EXPECT_FALSE(r.why.empty());
         }
+    // A target larger than the picture (a picture is only ever made smaller) is refused.
+    const Read larger = read(save("good.png", good), kW + 1, kH);
+    EXPECT_FALSE(larger.ok);
+    EXPECT_FALSE(larger.why.empty());
     const Read missing = read((dir / "nothing-here.png").string());
     EXPECT_FALSE(missing.ok);
     EXPECT_FALSE(missing.why.empty());

@@ -27,9 +27,10 @@ namespace fktest {
 
 class KitchenTest : public WorldTest {
 protected:
-    void SetUp() override {
-        resetSharedLevelState();
-    }
+    // Every test starts from a clean slate, and so does each case of a table (a case calls it
+    // before building its own scene).
+    static void freshStart() { resetSharedLevelState(); }
+    void SetUp() override { freshStart(); }
 
     template <class F>
     void kitchen(F&& extra) {

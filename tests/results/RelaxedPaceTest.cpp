@@ -2,6 +2,7 @@
 // long again (upgrade bonuses included); the goal and so the stars stay as they are.
 #include <gtest/gtest.h>
 
+#include "core/SceneNumbers.h"
 #include "grill/MashawiRestaurantCustomer.h"
 #include "hummus/CustomerHummusRest.h"
 #include "results/ClockCode.h"
@@ -52,12 +53,14 @@ TEST_F(RelaxedPace, CustomersWaitAndTheClockRunsHalfAsLongAgainWithTheGoalUnchan
     for (const Case& c : cases) {
         for (const bool grill : {false, true}) {
             SCOPED_TRACE(std::string(grill ? "grill" : "hummus") + (c.relaxed ? ", relaxed" : ""));
+            resetSharedLevelState();  // each case starts afresh, store and class-wide values
             prefs.deleteAll();
             if (c.relaxed) prefs.setInt("Relaxed", 1);
             prefs.setFloat(grill ? "MashawiLevTime" : "HumLevTime", c.clockBonus);
             prefs.setFloat(grill ? "MashawiCusTime" : "HumCusTime", c.patienceBonus);
             const levels::LevelDesign d = design(grill ? "MashawiRestLevel" : "HummusRestLevel");
-            world.loadSceneWith(4, std::string(d.restaurant) + "3", [d, grill](engine::World& w) {
+            world.loadSceneWith((grill ? scene::kFirstGrillLevel : scene::kFirstHummusLevel) + d.level - 1,
+                                std::string(d.restaurant) + std::to_string(d.level), [d, grill](engine::World& w) {
                 grill ? scenes::buildGrillLevel(w, d) : scenes::buildHummusLevel(w, d);
             });
             frames(1);

@@ -704,30 +704,40 @@ test('the progress as a file: a download, brought into a new visitor; a foreign 
   await b.context.close();
 });
 
-test('one tab plays: a second one waits, saving nothing, until the first closes', { timeout: 120000 }, async () => {
-  const { context, page } = await visitor({ locale: 'en' });
-  const first = new Game(page);
-  await first.open(`${server.url}/`);
-  await first.tap('SetEnglishLanguage');
-  await first.expect('pref Language == English');
-  const second = await context.newPage();
-  watch(second);
-  await second.goto(`${server.url}/`);
-  await second.waitForFunction(() => !document.getElementById('otherTab').hidden, null, { timeout: 10000 });
-  assert.match(await second.innerText('#otherTab'), /open in another tab/);
-  await second.waitForTimeout(1500);
-  // No game in it: nothing read, nothing written.
-  assert.equal(await second.evaluate(() => !!(Module.calledRun || Module.fkFirstFrameMs)), false);
-  await page.waitForFunction(() => Module.fkSavesSettled(), null, { timeout: 10000 });
-  await page.close();
-  const game = new Game(second);
-  await game.firstFrame();
-  await game.expect('pref Language == English');  // the first tab's progress, read afresh
-  assert.equal(await second.evaluate(() => document.getElementById('otherTab').hidden), true);
-  await context.close();
-});
+// With Web Locks, and in a browser without them, where the tabs ask each other by messages.
+for (const locks of [true, false]) {
+  const how = locks ? 'a Web Lock' : 'messages between the tabs (no Web Locks)';
+  test(`one tab plays: a second one waits, saving nothing, until the first closes; by ${how}`, { timeout: 120000 }, async () => {
+    const { context, page } = await visitor({ locale: 'en' });
+    if (!locks) {
+      await context.addInitScript(() => {
+        Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined, configurable: true });
+      });
+    }
+    const first = new Game(page);
+    await first.open(`${server.url}/`);
+    assert.equal(await page.evaluate(() => !!navigator.locks), locks);
+    await first.tap('SetEnglishLanguage');
+    await first.expect('pref Language == English');
+    const second = await context.newPage();
+    watch(second);
+    await second.goto(`${server.url}/`);
+    await second.waitForFunction(() => !document.getElementById('otherTab').hidden, null, { timeout: 10000 });
+    assert.match(await second.innerText('#otherTab'), /open in another tab/);
+    await second.waitForTimeout(2500);  // more than a waiting tab's questions apart
+    // No game in it: nothing read, nothing written.
+    assert.equal(await second.evaluate(() => !!(Module.calledRun || Module.fkFirstFrameMs)), false);
+    await page.waitForFunction(() => Module.fkSavesSettled(), null, { timeout: 10000 });
+    await page.close();
+    const game = new Game(second);
+    await game.firstFrame();
+    await game.expect('pref Language == English');  // the first tab's progress, read afresh
+    assert.equal(await second.evaluate(() => document.getElementById('otherTab').hidden), true);
+    await context.close();
+  });
+}
 
-test('offline after a first visit; a new version replaces the old copy', { timeout: 180000 }, async () => {
+test('offline after a first visit, the grill too; a new version replaces the old copy', { timeout: 180000 }, async () => {
   const { context, page } = await visitor({ locale: 'en' });
   const game = new Game(page);
   await game.open(`${server.url}/`);
@@ -742,6 +752,11 @@ test('offline after a first visit; a new version replaces the old copy', { timeo
     for (const n of names) if (!(await caches.match(n))) return false;
     return true;
   }, firstFiles, 60);
+  // Then the packs no first start needs (the grill's), so that they open offline too.
+  await pollPage(page, async (names) => {
+    for (const n of names) if (!(await caches.match(n))) return false;
+    return true;
+  }, [files.packs.grill.data.name, files.packs.grill.loader.name], 60);
   // Offline: no server at all.
   const port = parseInt(new URL(server.url).port, 10);
   await server.close();
@@ -758,6 +773,8 @@ test('offline after a first visit; a new version replaces the old copy', { timeo
     await game.expect('obj FalafelWindow active == true');
     await game.tap('GoToRest');
     await game.until('scene == HummusMenu', 20);  // the restaurant fetched after the first visit's first frame
+    await game.console('pref set int MashawiRestLevelLastUnlocked 1\nload GrillMenu');
+    await game.until('scene == GrillMenu', 20);  // never opened online: copied by the worker
   } finally {
     server = await serve(pageDir, { port });
   }
