@@ -57,7 +57,8 @@ public:
     // puts the notice's button at the end of a right-to-left line.
     static void build(engine::World& world, std::shared_ptr<Seen> seen, bool fromTheRight);
 
-private:
-    // Shows what is due, without counting time (also on creation, before the first frame).
+    // Shows what is due, without counting time: on creation, before the first frame, and as soon
+    // as the game has told something, whatever ran first in the frame.
     void refresh();
+
 };

@@ -136,6 +136,7 @@ void ProgressTransfer::tell(engine::World& world, std::string arabic, std::strin
             t->setText(text::isEnglish(text::storedLanguage(world.prefs())) ? english : engine::shapeArabic(arabic));
     }
     warning->seen->told = SaveWarning::Told{std::move(arabic), std::move(english)};
+    warning->refresh();
 }
 
 void ProgressTransfer::registerCommands(engine::Console& console) {

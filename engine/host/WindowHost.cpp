@@ -574,6 +574,15 @@ void WindowHost::addWindowCommands() {
         SDL_PushEvent(&e);
         con.runFrames(1);
     });
+    c.registerCommand("drop", [this](Console& con, const Console::Args& a) {
+        if (a.size() != 1) throw ConsoleError("usage: drop FILE");
+        SDL_Event e{};
+        e.type = SDL_DROPFILE;
+        e.drop.windowID = SDL_GetWindowID(impl_->window);
+        e.drop.file = SDL_strdup(a[0].c_str());  // freed by whoever takes the event, as SDL's own
+        SDL_PushEvent(&e);
+        con.runFrames(1);
+    });
     c.registerCommand("resize", [this](Console& con, const Console::Args& a) {
         int w = 0, h = 0;
         if (a.size() != 2 || !(w = std::atoi(a[0].c_str())) || !(h = std::atoi(a[1].c_str())))
