@@ -17,6 +17,7 @@
 #include "scenes/LevelDesign.h"
 #include "tests/grill/GrillFixture.h"
 #include "tests/hummus/HummusLevelFixture.h"
+#include "tests/support/LevelDesigns.h"
 #include "tests/support/RestaurantNames.h"
 
 namespace {
@@ -85,15 +86,7 @@ protected:
     }
     void play(int level, int lastUnlocked) {
         prefs.setInt("MashawiRestLevelLastUnlocked", lastUnlocked);
-        levels::LevelDesign d;
-        d.restaurant = "MashawiRestLevel";
-        d.level = level;
-        d.clockSeconds = 600.0f;
-        d.moneyGoal = 100.0f;
-        levels::CustomerDesign c;
-        c.order = {1, -2, -3};
-        c.look = "m1H";
-        d.customers.push_back(c);
+        const levels::LevelDesign d = fktest::levelDesign("MashawiRestLevel", level, {fktest::customerDesign({1, -2, -3})});
         world.loadSceneWith(scene::kFirstGrillLevel + level - 1, "MashawiRestLevel" + std::to_string(level),
                             [d](engine::World& w) { scenes::buildGrillLevel(w, d); });
         world.frame(1.0f / 60.0f);

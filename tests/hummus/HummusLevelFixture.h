@@ -17,6 +17,7 @@
 #include "results/MoneyCollected.h"
 #include "results/finisScreenNumbers.h"
 #include "scenes/HummusLevelScene.h"
+#include "tests/support/LevelDesigns.h"
 #include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 
@@ -31,23 +32,11 @@ protected:
 
     static levels::CustomerDesign customer(std::array<int, 3> order, float patience = dining::kDefaultPatience,
                                            float waitTime = 0.0f, std::string look = "m1H") {
-        levels::CustomerDesign c;
-        c.order = order;
-        c.patience = patience;
-        c.waitTime = waitTime;
-        c.look = std::move(look);
-        c.isMale = c.look.front() == 'm';
-        return c;
+        return customerDesign(order, patience, waitTime, std::move(look));
     }
     static levels::LevelDesign design(std::vector<levels::CustomerDesign> customers,
                                       float clockSeconds = 600.0f) {
-        levels::LevelDesign d;
-        d.restaurant = "HummusRestLevel";
-        d.level = 3;
-        d.clockSeconds = clockSeconds;
-        d.moneyGoal = 100;
-        d.customers = std::move(customers);
-        return d;
+        return levelDesign("HummusRestLevel", 3, std::move(customers), clockSeconds);
     }
     // `n` customers ordering one regular bread with hummus each.
     static levels::LevelDesign crowd(int n, float clockSeconds = 600.0f) {

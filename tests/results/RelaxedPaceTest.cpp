@@ -10,6 +10,7 @@
 #include "scenes/GrillLevelScene.h"
 #include "scenes/HummusLevelScene.h"
 #include "scenes/LevelDesign.h"
+#include "tests/support/LevelDesigns.h"
 #include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 
@@ -22,17 +23,8 @@ protected:
     void SetUp() override { resetSharedLevelState(); }
 
     static levels::LevelDesign design(const char* restaurant) {
-        levels::LevelDesign d;
-        d.restaurant = restaurant;
-        d.level = 3;
-        d.clockSeconds = 100.0f;
-        d.moneyGoal = 120.0f;
-        levels::CustomerDesign c;
-        c.order = {1, -2, -3};
-        c.patience = 30.0f;
-        c.look = "m1H";
-        d.customers = {c, c};
-        return d;
+        const levels::CustomerDesign c = customerDesign({1, -2, -3}, 30.0f);
+        return levelDesign(restaurant, 3, {c, c}, 100.0f, 120.0f);
     }
     template <class Customer>
     float patience(const char* name) {

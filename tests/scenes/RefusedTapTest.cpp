@@ -15,6 +15,7 @@
 #include "scenes/LevelDesign.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
+#include "tests/support/LevelDesigns.h"
 #include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 #include "text/LiveWords.h"
@@ -54,16 +55,7 @@ void worldMap(engine::World& w) { scenes::buildWorldMap(w); }
 
 // The first level of a restaurant, one customer: its later stations stand closed.
 levels::LevelDesign firstLevel(const char* restaurant) {
-    levels::LevelDesign d;
-    d.restaurant = restaurant;
-    d.level = 1;
-    d.clockSeconds = 600.0f;
-    d.moneyGoal = 100.0f;
-    levels::CustomerDesign c;
-    c.order = {1, -2, -3};
-    c.look = "m1H";
-    d.customers.push_back(c);
-    return d;
+    return fktest::levelDesign(restaurant, 1, {fktest::customerDesign({1, -2, -3})});
 }
 void hummusLevel(engine::World& w) {
     fktest::resetSharedLevelState();
