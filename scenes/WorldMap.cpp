@@ -85,13 +85,16 @@ constexpr float kLanguageButtonsY = -2.6f;
 constexpr float kLanguageButtonX = 3.3f;  // Arabic on the left, English on the right
 constexpr Vec2 kLanguageMarkSize{kWordButton.x + 1.0f, kWordButton.y + 1.0f};
 constexpr Vec2 kLanguageCloseAt{6.3f, 4.5f};
-// The settings card: its rows one under the other, and the reset question over it.
-constexpr Vec2 kSettingsCardAt{0.0f, 0.1f};
-constexpr Vec2 kSettingsCardSize{13.4f, 18.12f};  // 1100 x 1488 picture
-constexpr Vec2 kSettingsRow{10.6f, 1.767f};        // 900 x 150 pictures
-constexpr float kFirstRowY = 6.15f;
-constexpr float kRowStep = 1.95f;
-constexpr Vec2 kSettingsCloseAt{6.1f, 8.15f};
+// The settings card: its rows one under the other, and the reset question over it. The card
+// stands high enough to leave the save notice's strip along the bottom (y below -6.85 with the
+// save bar over it) clear, so no row hides under a notice.
+constexpr float kSettingsScale = 0.86f;
+constexpr Vec2 kSettingsCardAt{0.0f, 1.41f};
+constexpr Vec2 kSettingsCardSize{13.4f * kSettingsScale, 18.12f * kSettingsScale};  // 1100 x 1488 picture
+constexpr Vec2 kSettingsRow{10.6f * kSettingsScale, 1.767f * kSettingsScale};        // 900 x 150 pictures
+constexpr float kFirstRowY = 6.15f * kSettingsScale;
+constexpr float kRowStep = 1.95f * kSettingsScale;
+constexpr Vec2 kSettingsCloseAt{6.1f * kSettingsScale, 8.15f * kSettingsScale};
 constexpr Vec2 kResetConfirmSize{12.2f, 8.5f};
 constexpr engine::Color kResetConfirmDim{0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float kResetAnswersY = -2.9f;
