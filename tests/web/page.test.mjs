@@ -695,7 +695,7 @@ test('the progress as a file: a download, brought into a new visitor; a foreign 
   // A sound file asks first; "cancel" changes nothing, "confirm" brings it in.
   await bringIn(file);
   await to.until('obj ImportQuestion active == true', 10);
-  assert.match(await to.print('obj ImportQuestionWords text'), /4505 gold/);
+  assert.match(await to.print('obj ImportQuestionWords text'), /Replace your progress with this file's/);
   await to.tap('CancelImport');
   await to.expect('obj ImportQuestion active == false');
   await to.expect('pref TotalGameMoney == 0');
