@@ -69,14 +69,21 @@ void timeColdLogicFrames(benchmark::State& state, engine::World& world) {
 void timeDrawnFrames(benchmark::State& state, engine::World& world, engine::TtfTextService& fonts) {
     engine::Canvas canvas(1920, 1080);
     engine::Renderer renderer(canvas.renderer(), fonts);
+    renderer.setKeepsPixels(state.range(0) != 0);
     for (int i = 0; i < 90; ++i) {  // warm the caches, as a player's first second does
         world.frame(kFrame);
         renderer.draw(world);
     }
+    double drawn = 0;
+    long long frames = 0;
     for (auto _ : state) {
         world.frame(kFrame);
         renderer.draw(world);
+        canvas.pixel(0, 0);  // waits for any batched drawing to land
+        drawn += renderer.lastDrawnShare();
+        ++frames;
     }
+    state.counters["drawn_share"] = drawn / static_cast<double>(std::max(frames, 1LL));
 }
 
 }  // namespace fkbench

@@ -45,7 +45,11 @@ void timeLogicFrames(benchmark::State& state, engine::World& world);
 // The same with 64 MB written between frames (untimed), as drawing a window frame pushes the
 // logic's data out of the caches.
 void timeColdLogicFrames(benchmark::State& state, engine::World& world);
-// Logic and a 1920x1080 software drawing per frame, after a second of warm-up.
+// Logic and a 1920x1080 software drawing per frame, after a second of warm-up: customers
+// walk, bars and clocks tick from frame to frame. Argument `onlyChanged` 1: the canvas keeps
+// its pixels and each frame draws only where it differs from the one before, as a window
+// with the software renderer draws; 0: every frame drawn whole. The counter `drawn_share` is
+// the mean share of the view's pixels drawn per frame.
 void timeDrawnFrames(benchmark::State& state, engine::World& world, engine::TtfTextService& fonts);
 
 }  // namespace fkbench

@@ -97,7 +97,7 @@ void BM_DrawBusyGrillLevel1920x1080(benchmark::State& state) {
     startBusyGrillLevel(b.world);
     fkbench::timeDrawnFrames(state, b.world, b.text);
 }
-BENCHMARK(BM_DrawBusyGrillLevel1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawBusyGrillLevel1920x1080)->ArgName("onlyChanged")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_DrawBusyGrillLevelFurnished1920x1080(benchmark::State& state) {
     fkbench::DrawWorld b;
@@ -105,6 +105,6 @@ void BM_DrawBusyGrillLevelFurnished1920x1080(benchmark::State& state) {
     startBusyGrillLevel(b.world);
     fkbench::timeDrawnFrames(state, b.world, b.text);
 }
-BENCHMARK(BM_DrawBusyGrillLevelFurnished1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawBusyGrillLevelFurnished1920x1080)->ArgName("onlyChanged")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

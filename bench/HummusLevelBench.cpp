@@ -108,7 +108,7 @@ void BM_DrawBusyHummusLevel1920x1080(benchmark::State& state) {
     startBusyLevel(b.world);
     fkbench::timeDrawnFrames(state, b.world, b.text);
 }
-BENCHMARK(BM_DrawBusyHummusLevel1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawBusyHummusLevel1920x1080)->ArgName("onlyChanged")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same with the dining room fully furnished: every restaurant upgrade at its last step
 // (already seen, so nothing pops).
@@ -118,6 +118,6 @@ void BM_DrawBusyHummusLevelFurnished1920x1080(benchmark::State& state) {
     startBusyLevel(b.world);
     fkbench::timeDrawnFrames(state, b.world, b.text);
 }
-BENCHMARK(BM_DrawBusyHummusLevelFurnished1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawBusyHummusLevelFurnished1920x1080)->ArgName("onlyChanged")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/PictureReduce.h"
+#include "engine/PngFile.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -22,5 +25,26 @@ void BM_ReducePicture1920x1080(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReducePicture1920x1080)->Args({1280, 720})->Args({640, 360})->Unit(benchmark::kMillisecond);
+
+// The map's background (1920x1080) read from its file: at its own size, and reduced as its rows
+// come for a 1280x720 and a 640x360 window (0 0: its own size). The first frame waits for it.
+void BM_ReadMapBackground(benchmark::State& state) {
+    const std::string file = engine::spriteFile("Map/Background");
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    std::vector<uint8_t> out(size_t{1920} * 1080 * 4);
+    std::string why;
+    for (auto _ : state) {
+        const bool read = engine::readPng(file, [&](int fileW, int fileH) {
+            const int tw = w ? w : fileW, th = h ? h : fileH;
+            return engine::PixelTarget{out.data(), tw, th, tw * 4};
+        }, why);
+        if (!read) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_ReadMapBackground)->Args({0, 0})->Args({1280, 720})->Args({640, 360})->Unit(benchmark::kMillisecond);
 
 }  // namespace

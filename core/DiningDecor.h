@@ -6,12 +6,12 @@
 // (What a new restaurant has, plain lamps, chairs and tables, is part of its background picture,
 // under the places of the pieces that replace it: a bare room costs no drawing.)
 //
-// A step bought since the restaurant last showed it (the step saved under "<upgrade>Seen") is
-// shown with a short moment: a second after the level opens the piece pops in, and the seen step
-// is saved. It runs on unscaled time, so a paused level finishes it.
+// A step bought since the restaurant last showed it is shown with a short moment (core/NewStep):
+// a second after the level opens the piece pops in.
 #include <string>
 #include <string_view>
 
+#include "core/NewStep.h"
 #include "engine/Component.h"
 
 namespace core {
@@ -19,8 +19,8 @@ namespace core {
 class DiningDecor : public engine::Behaviour<DiningDecor> {
 public:
     static constexpr std::string_view kTypeName = "DiningDecor";
-    static constexpr float kPopDelay = 1.0f;    // after the level opens
-    static constexpr float kPopSeconds = 0.6f;  // the pop itself
+    static constexpr float kPopDelay = NewStep::kDelay;
+    static constexpr float kPopSeconds = NewStep::kSeconds;
 
     std::string upgrade;  // the upgrade's key: "HummusLights"
     std::string picture;  // the stem: "Decor/Lamp" gives "Decor/Lamp1" at step 0
@@ -29,20 +29,18 @@ public:
     int step = 0;          // the step shown (read on creation)
     bool isNew = false;    // the step is shown for the first time: the moment plays
 
-    // The saved step of an upgrade's level, 0 to 3 (anything else clamped into it).
-    static int stepOf(int level);
+    static int stepOf(int level) { return NewStep::stepOf(level); }
     // The picture shown at `step`, or "" when the piece is not there yet.
     static std::string pictureAt(std::string_view stem, int from, int step);
     // The scale of the piece `t` seconds after the level opened, while its moment plays.
-    static float popScale(float t);
+    static float popScale(float t) { return NewStep::popScale(t); }
 
     void onCreate() override;
     void update() override;
     void describe(engine::FieldVisitor& v) override;
 
 private:
-    float shown_ = 0.0f;
-    bool saved_ = false;
+    NewStep moment_;
 };
 
 }  // namespace core

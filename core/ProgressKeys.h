@@ -76,8 +76,9 @@ ComposedKey<int> levelScore(std::string_view restaurant, int level);
 // The highest level unlocked by winning the level before it ("HummusRestLevelLastUnlocked");
 // kitchen stations and upgrades open as it passes thresholds.
 ComposedKey<int> lastUnlocked(std::string_view restaurant);
-// The step of a restaurant upgrade ("HummusLights") that its dining room last showed
-// ("HummusLightsSeen"): a step above it is new, and shown with a moment the next time.
+// The step of a restaurant upgrade ("HummusLights", "RegPrice") that its restaurant's level last
+// showed ("HummusLightsSeen"): a step above it is new, and shown with a moment the next time
+// (core/NewStep).
 ComposedKey<int> decorSeen(std::string_view upgrade);
 
 // ---- hummus and falafel restaurant upgrades --------------------------------------------------

@@ -43,6 +43,7 @@
 #include "core/SeatSet.h"
 #include "core/Tags.h"
 #include "engine/Audio.h"
+#include "engine/ClassValues.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Particles.h"
@@ -110,6 +111,13 @@ public:
     inline static bool isDestroied1 = false, isDestroied2 = false, isDestroied3 = false;
     // The tip of a fully served customer; set by every customer on creation.
     inline static int tips = 0;
+    // The values above, for the console's `state Class.field`.
+    inline static const engine::ClassValues kHandOffValues =
+        engine::ClassValues(Self::kTypeName,
+                            {{"objectName", &objectName}, {"objectName2", &objectName2}, {"tips", &tips}})
+            .numbered("PassedID", "", {&PassedID1, &PassedID2, &PassedID3})
+            .numbered("isDestroied", "", {&isDestroied1, &isDestroied2, &isDestroied3});
+    RestaurantCustomer() { static_cast<void>(kHandOffValues); }
 
     // The walking lane, for the level driver (see keepWalkersApart() in RestaurantDriver.h):
     // whether the figure walks in the lane, how far into it it has stepped (0 to 1), whether it
@@ -451,9 +459,7 @@ void RestaurantCustomer<Self, B>::dropCash() {
 
 template <class Self, class B>
 void RestaurantCustomer<Self, B>::describe(engine::FieldVisitor& v) {
-    v.field("OrderProductID1", OrderProductID1);
-    v.field("OrderProductID2", OrderProductID2);
-    v.field("OrderProductID3", OrderProductID3);
+    engine::numberedFields(v, "OrderProductID", "", OrderProductID1, OrderProductID2, OrderProductID3);
     v.field("isServed", isServed);
     v.field("totalPrice", totalPrice);
     v.field("serveBar", serveBar);
@@ -477,9 +483,7 @@ void RestaurantCustomer<Self, B>::describe(engine::FieldVisitor& v) {
     v.field("mSadSound", mSadSound);
     v.field("fHappySound", fHappySound);
     v.field("fSadSound", fSadSound);
-    v.field("object1delivered", object1delivered);
-    v.field("object2delivered", object2delivered);
-    v.field("object3delivered", object3delivered);
+    engine::numberedFields(v, "object", "delivered", object1delivered, object2delivered, object3delivered);
     v.field("CashDropped", CashDropped);
     v.field("delivered", delivered);
     v.field("directionSwitcher", directionSwitcher);

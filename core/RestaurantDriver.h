@@ -17,6 +17,7 @@
 #include "core/LevelCounters.h"
 #include "core/ProgressKeys.h"
 #include "core/SeatSet.h"
+#include "engine/ClassValues.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -43,6 +44,8 @@ public:
     std::vector<engine::ObjectRef> Customers;  // scene configuration: in order of arrival
     bool startOrders = false;
 
+    RestaurantDriver() { static_cast<void>(kCounters); }
+
     void ChangeOpening() { startOrders = true; }
     void PauseMyGame() {
         this->world().setTimeScale(0.0f);
@@ -56,6 +59,13 @@ public:
     void describe(engine::FieldVisitor& v) override;
 
 private:
+    // Self's counters, for the console's `state Class.field`.
+    inline static const engine::ClassValues kCounters{Self::kTypeName,
+                                                      {{"servedCustomers", &Self::servedCustomers},
+                                                       {"lostCustomers", &Self::lostCustomers},
+                                                       {"NumberofCustomers", &Self::NumberofCustomers},
+                                                       {"timeIsOut", &Self::timeIsOut}}};
+
     void endLevel(int next);
     void recordBestScore(int next);
     void payLevelUpGift();

@@ -23,7 +23,7 @@ constexpr float kOkX = 9.2f;  // from the middle, toward the end of the line
 constexpr float kBarOverNoticeY = kNoticeAt.y + kNoticeSize.y / 2.0f + kBarSize.y / 2.0f;
 
 enum Child { kBar, kNotice };
-enum NoticeChild { kSetAside, kReadLate };  // then the button
+enum NoticeChild { kSetAside, kReadLate, kTold };  // then the button
 
 engine::Text& label(engine::World& world, std::string_view name, engine::SceneObject& parent,
                     engine::Vec2 at, float size, int order) {
@@ -40,7 +40,7 @@ engine::Text& label(engine::World& world, std::string_view name, engine::SceneOb
 void SaveWarning::onCreate() { refresh(); }
 
 void SaveWarning::update() {
-    if (seen && seen->events < world().prefs().events().size()) {
+    if (seen && (seen->told || seen->events < world().prefs().events().size())) {
         seen->seconds += world().time().unscaledDeltaTime;
         if (seen->seconds >= kNoticeSeconds) Dismiss();
     }
@@ -50,7 +50,7 @@ void SaveWarning::update() {
 void SaveWarning::refresh() {
     const engine::PrefStore& prefs = world().prefs();
     const auto& events = prefs.events();
-    const bool show = seen && seen->events < events.size();
+    const bool show = seen && (seen->told || seen->events < events.size());
     const bool saving = prefs.canSave();
     if (engine::SceneObject* bar = object().child(kBar)) {
         if (bar->activeSelf() == saving) bar->setActive(!saving);
@@ -62,9 +62,10 @@ void SaveWarning::refresh() {
     if (!notice) return;
     if (notice->activeSelf() != show) notice->setActive(show);
     if (!show) return;
-    const bool setAside = events.back() == engine::PrefEvent::SetAside;
-    for (const auto [child, wanted] :
-         {std::pair{kSetAside, setAside}, std::pair{kReadLate, !setAside}}) {
+    const bool told = seen->told.has_value();
+    const bool setAside = !told && events.back() == engine::PrefEvent::SetAside;
+    for (const auto [child, wanted] : {std::pair{kSetAside, setAside},
+                                       std::pair{kReadLate, !told && !setAside}, std::pair{kTold, told}}) {
         engine::SceneObject* words = notice->child(child);
         if (words && words->activeSelf() != wanted) words->setActive(wanted);
     }
@@ -74,6 +75,7 @@ void SaveWarning::Dismiss() {
     if (!seen) return;
     seen->events = world().prefs().events().size();
     seen->seconds = 0;
+    seen->told.reset();
     if (engine::SceneObject* notice = object().child(kNotice)) notice->setActive(false);
 }
 
@@ -96,7 +98,7 @@ void SaveWarning::build(engine::World& world, std::shared_ptr<Seen> seen, bool f
         engine::Color{0.11f, 0.16f, 0.24f, 0.93f};
     const float side = fromTheRight ? -1.0f : 1.0f;
     const engine::Vec2 textAt{-side * (kOkSize.x + 0.6f) / 2.0f, 0.0f};
-    for (const std::string_view name : {kLabels[1], kLabels[2]}) {
+    for (const std::string_view name : {kLabels[1], kLabels[2], kLabels[3]}) {
         // Lines break where the words say; shaped Arabic must not be wrapped again.
         label(world, name, notice, textAt, kNoticeTextSize, kOrder + 1).lineSpacing = 1.25f;
     }
@@ -107,7 +109,7 @@ void SaveWarning::build(engine::World& world, std::shared_ptr<Seen> seen, bool f
         engine::Color{0.93f, 0.72f, 0.26f, 1.0f};
     ok.addComponent<engine::Button>(kOkSize)->addClick(holder.getComponent<SaveWarning>(),
                                                         &SaveWarning::Dismiss);
-    label(world, kLabels[3], ok, {}, kNoticeTextSize, kOrder + 2).color =
+    label(world, kLabels[4], ok, {}, kNoticeTextSize, kOrder + 2).color =
         engine::Color{0.12f, 0.1f, 0.08f, 1.0f};
     notice.setActive(false);
 }

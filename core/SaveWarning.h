@@ -12,6 +12,8 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -28,16 +30,21 @@ public:
 
     // What the player has seen of the store's events: one for the whole run, shared by the
     // notices of every scene.
+    struct Told {
+        std::string arabic, english;  // logical order; lines break at '\n'
+    };
     struct Seen {
         size_t events = 0;   // the events shown and done with
         float seconds = 0;   // how long the current notice has been on screen
+        std::optional<Told> told;  // the game's own news, shown before the store's events
     };
     // The labels, built empty: the game's builder gives each its words in the chosen language
     // ("SaveWarningText" the bar's; "SaveNoticeSetAside": the save was damaged, is kept aside
     // and a new game began; "SaveNoticeReadLate": it could not be read at first and has been
-    // since, with what the run earned added; "SaveNoticeOkText" the button's).
-    static constexpr std::array<std::string_view, 4> kLabels{
-        "SaveWarningText", "SaveNoticeSetAside", "SaveNoticeReadLate", "SaveNoticeOkText"};
+    // since, with what the run earned added; "SaveNoticeTold": Seen::told's words;
+    // "SaveNoticeOkText" the button's).
+    static constexpr std::array<std::string_view, 5> kLabels{
+        "SaveWarningText", "SaveNoticeSetAside", "SaveNoticeReadLate", "SaveNoticeTold", "SaveNoticeOkText"};
 
     std::shared_ptr<Seen> seen;
 
@@ -50,7 +57,8 @@ public:
     // puts the notice's button at the end of a right-to-left line.
     static void build(engine::World& world, std::shared_ptr<Seen> seen, bool fromTheRight);
 
-private:
-    // Shows what is due, without counting time (also on creation, before the first frame).
+    // Shows what is due, without counting time: on creation, before the first frame, and as soon
+    // as the game has told something, whatever ran first in the frame.
     void refresh();
+
 };

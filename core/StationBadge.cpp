@@ -33,6 +33,7 @@ void StationBadge::onCreate() {
     const int last = keys::read(world().prefs(), keys::lastUnlocked(restaurant));
     mode = modeFor(last, levelOfScene(world().sceneName(), restaurant), openFrom);
     shown_ = 0.0f;
+    if (engine::SceneObject* tap = closedTap.get()) tap->setActive(mode == Mode::Closed);
     if (mode == Mode::Hidden) {
         object().setActive(false);
         return;
@@ -72,6 +73,7 @@ void StationBadge::describe(engine::FieldVisitor& v) {
     v.field("newPicture", newPicture);
     v.field("dimmed", dimmed);
     v.field("hidden", hidden);
+    v.field("closedTap", closedTap);
 }
 
 }  // namespace core

@@ -7,6 +7,9 @@
 // station opens (the level played is `openFrom`) it says "new" for a few seconds, with a little
 // pulse, and then goes. Otherwise it hides at once.
 //
+// While closed, `closedTap` (a button over the station that never clicks) takes a tap on the
+// station, so the builder can say from which level it opens; it is off otherwise.
+//
 // The builder sets the pictures in the stored language; child 0 is the number's label.
 #include <string>
 #include <vector>
@@ -28,6 +31,7 @@ public:
     int openFrom = 0;         // the level from which the station is offered
     std::string closedPicture, newPicture;
     std::vector<engine::ObjectRef> dimmed, hidden;
+    engine::ObjectRef closedTap;
     Mode mode = Mode::Hidden;
 
     // What the badge shows, given the highest level unlocked and the level being played.

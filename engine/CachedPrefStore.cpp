@@ -1,5 +1,6 @@
 #include "engine/CachedPrefStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -98,6 +99,14 @@ void CachedPrefStore::deleteAll() {
     dirty_.clear();
     clearPending_ = true;
     ++writes_;
+}
+
+std::vector<std::pair<std::string, PrefValue>> CachedPrefStore::entries() const {
+    std::vector<std::pair<std::string, PrefValue>> all;
+    all.reserve(values_.size());
+    for (const auto& [key, entry] : values_) all.emplace_back(key, entry.value);
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
 }
 
 void CachedPrefStore::markSaved() {

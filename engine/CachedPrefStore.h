@@ -31,6 +31,7 @@ public:
 
     bool hasKey(std::string_view key) const override;
     void deleteAll() override;
+    std::vector<std::pair<std::string, PrefValue>> entries() const override;
     void setMergeRule(PrefMergeRule rule) override { mergeRule_ = std::move(rule); }
     const std::vector<PrefEvent>& events() const override { return events_; }
 

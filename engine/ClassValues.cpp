@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Fields.h"
 #include "engine/Format.h"
 
 namespace engine {
@@ -30,6 +31,30 @@ bool readClassValue(std::string_view name, std::string& out) {
         },
         it->second);
     return true;
+}
+
+ClassValues::ClassValues(std::string_view className, std::initializer_list<Value> values) : className_(className) {
+    for (const Value& v : values) add(v.field, v.value);
+}
+
+ClassValues& ClassValues::numbered(std::string_view before, std::string_view after,
+                                   std::initializer_list<ClassValuePtr> values) {
+    int n = 0;
+    for (const ClassValuePtr& v : values) add(NumberedName(before, ++n, after).view(), v);
+    return *this;
+}
+
+void ClassValues::add(std::string_view field, ClassValuePtr value) {
+    std::string name(className_);
+    name += '.';
+    name += field;
+    registerClassValue(std::move(name), value);
+}
+
+std::vector<std::string> classValueNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : registry()) names.push_back(name);
+    return names;
 }
 
 }  // namespace engine

@@ -50,21 +50,35 @@ struct FieldReadResult {
     std::string text;
 };
 
+// "before" + n + "after" ("SpoonMover" 2 "", "Place" 2 "Pos"), built in a buffer of its own:
+// nothing allocated. Names longer than the buffer come out empty.
+class NumberedName {
+public:
+    NumberedName(std::string_view before, int n, std::string_view after) {
+        char digits[12];
+        const size_t count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+        const size_t length = before.size() + count + after.size();
+        if (length > sizeof name_) return;
+        before.copy(name_, before.size());
+        std::copy(digits, digits + count, name_ + before.size());
+        after.copy(name_ + before.size() + count, after.size());
+        length_ = length;
+    }
+    std::string_view view() const { return {name_, length_}; }
+
+private:
+    char name_[64];
+    size_t length_ = 0;
+};
+
 // A numbered set of fields listed in one describe() line, in order: `before` + 1 + `after`,
 // `before` + 2 + `after`, ... ("SpoonMover" 1 to 4, "Place" 1 "Pos" to 4).
 template <class... T>
 void numberedFields(FieldVisitor& v, std::string_view before, std::string_view after, T&... fields) {
-    char name[64];
     int n = 0;
     const auto one = [&](auto& field) {
-        char digits[12];
-        const size_t count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, ++n).ptr - digits);
-        const size_t length = before.size() + count + after.size();
-        if (length > sizeof name) return;
-        before.copy(name, before.size());
-        std::copy(digits, digits + count, name + before.size());
-        after.copy(name + before.size() + count, after.size());
-        v.field(std::string_view(name, length), field);
+        const NumberedName name(before, ++n, after);
+        if (!name.view().empty()) v.field(name.view(), field);
     };
     (one(fields), ...);
 }

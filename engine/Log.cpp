@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 #include <unordered_set>
 
@@ -33,6 +34,11 @@ struct LogState {
 LogState& state() {
     static LogState s;
     return s;
+}
+// Lines may come from more than one thread (the save opens on its own while the window is made).
+std::recursive_mutex& lock() {
+    static std::recursive_mutex m;
+    return m;
 }
 
 size_t sizeOf(const std::string& path) {
@@ -90,6 +96,7 @@ void writeRepeats(LogState& s) {
 }  // namespace
 
 void logLine(std::string_view whole) {
+    std::lock_guard hold(lock());
     LogState& s = state();
     std::string cut;
     const std::string_view line = bounded(whole, cut);
@@ -111,10 +118,12 @@ void logLine(std::string_view whole) {
 }
 
 void logOnce(std::string_view line) {
+    std::lock_guard hold(lock());
     if (state().onceSeen.emplace(line).second) logLine(line);
 }
 
 void setLogFile(const std::string& path) {
+    std::lock_guard hold(lock());
     LogState& s = state();
     writeRepeats(s);
     s.held.clear();
@@ -130,9 +139,13 @@ void setLogFile(const std::string& path) {
     s.fileBytes = sizeOf(path);
 }
 
-void setLogQuiet(bool quiet) { state().quiet = quiet; }
+void setLogQuiet(bool quiet) {
+    std::lock_guard hold(lock());
+    state().quiet = quiet;
+}
 
 std::vector<std::string> takeRecentLogLines() {
+    std::lock_guard hold(lock());
     std::vector<std::string> out;
     out.swap(state().recent);
     return out;

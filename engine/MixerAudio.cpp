@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 #include "engine/Log.h"
 #include "engine/MusicPlayer.h"
@@ -12,15 +14,74 @@
 namespace engine {
 namespace {
 constexpr int kChannels = 24;
+
+// SDL_mixer is loaded when the sound device opens, not with the program: it brings some thirty
+// libraries of its own (FluidSynth, GLib, codecs) that a game without sound (the headless host,
+// a machine with no device) never needs, and that the start would otherwise wait for while
+// they are mapped. (The page links it in.)
+struct MixerLibrary {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_HookMusic) HookMusic = nullptr;
+    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+};
+MixerLibrary mix;
+
+// Fills `mix` once; false, with why, when the library or one of its functions is missing.
+bool loadMixer(std::string& why) {
+#ifdef __EMSCRIPTEN__
+    mix = {&Mix_OpenAudio, &Mix_CloseAudio, &Mix_AllocateChannels, &Mix_QuerySpec, &Mix_HookMusic, &Mix_LoadWAV,
+           &Mix_FreeChunk, &Mix_PlayChannel, &Mix_HaltChannel, &Mix_Volume, &Mix_Playing};
+    return true;
+#else
+    static void* library = nullptr;
+    if (library) return true;
+    void* lib = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (!lib) {
+        why = SDL_GetError();
+        return false;
+    }
+    bool all = true;
+    auto load = [&](auto& f, const char* name) {
+        f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_LoadFunction(lib, name));
+        all = all && f;
+    };
+    load(mix.OpenAudio, "Mix_OpenAudio");
+    load(mix.CloseAudio, "Mix_CloseAudio");
+    load(mix.AllocateChannels, "Mix_AllocateChannels");
+    load(mix.QuerySpec, "Mix_QuerySpec");
+    load(mix.HookMusic, "Mix_HookMusic");
+    load(mix.LoadWAV, "Mix_LoadWAV");
+    load(mix.FreeChunk, "Mix_FreeChunk");
+    load(mix.PlayChannel, "Mix_PlayChannel");
+    load(mix.HaltChannel, "Mix_HaltChannel");
+    load(mix.Volume, "Mix_Volume");
+    load(mix.Playing, "Mix_Playing");
+    if (!all) {
+        why = std::string("a function is missing: ") + SDL_GetError();
+        SDL_UnloadObject(lib);
+        return false;
+    }
+    library = lib;
+    return true;
+#endif
 }
+}  // namespace
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (!open_) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
+    mix.HookMusic(nullptr, nullptr);
+    mix.HaltChannel(-1);
     for (auto& [name, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
+        if (c) mix.FreeChunk(c);
+    mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -33,19 +94,24 @@ bool MixerAudioDevice::open() {
 
 bool MixerAudioDevice::openQuietly(std::string& note) {
     note.clear();
+    std::string why;
+    if (!loadMixer(why)) {
+        note = "audio: cannot load SDL_mixer, running silent (" + why + ")";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         note = std::string("audio: no sound device, running silent (") + SDL_GetError() + ")";
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    mix.AllocateChannels(kChannels);
     channels_.assign(kChannels, Channel{});
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS) {
+    if (mix.QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS) {
         rate_ = rate;
         outChannels_ = channels;
-        Mix_HookMusic(&MixerAudioDevice::musicHook, this);
+        mix.HookMusic(&MixerAudioDevice::musicHook, this);
     } else {
         note = "audio: the output is not 16-bit; no music";
     }
@@ -56,7 +122,8 @@ bool MixerAudioDevice::openQuietly(std::string& note) {
 // A music file SDL_mixer decodes but SDL cannot (packed for the web in another format): taken
 // in the output's format and folded to mono at the output's rate.
 std::shared_ptr<const Pcm> MixerAudioDevice::loadMusicChunk(std::string_view clip) {
-    Mix_Chunk* c = Mix_LoadWAV(soundFile(clip).c_str());
+    if (!open_) return nullptr;
+    Mix_Chunk* c = mix.LoadWAV(soundFile(clip).c_str());
     if (!c) {
         logLine("audio: missing music " + std::string(clip));
         return nullptr;
@@ -71,7 +138,7 @@ std::shared_ptr<const Pcm> MixerAudioDevice::loadMusicChunk(std::string_view cli
         for (int ch = 0; ch < outChannels_; ++ch) sum += in[f * static_cast<size_t>(outChannels_) + static_cast<size_t>(ch)];
         pcm->samples[f] = static_cast<int16_t>(sum / outChannels_);
     }
-    Mix_FreeChunk(c);
+    mix.FreeChunk(c);
     return pcm;
 }
 
@@ -129,7 +196,7 @@ std::shared_ptr<const Pcm> MixerAudioDevice::loadMusic(std::string_view clip) {
 Mix_Chunk* MixerAudioDevice::chunk(std::string_view clip) {
     auto it = chunks_.find(std::string(clip));
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(soundFile(clip).c_str());
+    Mix_Chunk* c = mix.LoadWAV(soundFile(clip).c_str());
     if (!c) logLine("audio: missing sound " + std::string(clip));
     chunks_.emplace(std::string(clip), c);  // a miss is remembered too: one log line
     return c;
@@ -139,32 +206,32 @@ uint32_t MixerAudioDevice::play(std::string_view clip, bool loop, float volume, 
     if (!open_) return 0;
     Mix_Chunk* c = chunk(clip);
     if (!c) return 0;
-    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    const int channel = mix.PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
     Channel& ch = channels_[static_cast<size_t>(channel)];
     ch = {next_++, volume, bus};
-    Mix_Volume(channel, muted(bus) ? 0 : static_cast<int>(volume * MIX_MAX_VOLUME));
+    mix.Volume(channel, muted(bus) ? 0 : static_cast<int>(volume * MIX_MAX_VOLUME));
     return ch.voice;
 }
 
 void MixerAudioDevice::stop(uint32_t voice) {
     for (int ch = 0; ch < kChannels && open_; ++ch)
         if (channels_[static_cast<size_t>(ch)].voice == voice) {
-            Mix_HaltChannel(ch);
+            mix.HaltChannel(ch);
             channels_[static_cast<size_t>(ch)].voice = 0;
         }
 }
 
 bool MixerAudioDevice::isPlaying(uint32_t voice) const {
     for (int ch = 0; ch < kChannels && open_; ++ch)
-        if (channels_[static_cast<size_t>(ch)].voice == voice) return Mix_Playing(ch) != 0;
+        if (channels_[static_cast<size_t>(ch)].voice == voice) return mix.Playing(ch) != 0;
     return false;
 }
 
 bool MixerAudioDevice::isAudible(uint32_t voice) const {
     for (int ch = 0; ch < kChannels && open_; ++ch) {
         const Channel& c = channels_[static_cast<size_t>(ch)];
-        if (c.voice == voice) return Mix_Playing(ch) != 0 && !muted(c.bus);
+        if (c.voice == voice) return mix.Playing(ch) != 0 && !muted(c.bus);
     }
     return false;
 }
@@ -173,7 +240,7 @@ void MixerAudioDevice::applyMutes() {
     if (music_) music_->applyMute(muted(AudioBus::Music));
     for (int ch = 0; ch < kChannels && open_; ++ch) {
         const Channel& c = channels_[static_cast<size_t>(ch)];
-        if (c.voice) Mix_Volume(ch, muted(c.bus) ? 0 : static_cast<int>(c.volume * MIX_MAX_VOLUME));
+        if (c.voice) mix.Volume(ch, muted(c.bus) ? 0 : static_cast<int>(c.volume * MIX_MAX_VOLUME));
     }
 }
 

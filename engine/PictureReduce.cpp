@@ -9,14 +9,8 @@
 
 namespace engine {
 namespace {
-
-// How one source column (or row) splits between the output pixels it overlaps: `w0` of it goes
-// to output pixel `first`, `w1` to the next one (a source pixel is never wider than an output
-// pixel, so it overlaps two at most). Weights are shares of the output pixel's area.
-struct Share {
-    int first;
-    float w0, w1;
-};
+using Share = RowReducer::Share;
+using Weighted = RowReducer::Weighted;
 
 std::vector<Share> shares(int from, int to) {
     const double k = static_cast<double>(from) / to;  // source pixels per output pixel, >= 1
@@ -30,10 +24,6 @@ std::vector<Share> shares(int from, int to) {
     }
     return out;
 }
-
-// Alpha (0-255) and the colours multiplied by alpha / 255, as one vector of four, so that the
-// sums below are one instruction each.
-typedef float Weighted __attribute__((vector_size(16)));
 
 Weighted weighted(float r, float g, float b, float a) {
     const float k = a * (1.0f / 255.0f);
@@ -63,63 +53,67 @@ inline uint32_t argbOf(Weighted v) {
     auto byte = [](float x) { return static_cast<uint32_t>(std::clamp(x, 0.0f, 255.0f)); };
     return byte(c[0]) << 24 | byte(c[1]) << 16 | byte(c[2]) << 8 | byte(c[3]);
 }
-
-template <PixelLayout L>
-void reduce(const PixelRows& from, uint8_t* to, int width, int height, int pitch) {
-    const std::vector<Share> columns = shares(from.width, width), rows = shares(from.height, height);
-    // One source row reduced across, then added into the (at most two) output rows it covers;
-    // an output row is written once no later source row reaches it.
-    // (`across` has one spare pixel at the end, so every source pixel adds to two without a test.)
-    std::vector<Weighted> across(static_cast<size_t>(width) + 1), current(across.size()), next(across.size());
-    int row = 0;
-    auto emit = [&](int y) {
-        auto* out = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < width; ++x) out[x] = argbOf(current[static_cast<size_t>(x)]);
-    };
-    for (int sy = 0; sy < from.height; ++sy) {
-        const Share& r = rows[static_cast<size_t>(sy)];
-        if (r.first != row) {
-            emit(row);
-            row = r.first;
-            std::swap(current, next);
-            std::fill(next.begin(), next.end(), Weighted{});
-        }
-        // Source columns go to output pixels in order, never skipping one: the two pixels being
-        // added to stay in registers and each is stored once.
-        const uint8_t* src = from.bytes + static_cast<ptrdiff_t>(sy) * from.pitch;
-        Weighted inFirst{}, inNext{};
-        int at = 0;
-        for (int sx = 0; sx < from.width; ++sx) {
-            const Share& c = columns[static_cast<size_t>(sx)];
-            if (c.first != at) {
-                across[static_cast<size_t>(at)] = inFirst;
-                inFirst = inNext;
-                inNext = Weighted{};
-                at = c.first;
-            }
-            const Weighted v = pixelAt<L>(src, sx);
-            inFirst += v * c.w0;
-            inNext += v * c.w1;
-        }
-        across[static_cast<size_t>(at)] = inFirst;
-        across[static_cast<size_t>(at) + 1] = inNext;
-        for (size_t x = 0; x < across.size(); ++x) {
-            current[x] += across[x] * r.w0;
-            next[x] += across[x] * r.w1;
-        }
-    }
-    emit(row);
-}
 }  // namespace
 
-void reducePicture(const PixelRows& from, uint8_t* to, int width, int height, int pitch) {
-    assert(width >= 1 && width <= from.width && height >= 1 && height <= from.height &&
+RowReducer::RowReducer(int fromWidth, int fromHeight, PixelLayout layout, const PixelTarget& to)
+    : fromWidth_(fromWidth), fromHeight_(fromHeight), layout_(layout), to_(to),
+      columns_(shares(fromWidth, to.width)), rows_(shares(fromHeight, to.height)),
+      across_(static_cast<size_t>(to.width) + 1), current_(across_.size()), next_(across_.size()) {
+    assert(to.width >= 1 && to.width <= fromWidth && to.height >= 1 && to.height <= fromHeight &&
            "a picture is only ever made smaller");
-    switch (from.layout) {
-        case PixelLayout::Argb8888: return reduce<PixelLayout::Argb8888>(from, to, width, height, pitch);
-        case PixelLayout::Rgba32: return reduce<PixelLayout::Rgba32>(from, to, width, height, pitch);
-        case PixelLayout::Rgb24: return reduce<PixelLayout::Rgb24>(from, to, width, height, pitch);
+}
+
+void RowReducer::emit(int y) {
+    auto* out = reinterpret_cast<uint32_t*>(to_.bytes + static_cast<ptrdiff_t>(y) * to_.pitch);
+    for (int x = 0; x < to_.width; ++x) out[x] = argbOf(current_[static_cast<size_t>(x)]);
+}
+
+void RowReducer::addRow(const uint8_t* row) {
+    if (done()) return;
+    switch (layout_) {
+        case PixelLayout::Argb8888: add<PixelLayout::Argb8888>(row); break;
+        case PixelLayout::Rgba32: add<PixelLayout::Rgba32>(row); break;
+        case PixelLayout::Rgb24: add<PixelLayout::Rgb24>(row); break;
     }
+    if (++sourceRow_ == fromHeight_) emit(outputRow_);
+}
+
+template <PixelLayout L>
+void RowReducer::add(const uint8_t* src) {
+    const Share& r = rows_[static_cast<size_t>(sourceRow_)];
+    if (r.first != outputRow_) {
+        emit(outputRow_);
+        outputRow_ = r.first;
+        std::swap(current_, next_);
+        std::fill(next_.begin(), next_.end(), Weighted{});
+    }
+    // Source columns go to output pixels in order, never skipping one: the two pixels being
+    // added to stay in registers and each is stored once.
+    Weighted inFirst{}, inNext{};
+    int at = 0;
+    for (int sx = 0; sx < fromWidth_; ++sx) {
+        const Share& c = columns_[static_cast<size_t>(sx)];
+        if (c.first != at) {
+            across_[static_cast<size_t>(at)] = inFirst;
+            inFirst = inNext;
+            inNext = Weighted{};
+            at = c.first;
+        }
+        const Weighted v = pixelAt<L>(src, sx);
+        inFirst += v * c.w0;
+        inNext += v * c.w1;
+    }
+    across_[static_cast<size_t>(at)] = inFirst;
+    across_[static_cast<size_t>(at) + 1] = inNext;
+    for (size_t x = 0; x < across_.size(); ++x) {
+        current_[x] += across_[x] * r.w0;
+        next_[x] += across_[x] * r.w1;
+    }
+}
+
+void reducePicture(const PixelRows& from, uint8_t* to, int width, int height, int pitch) {
+    RowReducer reducer(from.width, from.height, from.layout, {to, width, height, pitch});
+    for (int y = 0; y < from.height; ++y) reducer.addRow(from.bytes + static_cast<ptrdiff_t>(y) * from.pitch);
 }
 
 }  // namespace engine

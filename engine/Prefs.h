@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
         return PrefType::String;
     }
     virtual void deleteAll() = 0;
+    // Every key with its value, in key order (a copy of the saved progress, written to a file).
+    virtual std::vector<std::pair<std::string, PrefValue>> entries() const = 0;
 
     // False while this run's changes cannot reach storage (the file cannot be written, or every
     // commit has failed for a while). They are kept and written once it works again; the game

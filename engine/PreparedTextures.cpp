@@ -67,20 +67,21 @@ const PreparedTextures::Prepared* PreparedTextures::get(const Request& r) {
     if (!r.source || r.width <= 0 || r.height <= 0 || r.srcW <= 0 || r.srcH <= 0) return nullptr;
     auto it = index_.find(r);
     if (it == index_.end()) {
-        entries_.push_front({r, {}, frame_, 0});
+        entries_.push_front({r, {}, frame_, frame_, 0});
         index_.emplace(r, entries_.begin());
         evictOverBudget();
         return nullptr;
     }
     entries_.splice(entries_.begin(), entries_, it->second);
     Entry& e = entries_.front();
+    e.lastFrame = frame_;
     if (!e.prepared.texture && e.firstFrame < frame_) {
         e.prepared = prepare(r);
         if (!e.prepared.texture) e.firstFrame = UINT64_MAX;  // drawn directly from now on
         e.bytes = e.prepared.texture ? size_t(r.width) * size_t(r.height) * 4 : 0;
         bytes_ += e.bytes;
         evictOverBudget();
-        // The budget keeps the newest entry, so `e` is still there.
+        // The budget keeps what this frame used, so `e` is still there.
     }
     return e.prepared.texture ? &e.prepared : nullptr;
 }
@@ -121,6 +122,8 @@ PreparedTextures::Prepared PreparedTextures::prepare(const Request& r) {
 void PreparedTextures::evictOverBudget() {
     while (entries_.size() > 1 && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {
         Entry& old = entries_.back();
+        if (old.lastFrame == frame_) return;  // everything is this frame's: over until the next
+        if (old.prepared.texture && old.lastFrame + 1 == frame_) ++recentDrops_;
         if (old.prepared.texture) SDL_DestroyTexture(old.prepared.texture);
         bytes_ -= old.bytes;
         index_.erase(old.request);

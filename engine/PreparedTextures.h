@@ -6,7 +6,8 @@
 // once. A request seen for the first time only notes the way it is drawn (the caller draws
 // directly); from its second frame on it is prepared and reused. So a sprite whose size or tint
 // animates every frame never pays for preparations it would throw away. Bounded by count and by
-// bytes, least recently used out first.
+// bytes, least recently used out first; a copy used in the current frame stays until the next
+// (a frame's drawing may be recorded before it runs).
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -41,6 +42,9 @@ public:
     void nextFrame() { ++frame_; }
     // Drops every prepared copy (their source pictures may be about to go).
     void clear();
+    // How many copies used in the frame before or in this one were let go over the budget (a
+    // new copy may then take an address the last frame drew).
+    uint64_t recentDrops() const { return recentDrops_; }
     // A prepared copy and its visible part (see SpriteTexture::visible).
     struct Prepared {
         SDL_Texture* texture = nullptr;
@@ -57,6 +61,7 @@ private:
         Request request;
         Prepared prepared;
         uint64_t firstFrame = 0;
+        uint64_t lastFrame = 0;
         size_t bytes = 0;
     };
     using Entries = std::list<Entry>;  // most recently used first
@@ -68,6 +73,7 @@ private:
     size_t maxEntries_, maxBytes_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
+    uint64_t recentDrops_ = 0;
     Entries entries_;
     std::unordered_map<Request, Entries::iterator, Hash> index_;
 };

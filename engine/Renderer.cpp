@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/DrawList.h"
 #include "engine/Particles.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -22,10 +23,9 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-void applyTint(SDL_Texture* t, Color tint) {
-    const SDL_Color c = toSdl(tint);
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
+constexpr SDL_Color kUnmodulated{255, 255, 255, 255};
+SDL_FRect toF(const SDL_Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
 // A white dot whose alpha falls off smoothly from the centre: the default particle.
@@ -81,6 +81,7 @@ Renderer::Renderer(SDL_Renderer* target, TtfTextService& fonts)
     : target_(target), fonts_(fonts), sprites_(target), lines_(target), prepared_(target),
       softDot_(makeSoftDot(target)) {
     items_.reserve(512);
+    for (auto& l : lists_) l = std::make_unique<DrawList>();
 }
 
 Renderer::~Renderer() {
@@ -89,35 +90,64 @@ Renderer::~Renderer() {
 
 void Renderer::draw(World& world) { draw(world, Viewport{}, Color{0, 0, 0, 1}); }
 
+// A frame is recorded first (what it draws, in order), then drawn: all of it, or where it
+// differs from the frame drawn before into the same pixels.
 void Renderer::draw(World& world, Viewport viewport, Color background) {
-    if (viewport.w <= 0 || viewport.h <= 0) {
-        viewport = {};
-        SDL_GetRendererOutputSize(target_, &viewport.w, &viewport.h);
-    }
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(target_, &outW, &outH);
+    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, outW, outH};
     view_ = viewport;
     pixelsPerUnitX_ = view_.w / kViewWidth;
     pixelsPerUnitY_ = view_.h / kViewHeight;
     sprites_.setDefaultScale(static_cast<float>(view_.h) / kArtViewPixels);
-    const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
-    SDL_RenderSetClipRect(target_, &clip);
     background_ = background;
-    clearPending_ = true;
+    bool everything = !keepsPixels_ || !pixelsKnown_ || outW != outputW_ || outH != outputH_;
 
     prepared_.nextFrame();
+    lines_.nextFrame();
+    const uint64_t dropsBefore = prepared_.recentDrops() + lines_.recentDrops();
     collect(world);
     if (world.sceneLoads() != sceneLoadsSeen_) {
         sceneLoadsSeen_ = world.sceneLoads();
         startScene();
+        everything = true;
     } else if (view_.w != sizedFor_.w || view_.h != sizedFor_.h) {
         // A resized view: every picture drawn larger now is decoded again together.
         wantScenePictures();
         sprites_.loadAll(scenePictures_);
     }
     sizedFor_ = view_;
-    growPictures();
+    if (growPictures()) everything = true;
+    list().start({view_.x, view_.y, view_.w, view_.h});
+    clearPending_ = true;
+    drawnEarly_ = 0;
     for (const DrawItem& item : items_) drawObject(*item.object);
     clearUnlessCovered(nullptr);
+    if (drawnEarly_ > 0) everything = true;
+    // A picture of the last frame that went may have left its address to a new one.
+    if (prepared_.recentDrops() + lines_.recentDrops() != dropsBefore) everything = true;
+
+    const DrawList& now = list();
+    constexpr float kMostDamage = 0.6f;  // above this, drawing everything costs about the same
+    if (!everything && now.damageSince(*lists_[drawn_], damage_, kMostDamage)) {
+        long long drawnPixels = 0;
+        for (const SDL_Rect& r : damage_) {
+            now.run(target_, r);
+            drawnPixels += static_cast<long long>(r.w) * r.h;
+        }
+        lastDrawnShare_ = static_cast<float>(static_cast<double>(drawnPixels) /
+                                             (static_cast<double>(view_.w) * view_.h));
+    } else {
+        now.run(target_, now.area(), drawnEarly_);
+        lastDrawnShare_ = 1.0f;
+    }
     SDL_RenderSetClipRect(target_, nullptr);
+    drawn_ = 1 - drawn_;
+    // Commands drawn before pictures were made again name textures that are gone: the next
+    // frame cannot be told apart from this one by them.
+    pixelsKnown_ = drawnEarly_ == 0;
+    outputW_ = outW;
+    outputH_ = outH;
 }
 
 // The view is cleared just before the first thing is painted, unless that thing paints every
@@ -129,12 +159,7 @@ void Renderer::clearUnlessCovered(const SDL_Rect* opaque) {
     if (opaque && opaque->x <= view_.x && opaque->y <= view_.y &&
         opaque->x + opaque->w >= view_.x + view_.w && opaque->y + opaque->h >= view_.y + view_.h)
         return;
-    const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    const SDL_Color bg = toSdl(background_);
-    SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderFillRect(target_, &clip);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    list().fill({view_.x, view_.y, view_.w, view_.h}, toSdl(background_), SDL_BLENDMODE_NONE);
 }
 
 // A new scene's first frame: the pictures only the old scene showed go before the new ones
@@ -163,10 +188,11 @@ void Renderer::wantScenePictures() {
     }
 }
 
-void Renderer::growPictures() {
-    if (!sprites_.wantsBigger()) return;
+bool Renderer::growPictures() {
+    if (!sprites_.wantsBigger()) return false;
     prepared_.clear();  // before their source pictures go
     sprites_.growBigger();
+    return true;
 }
 
 // A picture drawn clearly larger than it is held is decoded again before it is drawn, so no
@@ -174,6 +200,9 @@ void Renderer::growPictures() {
 const SpriteTexture& Renderer::picture(std::string_view path, PixelSize drawn) {
     const SpriteTexture& tex = sprites_.get(path, drawn);
     if (!sprites_.wantsBigger()) return tex;
+    // What the frame recorded so far is drawn while its pictures are still there.
+    list().run(target_, list().area(), drawnEarly_);
+    drawnEarly_ = list().size();
     growPictures();
     return sprites_.get(path, drawn);
 }
@@ -288,10 +317,7 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
         const SDL_Color c = toSdl(tint);
         const SDL_Rect px = pixelRect(dst);
         clearUnlessCovered(c.a == 255 ? &px : nullptr);
-        SDL_SetRenderDrawBlendMode(target_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(target_, &px);
-        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        list().fill(px, c, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         return;
     }
     const int tw = sprite->width, th = sprite->height;
@@ -301,12 +327,10 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
     if (src.w <= 0 || src.h <= 0) return;
     if (box.rotation == 0.0f) return blit(*sprite, src, dst, tint, box.flipH, box.flipV);
     clearUnlessCovered(nullptr);
-    applyTint(sprite->texture, tint);
-    SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
     const int flip = (box.flipH ? SDL_FLIP_HORIZONTAL : 0) | (box.flipV ? SDL_FLIP_VERTICAL : 0);
     const SDL_FPoint pivot{cx - dst.x, cy - dst.y};
-    SDL_RenderCopyExF(target_, sprite->texture, &src, &dst, -box.rotation, &pivot,
-                      static_cast<SDL_RendererFlip>(flip));
+    list().copy(sprite->texture, &src, dst, toSdl(tint), SDL_BLENDMODE_BLEND, -box.rotation, &pivot,
+                static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst,
@@ -326,19 +350,17 @@ void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_
             static_cast<int16_t>(src.w), static_cast<int16_t>(src.h), static_cast<int16_t>(px.w),
             static_cast<int16_t>(px.h), packed(c), flipH, flipV};
         if (const PreparedTextures::Prepared* p = prepared_.get(request)) {
-            SDL_SetTextureBlendMode(p->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             if (!blend) {
-                SDL_RenderCopy(target_, p->texture, nullptr, &px);
+                list().copy(p->texture, nullptr, toF(px), kUnmodulated, SDL_BLENDMODE_NONE);
                 return;
             }
             const SDL_Rect from{p->visible.x, p->visible.y, p->visible.w, p->visible.h};
             const SDL_Rect to{px.x + from.x, px.y + from.y, from.w, from.h};
-            if (from.w > 0 && from.h > 0) SDL_RenderCopy(target_, p->texture, &from, &to);
+            if (from.w > 0 && from.h > 0) list().copy(p->texture, &from, toF(to), kUnmodulated, SDL_BLENDMODE_BLEND);
             return;
         }
     }
-    applyTint(sprite.texture, tint);
-    SDL_SetTextureBlendMode(sprite.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0 && blend && !scaled && sprite.readable) {
         // Copied pixel for pixel: only the part of `src` that has anything to show.
@@ -348,12 +370,10 @@ void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_
         if (x1 <= x0 || y1 <= y0) return;
         const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
         const SDL_Rect to{px.x + x0 - src.x, px.y + y0 - src.y, from.w, from.h};
-        SDL_RenderCopy(target_, sprite.texture, &from, &to);
-    } else if (flip == 0)
-        SDL_RenderCopy(target_, sprite.texture, &src, &px);
-    else
-        SDL_RenderCopyEx(target_, sprite.texture, &src, &px, 0.0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+        list().copy(sprite.texture, &from, toF(to), c, mode);
+    } else {
+        list().copy(sprite.texture, &src, toF(px), c, mode, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 // Clockwise from the top: the fan runs from the top edge's middle through the box's corners
@@ -383,7 +403,6 @@ void Renderer::drawFan(const Box& box, const SpriteTexture* sprite, Color tint, 
     if (count < 3) return;
     clearUnlessCovered(nullptr);
     const SDL_Color c = toSdl(tint);
-    if (sprite && sprite->texture) SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
     std::array<SDL_Vertex, 8> v{};
     count = std::min(count, static_cast<int>(v.size()));
     for (int i = 0; i < count; ++i) {
@@ -400,12 +419,7 @@ void Renderer::drawFan(const Box& box, const SpriteTexture* sprite, Color tint, 
         indices[k++] = i;
         indices[k++] = i + 1;
     }
-    SDL_Texture* t = sprite ? sprite->texture : nullptr;
-    if (t) {
-        SDL_SetTextureColorMod(t, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t, 255);
-    }
-    SDL_RenderGeometry(target_, t, v.data(), count, indices.data(), k);
+    list().geometry(sprite ? sprite->texture : nullptr, v.data(), count, indices.data(), k);
 }
 
 void Renderer::drawParticles(const SceneObject& o, const ParticleSystem& ps) {
@@ -461,9 +475,7 @@ void Renderer::drawText(const SceneObject& o, Text& t) {
         if (t.align == TextAlign::Right) x = right - w;
         const float y = top + step * (static_cast<float>(i) + 0.5f) - h * 0.5f;
         clearUnlessCovered(nullptr);
-        SDL_SetTextureAlphaMod(tex->texture, ink.a);
-        const SDL_FRect dst{x, y, w, h};
-        SDL_RenderCopyF(target_, tex->texture, nullptr, &dst);
+        list().copy(tex->texture, nullptr, {x, y, w, h}, {255, 255, 255, ink.a}, SDL_BLENDMODE_BLEND);
     }
 }
 

@@ -8,6 +8,7 @@
 // top; within a layer by SceneObject::order, then by creation (a child never under its parent).
 // The per-frame path reuses its buffers: a steady scene draws without heap allocations.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct SDL_FRect;
 
 namespace engine {
 
+class DrawList;
 class World;
 class SceneObject;
 class SpriteRenderer;
@@ -52,6 +54,18 @@ public:
     // The whole output, on black.
     void draw(World& world);
 
+    // Whether the target keeps its pixels from one draw() to the next, with nothing else
+    // drawing into the view in between (a software renderer's window framebuffer, a canvas
+    // drawn every frame). Then a frame draws again only the parts of the view where it differs
+    // from the last one drawn (everything after a scene change, a new view or output size, or
+    // pictures made again). Off by default: every frame draws the whole view.
+    void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+    // The target's pixels are no longer what the last draw() left (a window exposed, resized,
+    // its framebuffer made again): the next frame draws the whole view.
+    void forgetPixels() { pixelsKnown_ = false; }
+    // How the last frame was drawn: the share of the view's pixels drawn again (1 for all).
+    float lastDrawnShare() const { return lastDrawnShare_; }
+
     SpriteCache& sprites() { return sprites_; }
 
 private:
@@ -75,6 +89,7 @@ private:
     // about to be painted without blending, or nullptr) covers the whole view.
     void clearUnlessCovered(const SDL_Rect* opaque);
     void startScene();
+    DrawList& list() { return *lists_[1 - drawn_]; }
     void drawObject(SceneObject& o);
     void drawBox(const Box& box, const SpriteTexture* sprite, Color tint, float fill,
                  FillMethod method);
@@ -98,8 +113,8 @@ private:
     PixelSize particleDrawnSize(const SceneObject& o, const ParticleSystem& ps) const;
     // What the collected objects draw, at the sizes they draw it (into scenePictures_).
     void wantScenePictures();
-    // Decodes again the pictures drawn larger than they are held.
-    void growPictures();
+    // Decodes again the pictures drawn larger than they are held; whether any were.
+    bool growPictures();
     // The picture for `path`, held at least at `drawn` pixels (near enough).
     const SpriteTexture& picture(std::string_view path, PixelSize drawn);
 
@@ -115,6 +130,17 @@ private:
     SpriteTexture softDot_;
     std::vector<DrawItem> items_;
     std::vector<SpriteCache::Wanted> scenePictures_;
+    // The list last drawn (lists_[drawn_]) and the one being recorded.
+    std::unique_ptr<DrawList> lists_[2];
+    int drawn_ = 0;
+    std::vector<SDL_Rect> damage_;
+    bool keepsPixels_ = false;
+    bool pixelsKnown_ = false;
+    int outputW_ = 0, outputH_ = 0;  // the target's size at the last draw
+    // Commands of this frame already drawn: those recorded before a picture had to be made
+    // again in the middle of the frame.
+    size_t drawnEarly_ = 0;
+    float lastDrawnShare_ = 1.0f;
     Viewport view_;
     Color background_;
     bool clearPending_ = false;

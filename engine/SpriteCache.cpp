@@ -1,7 +1,6 @@
 #include "engine/SpriteCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +14,7 @@
 #include <thread>
 
 #include "engine/Log.h"
-#include "engine/PictureReduce.h"
+#include "engine/PngFile.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -29,28 +28,21 @@ SpriteCache::~SpriteCache() {
 }
 
 namespace {
-bool allOpaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+// ARGB8888 pixels (alpha in the top byte).
+bool allOpaque(const PixelTarget& p) {
+    for (int y = 0; y < p.height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(p.bytes + static_cast<ptrdiff_t>(y) * p.pitch);
+        for (int x = 0; x < p.width; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
     }
     return true;
 }
 
+PixelTarget rowsOf(SDL_Surface* s) { return {static_cast<uint8_t*>(s->pixels), s->w, s->h, s->pitch}; }
+
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return !renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-// The layouts the reduction reads straight from the decoder's output.
-std::optional<PixelLayout> layoutOf(const SDL_Surface* s) {
-    switch (s->format->format) {
-        case SDL_PIXELFORMAT_ARGB8888: return PixelLayout::Argb8888;
-        case SDL_PIXELFORMAT_RGBA32: return PixelLayout::Rgba32;
-        case SDL_PIXELFORMAT_RGB24: return PixelLayout::Rgb24;
-        default: return std::nullopt;
-    }
 }
 
 // `s` in ARGB8888 (`s` itself when it already is; else converted and freed); nullptr on failure.
@@ -59,21 +51,6 @@ SDL_Surface* inArgb(SDL_Surface* s) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return converted;
-}
-
-// `s` (of a layout the reduction reads) made `size` large in ARGB8888, `s` freed; `s` itself,
-// converted, when there is no memory for the smaller copy.
-SDL_Surface* reduced(SDL_Surface* s, PixelSize size) {
-    const std::optional<PixelLayout> layout = layoutOf(s);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out || !layout) {
-        if (out) SDL_FreeSurface(out);
-        return inArgb(s);
-    }
-    reducePicture({static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, *layout},
-                  static_cast<uint8_t*>(out->pixels), out->w, out->h, out->pitch);
-    SDL_FreeSurface(s);
-    return out;
 }
 
 PixelSize largest(PixelSize a, PixelSize b) {
@@ -89,22 +66,19 @@ PixelSize heldSize(int fileWidth, int fileHeight, PixelSize wanted, float defaul
     return {std::clamp(wanted.width, 1, fileWidth), std::clamp(wanted.height, 1, fileHeight)};
 }
 
-// The pixels a picture file decodes to, from a PNG's header; else its size in bytes (a
-// stand-in that keeps the biggest first).
-uint64_t decodedPixels(const std::string& file) {
+// The pixels of a PNG file, from its header; not known when it is none.
+PixelSize pngSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char head[24] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return 0;
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {};
     static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(head, kPng, sizeof kPng) == 0) {
-        auto word = [&](int at) {
-            return uint64_t{head[at]} << 24 | uint64_t{head[at + 1]} << 16 | uint64_t{head[at + 2]} << 8 | head[at + 3];
-        };
-        return word(16) * word(20);
-    }
-    std::error_code ec;
-    const uintmax_t bytes = std::filesystem::file_size(file, ec);
-    return ec ? 0 : static_cast<uint64_t>(bytes);
+    if (std::memcmp(head, kPng, sizeof kPng) != 0) return {};
+    auto word = [&](int at) {
+        return uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 | uint32_t{head[at + 2]} << 8 | head[at + 3];
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w > 1u << 20 || h > 1u << 20) return {};  // libpng refuses such a file anyway
+    return {static_cast<int>(w), static_cast<int>(h)};
 }
 
 // Worker threads for decoding `count` files: the machine's cores, a few at most.
@@ -124,29 +98,69 @@ SDL_Texture* SpriteCache::makeTexture(SDL_Renderer* renderer, SDL_Surface* surfa
     return t;
 }
 
-SpriteCache::Decoded SpriteCache::decode(SDL_Surface* loaded, PixelSize size, float defaultScale) {
-    if (!loaded) return {};
-    const int fileWidth = loaded->w, fileHeight = loaded->h;
-    const PixelSize held = heldSize(fileWidth, fileHeight, size, defaultScale);
-    SDL_Surface* pixels = loaded;
-    const bool smaller = held.width != fileWidth || held.height != fileHeight;
-    if (!smaller || !layoutOf(pixels)) pixels = inArgb(pixels);
-    if (pixels && smaller) pixels = reduced(pixels, held);
-    if (!pixels) return {};
-    const bool opaque = allOpaque(pixels);
-    return {pixels, fileWidth, fileHeight, opaque, opaque ? PixelRect{0, 0, pixels->w, pixels->h} : visibleRect(pixels)};
+SpriteCache::Decoded SpriteCache::decoded(const PixelTarget& p, int fileWidth, int fileHeight) {
+    Decoded d;
+    d.width = p.width;
+    d.height = p.height;
+    d.fileWidth = fileWidth;
+    d.fileHeight = fileHeight;
+    d.opaque = allOpaque(p);
+    d.visible = d.opaque ? PixelRect{0, 0, p.width, p.height} : visibleRect(p);
+    return d;
 }
 
-void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const {
-    // The biggest pictures first, so that no thread is left with a big one at the end.
+SpriteCache::Decoded SpriteCache::decode(const Job& job, float defaultScale) {
+    SDL_Surface* pixels = nullptr;
+    PixelTarget into{};
+    int fileWidth = 0, fileHeight = 0;
+    std::string why;
+    const bool read = readPng(spriteFile(job.path), [&](int w, int h) -> PixelTarget {
+        fileWidth = w;
+        fileHeight = h;
+        const PixelSize held = heldSize(w, h, job.size, defaultScale);
+        if (job.into.bytes && job.into.width == held.width && job.into.height == held.height) return into = job.into;
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, held.width, held.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!pixels) return {};
+        return into = rowsOf(pixels);
+    }, why);
+    if (!read) {
+        if (pixels) SDL_FreeSurface(pixels);
+        return {};
+    }
+    Decoded d = decoded(into, fileWidth, fileHeight);
+    if (pixels) d.pixels = pixels;
+    else d.texture = job.texture;
+    return d;
+}
+
+void SpriteCache::decodeAll(std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const {
+    // The biggest pictures first, so that no thread is left with a big one at the end. A
+    // software renderer's textures are pictures in memory: each is made here at the size it is
+    // to be held at and decoded straight into, with no second copy of its pixels.
     std::vector<std::pair<uint64_t, size_t>> bySize;
-    for (size_t i = 0; i < jobs.size(); ++i) bySize.emplace_back(decodedPixels(spriteFile(jobs[i].path)), i);
+    const bool software = isSoftware(renderer_);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        Job& job = jobs[i];
+        const PixelSize file = pngSize(spriteFile(job.path));
+        bySize.emplace_back(file.known() ? uint64_t(file.width) * uint64_t(file.height) : 0, i);
+        if (!software || !renderer_ || !file.known()) continue;
+        const PixelSize held = heldSize(file.width, file.height, job.size, defaultScale_);
+        job.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, held.width, held.height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (job.texture && SDL_LockTexture(job.texture, nullptr, &pixels, &pitch) == 0) {
+            job.into = {static_cast<uint8_t*>(pixels), held.width, held.height, pitch};
+        } else if (job.texture) {
+            SDL_DestroyTexture(job.texture);
+            job.texture = nullptr;
+        }
+    }
     std::sort(bySize.begin(), bySize.end(), std::greater<>());
 
     // Each picture is handed over as soon as it is decoded, and only so many pixels are decoded
-    // at once: a decode holds the file's pixels and a converted copy until it is reduced, so
-    // eight threads on eight big pictures would briefly need several times what the scene
-    // keeps. One picture always goes, however big.
+    // at once (counted at the files' sizes: an interlaced file is decoded whole before it is
+    // reduced), so eight threads on eight big pictures never need several times what the
+    // scene keeps. One picture always goes, however big.
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::pair<size_t, Decoded>> ready;
@@ -167,7 +181,7 @@ void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<vo
     auto decodeOne = [&](size_t k, std::unique_lock<std::mutex>& lock) {
         lock.unlock();
         const Job& job = jobs[bySize[k].second];
-        Decoded d = decode(IMG_Load(spriteFile(job.path).c_str()), job.size, scale);
+        Decoded d = decode(job, scale);
         lock.lock();
         inFlight -= bySize[k].first;
         ready.emplace_back(bySize[k].second, d);
@@ -183,7 +197,6 @@ void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<vo
             decodeOne(k, lock);
         }
     };
-    IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up, before any worker uses it
     std::vector<std::thread> workers;
     for (size_t t = 1; t < decodeThreads(jobs.size()); ++t) {
         try {
@@ -201,7 +214,12 @@ void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<vo
                 std::vector<std::pair<size_t, Decoded>> batch;
                 batch.swap(ready);
                 lock.unlock();
-                for (auto& [i, d] : batch) take(i, d);
+                for (auto& [i, d] : batch) {
+                    // A texture made for a picture that did not decode (or came out another
+                    // size) goes.
+                    if (jobs[i].texture && d.texture != jobs[i].texture) SDL_DestroyTexture(jobs[i].texture);
+                    take(i, d);
+                }
                 lock.lock();
                 handed += batch.size();
                 continue;
@@ -217,19 +235,32 @@ void SpriteCache::decodeAll(const std::vector<Job>& jobs, const std::function<vo
 }
 
 SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, SDL_Surface* surface) {
-    return makeSprite(renderer, decode(surface, {}, 1.0f));
+    if (!surface) return {};
+    const int w = surface->w, h = surface->h;
+    SDL_Surface* pixels = inArgb(surface);
+    if (!pixels) return {};
+    Decoded d = decoded(rowsOf(pixels), w, h);
+    d.pixels = pixels;
+    return makeSprite(renderer, d);
 }
 
 SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, Decoded picture) {
     SpriteTexture s;
-    SDL_Surface* p = picture.pixels;
-    if (!p) return s;
-    s.width = p->w;
-    s.height = p->h;
+    s.width = picture.width;
+    s.height = picture.height;
     s.fileWidth = picture.fileWidth;
     s.fileHeight = picture.fileHeight;
     s.opaque = picture.opaque;
     s.visible = picture.visible;
+    if (picture.texture) {  // decoded straight into a software renderer's texture
+        SDL_UnlockTexture(picture.texture);
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        s.texture = picture.texture;
+        s.readable = true;
+        return s;
+    }
+    SDL_Surface* p = picture.pixels;
+    if (!p) return {};
     if (isSoftware(renderer)) {
         // A software renderer's texture is itself a picture in memory; a streaming one can be
         // read back for prepared copies, so the decoded pixels need not be kept beside it.
@@ -249,14 +280,18 @@ SpriteTexture SpriteCache::makeSprite(SDL_Renderer* renderer, Decoded picture) {
 }
 
 PixelRect SpriteCache::visibleRect(const SDL_Surface* s) {
-    int left = s->w, right = -1, top = s->h, bottom = -1;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    return visibleRect({static_cast<uint8_t*>(s->pixels), s->w, s->h, s->pitch});
+}
+
+PixelRect SpriteCache::visibleRect(const PixelTarget& p) {
+    int left = p.width, right = -1, top = p.height, bottom = -1;
+    for (int y = 0; y < p.height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(p.bytes + static_cast<ptrdiff_t>(y) * p.pitch);
         int x = 0;
-        while (x < s->w && (row[x] & s->format->Amask) == 0) ++x;
-        if (x == s->w) continue;
-        int last = s->w - 1;
-        while ((row[last] & s->format->Amask) == 0) --last;
+        while (x < p.width && (row[x] >> 24) == 0) ++x;
+        if (x == p.width) continue;
+        int last = p.width - 1;
+        while ((row[last] >> 24) == 0) --last;
         left = std::min(left, x);
         right = std::max(right, last);
         top = std::min(top, y);
@@ -280,7 +315,8 @@ const SpriteTexture& SpriteCache::get(std::string_view path, PixelSize drawn) {
     }
     std::string key(path);
     SpriteTexture s;
-    decodeAll({Job{key, drawn}}, [&](size_t, Decoded d) { s = finish(key, d); });
+    std::vector<Job> jobs{Job{key, drawn}};
+    decodeAll(jobs, [&](size_t, Decoded d) { s = finish(key, d); });
     return sprites_.emplace(std::move(key), Entry{s, true, {}}).first->second.sprite;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/PictureReduce.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -97,6 +98,7 @@ public:
     static void release(SpriteTexture& sprite);
     // The visible part of an ARGB8888 surface (see SpriteTexture::visible).
     static PixelRect visibleRect(const SDL_Surface* surface);
+    static PixelRect visibleRect(const PixelTarget& argb);
 
 private:
     struct Hash {
@@ -105,25 +107,36 @@ private:
     };
     // A picture read from its file, converted to ARGB8888, reduced, its opacity known: made on
     // any thread.
+    // Its pixels are in `pixels`, or already in `texture` (locked: a software renderer's,
+    // made for it); neither when it could not be read.
     struct Decoded {
         SDL_Surface* pixels = nullptr;
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
         int fileWidth = 0, fileHeight = 0;
         bool opaque = false;
         PixelRect visible;
     };
-    // What one decode is to make: the file, and the size to hold it at.
+    // What one decode is to make: the file, and the size to hold it at; decodeAll() may give
+    // it a locked texture of the size it will be held at to decode into.
     struct Job {
         std::string path;
         PixelSize size;
+        SDL_Texture* texture = nullptr;
+        PixelTarget into{};
     };
-    static Decoded decode(SDL_Surface* loaded, PixelSize size, float defaultScale);
+    // The picture of `job` held at its size (or the default share of its pixels); no pixels
+    // when it cannot be read. Any thread.
+    static Decoded decode(const Job& job, float defaultScale);
+    // The opacity and visible part of decoded pixels.
+    static Decoded decoded(const PixelTarget& argb, int fileWidth, int fileHeight);
     // Decodes every job, the biggest pictures first, on worker threads (this one among them),
     // and hands each to `take` (on this thread, with its index in `jobs`) as soon as it is
     // decoded. Pictures bigger than a quarter of kDecodePixelBudget wait while the budget is
-    // taken (one picture always goes, however big): a decode holds the file's pixels until
-    // they are reduced, and eight big ones at once would need several times what a scene keeps.
+    // taken (one picture always goes, however big): a decode holds the pixels it makes, and
+    // eight big ones at once would need several times what a scene keeps.
     static constexpr uint64_t kDecodePixelBudget = 1920u * 1080u * 3u / 2u;
-    void decodeAll(const std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const;
+    void decodeAll(std::vector<Job>& jobs, const std::function<void(size_t, Decoded)>& take) const;
     static SpriteTexture makeSprite(SDL_Renderer* renderer, Decoded picture);
     // The picture for `path` from its decoded file; the placeholder, logged, when there is none.
     SpriteTexture finish(const std::string& path, Decoded picture);

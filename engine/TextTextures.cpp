@@ -22,6 +22,7 @@ const TextTextures::LineTexture* TextTextures::get(_TTF_Font* font, std::string_
     const uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
     if (auto it = index_.find(KeyView{font, rgb, line}); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
+        it->second->lastFrame = frame_;
         return it->second->line.texture ? &it->second->line : nullptr;
     }
     scratch_.assign(line);
@@ -32,13 +33,14 @@ const TextTextures::LineTexture* TextTextures::get(_TTF_Font* font, std::string_
     } else {
         logLine(std::string("text: cannot render a line: ") + TTF_GetError());
     }
-    if (entries_.size() >= capacity_) {
+    while (entries_.size() >= capacity_ && entries_.back().lastFrame != frame_) {
         Entry& old = entries_.back();
+        if (old.line.texture && old.lastFrame + 1 == frame_) ++recentDrops_;
         if (old.line.texture) SDL_DestroyTexture(old.line.texture);
         index_.erase(index_.find(KeyView(old.key)));
         entries_.pop_back();
     }
-    entries_.push_front({Key{font, rgb, std::string(line)}, made});
+    entries_.push_front({Key{font, rgb, std::string(line)}, made, frame_});
     index_.emplace(entries_.front().key, entries_.begin());
     return made.texture ? &entries_.front().line : nullptr;
 }

@@ -2,7 +2,8 @@
 // Rendered label lines: one texture per (font at a pixel size, colour, line text), in the label's
 // colour (tinting at draw time is the software renderer's slowest path). The most recently used lines are kept
 // (a bounded LRU): a label whose text changes every frame renders only its new lines and pushes
-// the stale ones out, and a steady label is a lookup.
+// the stale ones out, and a steady label is a lookup. A line used in the current frame stays
+// until the next (a frame's drawing may be recorded before it runs).
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -33,6 +34,10 @@ public:
     // The colour's alpha is not part of the picture: apply it as the texture's alpha mod.
     const LineTexture* get(_TTF_Font* font, std::string_view line, SDL_Color color);
     size_t size() const { return entries_.size(); }
+    void nextFrame() { ++frame_; }
+    // How many lines used in the frame before were let go (a new line may then take an
+    // address the last frame drew).
+    uint64_t recentDrops() const { return recentDrops_; }
 
 private:
     struct KeyView {
@@ -62,6 +67,7 @@ private:
     struct Entry {
         Key key;
         LineTexture line;
+        uint64_t lastFrame = 0;
     };
     using Entries = std::list<Entry>;  // most recently used first
 
@@ -69,7 +75,9 @@ private:
     size_t capacity_;
     Entries entries_;
     std::unordered_map<Key, Entries::iterator, Hash, Equal> index_;
-    std::string scratch_;  // NUL-terminated copy of the line for SDL_ttf
+    std::string scratch_;
+    uint64_t frame_ = 1;
+    uint64_t recentDrops_ = 0;  // NUL-terminated copy of the line for SDL_ttf
 };
 
 }  // namespace engine

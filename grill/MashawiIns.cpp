@@ -1,10 +1,14 @@
 #include "grill/MashawiIns.h"
 
 #include "core/ProgressKeys.h"
+#include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
 #include "engine/Wiring.h"
+
+// The running number of the copies, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{MashawiIns::kTypeName, {{"number", &MashawiIns::number}}};
 
 using core::placeFlag;
 using core::placeObject;

@@ -1,11 +1,15 @@
 #include "grill/MashawiInsStick.h"
 
 #include "core/ProgressKeys.h"
+#include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/Wiring.h"
 #include "grill/GrillCooking.h"
 #include "grill/destroyMet.h"
+
+// The running number of the copies, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{MashawiInsStick::kTypeName, {{"number", &MashawiInsStick::number}}};
 
 std::array<grill::DispenserPlace, 4> MashawiInsStick::places() {
     return {{

@@ -1,12 +1,16 @@
 #include "grill/MashawiInsVeg.h"
 
 #include "core/ProgressKeys.h"
+#include "engine/ClassValues.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/Wiring.h"
 #include "grill/GrillCooking.h"
 #include "grill/destroyMet.h"
+
+// The running number of the copies, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{MashawiInsVeg::kTypeName, {{"number", &MashawiInsVeg::number}}};
 
 std::array<grill::DispenserPlace, 3> MashawiInsVeg::places() {
     return {{

@@ -5,12 +5,25 @@
 #include "core/LevelLayers.h"
 #include "core/Serving.h"
 #include "core/Tags.h"
+#include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/Wiring.h"
 #include "grill/GrillProducts.h"
 #include "grill/MashawiRestaurantCustomer.h"
 #include "grill/destroyMet.h"
+
+// The delivery hand-off of a plate, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues =
+    engine::ClassValues(MashawiPlates::kTypeName, {
+        {"objectName", &MashawiPlates::objectName},
+        {"objectName2", &MashawiPlates::objectName2},
+        {"CustomerName", &MashawiPlates::CustomerName},
+        {"typeOfMover", &MashawiPlates::typeOfMover},
+        {"isDestroied", &MashawiPlates::isDestroied},
+    })
+        .numbered("PassID", "", {&MashawiPlates::PassID1, &MashawiPlates::PassID2, &MashawiPlates::PassID3})
+        .numbered("toDestroy", "", {&MashawiPlates::toDestroy1, &MashawiPlates::toDestroy2, &MashawiPlates::toDestroy3});
 
 using engine::Vec2;
 

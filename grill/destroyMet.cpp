@@ -6,6 +6,7 @@
 #include "core/RefusedDrop.h"
 #include "core/Serving.h"
 #include "core/Tags.h"
+#include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/Wiring.h"
@@ -16,6 +17,12 @@
 #include "grill/MangalAva3.h"
 #include "grill/MangalAva4.h"
 #include "grill/MashawiPlates.h"
+
+// The hand-off of a grill item, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{destroyMet::kTypeName,
+                                              {{"objectName", &destroyMet::objectName},
+                                               {"toDestroy", &destroyMet::toDestroy},
+                                               {"ProductIDNumber", &destroyMet::ProductIDNumber}}};
 
 using engine::Vec2;
 

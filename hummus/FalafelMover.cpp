@@ -1,10 +1,17 @@
 #include "hummus/FalafelMover.h"
 
 #include "core/Serving.h"
+#include "engine/ClassValues.h"
 #include "engine/Collider.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "hummus/detectCollHummusRest.h"
+
+// The hand-off of a falafel, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{FalafelMover::kTypeName,
+                                              {{"objectName", &FalafelMover::objectName},
+                                               {"toDestroy", &FalafelMover::toDestroy},
+                                               {"ProductIDNumber", &FalafelMover::ProductIDNumber}}};
 
 using engine::Vec2;
 

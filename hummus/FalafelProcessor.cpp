@@ -90,14 +90,10 @@ void FalafelProcessor::describe(engine::FieldVisitor& v) {
     v.field("secondPlace", secondPlace);
     v.field("thirdPlace", thirdPlace);
     v.field("isCooking", isCooking);
-    v.field("Falafels1", Falafels1);
-    v.field("Falafels2", Falafels2);
-    v.field("Falafels3", Falafels3);
+    engine::numberedFields(v, "Falafels", "", Falafels1, Falafels2, Falafels3);
     v.field("firstPlaceC", firstPlaceC);
     v.field("secondPlaceC", secondPlaceC);
     v.field("thirdPlaceC", thirdPlaceC);
     v.field("FrySound", FrySound);
-    v.field("PlaceHolderObject1", PlaceHolderObject1);
-    v.field("PlaceHolderObject2", PlaceHolderObject2);
-    v.field("PlaceHolderObject3", PlaceHolderObject3);
+    engine::numberedFields(v, "PlaceHolderObject", "", PlaceHolderObject1, PlaceHolderObject2, PlaceHolderObject3);
 }

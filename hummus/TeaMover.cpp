@@ -1,9 +1,13 @@
 #include "hummus/TeaMover.h"
 
 #include "core/Tags.h"
+#include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "hummus/TeaStove.h"
+
+// The cup's brewing time, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{TeaMover::kTypeName, {{"processTime", &TeaMover::processTime}}};
 
 void TeaMover::onCreate() {
     locked = true;

@@ -1,9 +1,13 @@
 #include "hummus/TeaStove.h"
 
 #include "core/ProgressKeys.h"
+#include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
+
+// The stove's brewing time, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{TeaStove::kTypeName, {{"processTime2", &TeaStove::processTime2}}};
 
 namespace {
 struct StoveRow {
@@ -44,9 +48,7 @@ void TeaStove::ReadLevel() {
 void TeaStove::describe(engine::FieldVisitor& v) {
     v.field("TeaStoveLvl", TeaStoveLvl);
     v.field("processTime", processTime);
-    v.field("Lvl1", Lvl1);
-    v.field("Lvl2", Lvl2);
-    v.field("Lvl3", Lvl3);
+    engine::numberedFields(v, "Lvl", "", Lvl1, Lvl2, Lvl3);
     v.field("firstTeaPot", firstTeaPot);
     v.field("SecondTeaPot", SecondTeaPot);
     v.field("ThirdTeaPot", ThirdTeaPot);

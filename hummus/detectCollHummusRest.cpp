@@ -3,6 +3,7 @@
 #include "core/LevelLayers.h"
 #include "core/Serving.h"
 #include "core/Tags.h"
+#include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/Wiring.h"
@@ -11,6 +12,20 @@
 #include "hummus/Recipes.h"
 #include "hummus/TeaStove.h"
 #include "hummus/hummusBowl.h"
+
+// The delivery hand-off of a product, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues =
+    engine::ClassValues(detectCollHummusRest::kTypeName, {
+        {"CustomerName", &detectCollHummusRest::CustomerName},
+        {"objectName", &detectCollHummusRest::objectName},
+        {"typeOfMover", &detectCollHummusRest::typeOfMover},
+        {"objectName2", &detectCollHummusRest::objectName2},
+        {"isDestroied", &detectCollHummusRest::isDestroied},
+        {"isDestroied2", &detectCollHummusRest::isDestroied2},
+        {"processTime", &detectCollHummusRest::processTime},
+    })
+        .numbered("PassID", "", {&detectCollHummusRest::PassID1, &detectCollHummusRest::PassID2, &detectCollHummusRest::PassID3})
+        .numbered("toDestroy", "", {&detectCollHummusRest::toDestroy1, &detectCollHummusRest::toDestroy2, &detectCollHummusRest::toDestroy3});
 
 using engine::Vec2;
 

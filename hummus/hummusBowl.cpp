@@ -4,12 +4,17 @@
 
 #include "core/ProgressKeys.h"
 #include "core/Serving.h"
+#include "engine/ClassValues.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wiring.h"
 #include "engine/World.h"
 #include "hummus/KitchenUnlocks.h"
 #include "hummus/detectCollHummusRest.h"
+
+// The hand-off of a spoonful, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{
+    hummusBowl::kTypeName, {{"objectName", &hummusBowl::objectName}, {"toDestroy", &hummusBowl::toDestroy}}};
 
 using engine::Vec2;
 

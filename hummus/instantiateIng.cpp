@@ -1,12 +1,16 @@
 #include "hummus/instantiateIng.h"
 
 #include "core/ProgressKeys.h"
+#include "engine/ClassValues.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Wiring.h"
 #include "engine/World.h"
 #include "hummus/KitchenUnlocks.h"
+
+// The running number of the copies, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{instantiateIng::kTypeName, {{"number", &instantiateIng::number}}};
 
 namespace {
 struct PileLevel {
@@ -69,15 +73,9 @@ void instantiateIng::describe(engine::FieldVisitor& v) {
     v.field("Ing", Ing);
     v.field("unlocked", unlocked);
     v.field("OriginalSprite", OriginalSprite);
-    v.field("SpoonMover1", SpoonMover1);
-    v.field("SpoonMover2", SpoonMover2);
-    v.field("SpoonMover3", SpoonMover3);
-    v.field("Place1Pos", Place1Pos);
-    v.field("Place2Pos", Place2Pos);
-    v.field("Place3Pos", Place3Pos);
-    v.field("PlaceHolderObject1", PlaceHolderObject1);
-    v.field("PlaceHolderObject2", PlaceHolderObject2);
-    v.field("PlaceHolderObject3", PlaceHolderObject3);
+    engine::numberedFields(v, "SpoonMover", "", SpoonMover1, SpoonMover2, SpoonMover3);
+    engine::numberedFields(v, "Place", "Pos", Place1Pos, Place2Pos, Place3Pos);
+    engine::numberedFields(v, "PlaceHolderObject", "", PlaceHolderObject1, PlaceHolderObject2, PlaceHolderObject3);
     v.field("firstPlace", firstPlace);
     v.field("secondPlace", secondPlace);
     v.field("thirdPlace", thirdPlace);

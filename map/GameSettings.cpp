@@ -1,14 +1,17 @@
 #include "map/GameSettings.h"
 
-#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/ProgressFile.h"
 #include "core/ProgressKeys.h"
 #include "core/SceneNumbers.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/host/WindowPrefs.h"
+#include "map/ProgressTransfer.h"
 #include "text/Language.h"
 
 namespace {
@@ -29,6 +32,19 @@ void toggle(engine::PrefStore& prefs, keys::IntKey key) {
     keys::write(prefs, key, keys::read(prefs, key) ? 0 : 1);
 }
 
+const std::vector<std::string_view>& keptByReset() {
+    // What is a setting, not progress, survives; so does the record of the packs paid for with
+    // real money, or one the store still holds would be credited again.
+    static const std::vector<std::string_view> kept = [] {
+        std::vector<std::string_view> k = progressfile::deviceKeys();
+        const auto& settings = progressfile::settingKeys();
+        k.insert(k.end(), settings.begin(), settings.end());
+        k.push_back(keys::CreditedPurchases.name);
+        return k;
+    }();
+    return kept;
+}
+
 }  // namespace
 
 void GameSettings::applyAudio(engine::World& world) {
@@ -45,6 +61,8 @@ void GameSettings::update() {
             prefs.getInt(engine::windowprefs::kFullscreen) != 0, language);
     showRow(RelaxedRow.get(), "GUI/SettingsRelaxed", keys::read(prefs, keys::Relaxed) != 0, language);
     showPicture(LanguageRow.get(), "GUI/SettingsLanguage", language);
+    showPicture(ExportRow.get(), "GUI/SettingsExport", language);
+    showPicture(ImportRow.get(), "GUI/SettingsImport", language);
     showPicture(ResetRow.get(), "GUI/SettingsReset", language);
 }
 
@@ -69,6 +87,10 @@ void GameSettings::OpenLanguage() {
     if (auto* panel = LanguagePanel.get()) panel->setActive(true);
 }
 
+void GameSettings::ExportProgress() { ProgressTransfer::handOver(world()); }
+
+void GameSettings::ImportProgress() { ProgressTransfer::askForFile(world()); }
+
 void GameSettings::AskReset() {
     if (auto* confirm = ResetConfirm.get()) confirm->setActive(true);
 }
@@ -78,30 +100,7 @@ void GameSettings::CancelReset() {
 }
 
 void GameSettings::ConfirmReset() {
-    engine::PrefStore& prefs = world().prefs();
-    // What is a setting, not progress, survives; so does the record of the packs paid for with
-    // real money, or one the store still holds would be credited again.
-    struct Kept {
-        std::string_view key;
-        std::optional<int> number;
-        std::optional<std::string> text;
-    };
-    Kept kept[] = {{keys::SoundOff.name, {}, {}},       {keys::MusicOff.name, {}, {}},
-                   {engine::windowprefs::kFullscreen, {}, {}}, {engine::windowprefs::kX, {}, {}},
-                   {engine::windowprefs::kY, {}, {}},    {engine::windowprefs::kWidth, {}, {}},
-                   {engine::windowprefs::kHeight, {}, {}}, {keys::Language.name, {}, {}},
-                   {keys::CreditedPurchases.name, {}, {}},
-                   {keys::Relaxed.name, {}, {}}};
-    for (Kept& k : kept) {
-        if (!prefs.hasKey(k.key)) continue;
-        if (prefs.typeOf(k.key) == engine::PrefType::String) k.text = prefs.getString(k.key);
-        else k.number = prefs.getInt(k.key);
-    }
-    prefs.deleteAll();
-    for (const Kept& k : kept) {
-        if (k.number) prefs.setInt(k.key, *k.number);
-        if (k.text) prefs.setString(k.key, *k.text);
-    }
+    progressfile::replaceKeeping(world().prefs(), keptByReset(), {});
     engine::logLine("settings: progress reset");
     world().loadScene(scene::kWorldMap);
 }
@@ -117,6 +116,8 @@ void GameSettings::describe(engine::FieldVisitor& v) {
     v.field("FullscreenRow", FullscreenRow);
     v.field("RelaxedRow", RelaxedRow);
     v.field("LanguageRow", LanguageRow);
+    v.field("ExportRow", ExportRow);
+    v.field("ImportRow", ImportRow);
     v.field("ResetRow", ResetRow);
     v.field("LanguagePanel", LanguagePanel);
     v.field("ResetConfirm", ResetConfirm);

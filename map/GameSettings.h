@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel of the world map, opened by the settings object: sound and music on or
 // off, full screen, the relaxed pace (more time in the levels, core/RelaxedPace.h), the language
-// panel, and "reset progress" behind a confirmation. The switches are saved at once
+// panel, the progress carried out to a file and back in (map/ProgressTransfer.h), and "reset
+// progress" behind a confirmation. The switches are saved at once
 // ("SoundOff", "MusicOff", the window's full-screen key, "Relaxed") and the
 // engine's sound buses follow them; each frame the rows show the saved state in the player's
 // language. Resetting erases every saved key except the settings and the language, then the
@@ -19,7 +20,8 @@ public:
     static constexpr std::string_view kTypeName = "GameSettings";
 
     // Scene configuration.
-    engine::Ref<engine::Image> SoundRow, MusicRow, FullscreenRow, RelaxedRow, LanguageRow, ResetRow;
+    engine::Ref<engine::Image> SoundRow, MusicRow, FullscreenRow, RelaxedRow, LanguageRow, ExportRow, ImportRow,
+        ResetRow;
     engine::ObjectRef LanguagePanel;  // the language choice's own panel
     engine::ObjectRef ResetConfirm;   // the confirmation card, hidden until asked
 
@@ -31,6 +33,8 @@ public:
     void ToggleFullscreen();
     void ToggleRelaxed();
     void OpenLanguage();
+    void ExportProgress();
+    void ImportProgress();
     void AskReset();
     void ConfirmReset();
     void CancelReset();

@@ -29,9 +29,7 @@ public:
         v.field("LevelText", LevelText);
         v.field("JustText", JustText);
         v.field("unlocked", unlocked);
-        v.field("Star1", Star1);
-        v.field("Star2", Star2);
-        v.field("Star3", Star3);
+        engine::numberedFields(v, "Star", "", Star1, Star2, Star3);
         v.field("Lock", Lock);
         v.field("StarSlots", StarSlots);
     }

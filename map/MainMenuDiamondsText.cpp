@@ -10,6 +10,6 @@ void MainMenuDiamondsText::onCreate() {
 }
 
 void MainMenuDiamondsText::update() {
-    showNumber(DiamondsNum.get(), Diamonds, keys::read(world().prefs(), keys::TotalDiamonds),
+    showNumber(DiamondsNum.get(), Diamonds, keys::read(world().prefs(), keys::TotalDiamonds) - (flight ? flight->heldBack() : 0),
                fresh_);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The world map's diamonds label: "TotalDiamonds", following every change in the next frame.
+// The world map's diamonds label: "TotalDiamonds", following every change in the next frame, less
+// what a purchase's gems still carry (`flight`).
+#include "core/BalanceFlight.h"
 #include "engine/Component.h"
 #include "engine/Ui.h"
 
@@ -9,6 +11,7 @@ public:
 
     int Diamonds = 0;
     engine::Ref<engine::Text> DiamondsNum;
+    engine::Ref<core::BalanceFlight> flight;
 
     void onCreate() override;
     void update() override;

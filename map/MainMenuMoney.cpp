@@ -11,5 +11,5 @@ void MainMenuMoney::onCreate() {
 
 void MainMenuMoney::update() {
     showNumber(totalGameIncomeNum.get(), totalGameMoney,
-               keys::read(world().prefs(), keys::TotalGameMoney), fresh_);
+               keys::read(world().prefs(), keys::TotalGameMoney) - (flight ? flight->heldBack() : 0), fresh_);
 }

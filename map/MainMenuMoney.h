@@ -1,5 +1,7 @@
 #pragma once
-// The world map's gold label: "TotalGameMoney", following every change in the next frame.
+// The world map's gold label: "TotalGameMoney", following every change in the next frame, less
+// what a purchase's coins still carry (`flight`).
+#include "core/BalanceFlight.h"
 #include "engine/Component.h"
 #include "engine/Ui.h"
 
@@ -9,6 +11,7 @@ public:
 
     int totalGameMoney = 0;
     engine::Ref<engine::Text> totalGameIncomeNum;
+    engine::Ref<core::BalanceFlight> flight;
 
     void onCreate() override;
     void update() override;

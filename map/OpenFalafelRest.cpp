@@ -40,8 +40,6 @@ void OpenFalafelRest::GoToMashawiRest() {
 
 void OpenFalafelRest::describe(engine::FieldVisitor& v) {
     v.field("CloseWindow", CloseWindow);
-    v.field("button1sound", button1sound);
-    v.field("button2sound", button2sound);
-    v.field("rest1Panel", rest1Panel);
-    v.field("rest2Panel", rest2Panel);
+    engine::numberedFields(v, "button", "sound", button1sound, button2sound);
+    engine::numberedFields(v, "rest", "Panel", rest1Panel, rest2Panel);
 }

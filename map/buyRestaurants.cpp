@@ -67,6 +67,10 @@ void buyRestaurants::ConfirmBuy() {
     keys::write(prefs, keys::MashawiRestUnlocked, 0);
     text::TapNotice::dismiss(world());
     if (auto* sound = purchaseSound.get()) sound->play();
-    if (auto* sparks = Celebration.get())
+    const engine::SceneObject* sparks = Celebration.get();
+    if (sparks)
         if (auto* particles = sparks->getComponent<engine::ParticleSystem>()) particles->play();
+    const engine::Vec2 bought = sparks ? sparks->position() : object().position();
+    if (goldFlight) goldFlight->leave(bought, kGoldPrice);
+    if (diamondFlight) diamondFlight->leave(bought, kDiamondPrice);
 }

@@ -4,7 +4,9 @@
 // button looks dimmed while it would (it stays clickable, as the upgrade pages' buy buttons do).
 // A price this size is asked first: the click opens the question (`Confirm`), and only its
 // confirm button pays; then the purchase is celebrated (`purchaseSound`, the `Celebration`
-// sparks over the building) as the window turns to its open look.
+// sparks over the building) as the window turns to its open look, and the price's coins and
+// gems fly out of the balances to the sparks (`goldFlight`, `diamondFlight`).
+#include "core/BalanceFlight.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -27,6 +29,7 @@ public:
     engine::ObjectRef Confirm;
     engine::Ref<engine::AudioSource> purchaseSound;
     engine::ObjectRef Celebration;
+    engine::Ref<core::BalanceFlight> goldFlight, diamondFlight;
 
     // Click handler of the buy button: asks, or says what is missing.
     void buyMashawiRestaurant();

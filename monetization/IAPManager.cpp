@@ -14,7 +14,7 @@ using monetization::PurchaseProcessingResult;
 std::shared_ptr<monetization::StoreController> IAPManager::m_StoreController;
 std::shared_ptr<monetization::ExtensionProvider> IAPManager::m_StoreExtensionProvider;
 std::vector<IAPManager::UnconfirmedPurchase> IAPManager::unconfirmedPurchases;
-std::vector<const IAPManager::Pack*> IAPManager::creditedToCelebrate;
+std::vector<IAPManager::Credit> IAPManager::creditedToCelebrate;
 
 const IAPManager::Pack IAPManager::kCatalogue[15] = {
     {PRODUCT_5K_GOLD, true, 5000},       {PRODUCT_20K_GOLD, true, 20000},
@@ -65,11 +65,11 @@ void IAPManager::onCreate() {
 void IAPManager::update() {
     ConfirmSavedPurchases(world().prefs());
     if (creditedToCelebrate.empty()) return;
-    const std::vector<const Pack*> credited = std::move(creditedToCelebrate);
+    const std::vector<Credit> credited = std::move(creditedToCelebrate);
     creditedToCelebrate.clear();
     if (creditSound) creditSound->play();  // once a frame, however many packs came
-    for (const Pack* pack : credited)
-        if (onCredited) onCredited(*pack);
+    for (const Credit& c : credited)
+        if (onCredited) onCredited(c);
 }
 
 bool IAPManager::IsInitialized() { return m_StoreController && m_StoreExtensionProvider; }
@@ -159,9 +159,12 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(engine::PrefStore& prefs,
         return saved ? PurchaseProcessingResult::Complete : confirmOnceSaved(prefs, purchase);
     }
     const keys::IntKey key = pack->gold ? keys::TotalGameMoney : keys::TotalDiamonds;
-    keys::write(prefs, key, creditedBalance(keys::read(prefs, key), pack->amount));
+    const int before = keys::read(prefs, key);
+    const int after = creditedBalance(before, pack->amount);
+    keys::write(prefs, key, after);
     if (recordable) rememberCredited(prefs, id);
-    creditedToCelebrate.push_back(pack);
+    creditedToCelebrate.push_back(
+        {pack, static_cast<int>(std::clamp<long long>(static_cast<long long>(after) - before, 0, pack->amount))});
     return confirmOnceSaved(prefs, purchase);
 }
 

@@ -76,11 +76,15 @@ public:
     // Packs credited and not yet celebrated, in order (class-wide: the service credits them
     // whatever the scene). The scene's IAPManager celebrates them in its next update; an
     // IAPManager's creation drops those credited before its scene.
-    static std::vector<const Pack*> creditedToCelebrate;
+    struct Credit {
+        const Pack* pack;
+        int credited;  // what the balance rose by (less than the pack at the balance's ceiling)
+    };
+    static std::vector<Credit> creditedToCelebrate;
 
     // Scene configuration: what a credited pack plays, and what else shows it.
     engine::Ref<engine::AudioSource> creditSound;
-    std::function<void(const Pack&)> onCredited;
+    std::function<void(const Credit&)> onCredited;
 
     void onCreate() override;
     void update() override;

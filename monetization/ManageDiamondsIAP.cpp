@@ -15,9 +15,6 @@ void ManageDiamondsIAP::closeCoinPanel() { monetization::deactivate(CoinsPanel);
 
 void ManageDiamondsIAP::describe(engine::FieldVisitor& v) {
     v.field("CoinsPanel", CoinsPanel);
-    v.field("rest1Panel", rest1Panel);
-    v.field("rest2Panel", rest2Panel);
-    v.field("rest3Panel", rest3Panel);
-    v.field("button1sound", button1sound);
-    v.field("button2sound", button2sound);
+    engine::numberedFields(v, "rest", "Panel", rest1Panel, rest2Panel, rest3Panel);
+    engine::numberedFields(v, "button", "sound", button1sound, button2sound);
 }

@@ -1,12 +1,19 @@
 #include "results/CheckMoney.h"
 
 #include "core/ProgressKeys.h"
+#include "engine/ClassValues.h"
 #include "engine/Collider.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
 #include "results/CashPickupEffect.h"
 #include "results/MoneyCollected.h"
+
+// The level's outcome and the cash piles' takings, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{CheckMoney::kTypeName,
+                                              {{"levelComplete", &CheckMoney::levelComplete},
+                                               {"passMoney", &CheckMoney::passMoney},
+                                               {"passExp", &CheckMoney::passExp}}};
 
 void CheckMoney::onCreate() { levelComplete = false; }
 

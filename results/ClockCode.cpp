@@ -6,10 +6,14 @@
 
 #include "core/ProgressKeys.h"
 #include "core/RelaxedPace.h"
+#include "engine/ClassValues.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wiring.h"
 #include "engine/World.h"
+
+// The level's clock, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{ClockCode::kTypeName, {{"clockTimeOut", &ClockCode::clockTimeOut}}};
 
 namespace {
 

@@ -5,7 +5,16 @@
 #include <cmath>
 
 #include "core/ProgressKeys.h"
+#include "engine/ClassValues.h"
 #include "engine/World.h"
+
+// The experience bar, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{ExpCollected::kTypeName,
+                                              {{"ExpLvl", &ExpCollected::ExpLvl},
+                                               {"maxToLevel", &ExpCollected::maxToLevel},
+                                               {"LvlUpgraded", &ExpCollected::LvlUpgraded},
+                                               {"moneyGift", &ExpCollected::moneyGift},
+                                               {"diamondsGift", &ExpCollected::diamondsGift}}};
 
 namespace {
 

@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "core/SceneNumbers.h"
+#include "engine/ClassValues.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+
+// The gold of the level and its goal, for the console's `state Class.field`.
+static const engine::ClassValues kClassValues{
+    MoneyCollected::kTypeName,
+    {{"Money", &MoneyCollected::Money}, {"LevelGoal", &MoneyCollected::LevelGoal}, {"score", &MoneyCollected::score}}};
 
 void MoneyCollected::onCreate() {
     Money = 0.0f;
@@ -68,14 +74,8 @@ void MoneyCollected::describe(engine::FieldVisitor& v) {
     v.field("button2sound", button2sound);
     v.field("LevelMoneyNeeded", LevelMoneyNeeded);
     v.field("moneyBar", moneyBar);
-    v.field("Star1", Star1);
-    v.field("Star2", Star2);
-    v.field("Star3", Star3);
-    v.field("Star1Object", Star1Object);
-    v.field("Star2Object", Star2Object);
-    v.field("Star3Object", Star3Object);
-    v.field("star1Call", star1Call);
-    v.field("star2Call", star2Call);
-    v.field("star3Call", star3Call);
+    engine::numberedFields(v, "Star", "", Star1, Star2, Star3);
+    engine::numberedFields(v, "Star", "Object", Star1Object, Star2Object, Star3Object);
+    engine::numberedFields(v, "star", "Call", star1Call, star2Call, star3Call);
     v.field("count", count);
 }

@@ -21,8 +21,7 @@ public:
 
     void describe(engine::FieldVisitor& v) override {
         v.field("FinishLevelCan", FinishLevelCan);
-        v.field("Button1Sound", Button1Sound);
-        v.field("Button2Sound", Button2Sound);
+        engine::numberedFields(v, "Button", "Sound", Button1Sound, Button2Sound);
     }
 
 private:

@@ -92,12 +92,46 @@ void wireShop(Shop& shop, World& world, engine::AudioSource& open) {
     shop.button2sound = &open;
 }
 
+constexpr int kFlightOrder = kShopOrder + 20;
+constexpr Vec2 kFlyingPiece{1.1f, 1.1f};
+
+// Where a credited pack's pieces start: its button while the shop shows it, else the middle.
+Vec2 packAt(const World& world, std::string_view productId) {
+    auto find = [&](const auto& packs) -> const SceneObject* {
+        for (const PackButton& p : packs)
+            if (p.productId == productId) return world.findAny(p.name);
+        return nullptr;
+    };
+    const SceneObject* button = find(kGoldPacks);
+    if (!button) button = find(kDiamondPacks);
+    return button && button->activeInHierarchy() ? button->position() : Vec2{};
+}
+
 }  // namespace
 
+core::BalanceFlight& balanceFlight(World& world, std::string name, SceneObject& badge, std::string_view piece) {
+    SceneObject& o = node(world, std::move(name), nullptr, {}, kFlightOrder);
+    auto* flight = o.addComponent<core::BalanceFlight>();
+    flight->picture = std::string(piece);
+    flight->pieceSize = kFlyingPiece;
+    flight->badge = badge.ref();
+    return *flight;
+}
+
+BalanceFlights balanceFlights(World& world, SceneObject& goldBadge, SceneObject& diamondBadge) {
+    return {&balanceFlight(world, "GoldFlight", goldBadge, menuart::kCoinIcon),
+            &balanceFlight(world, "DiamondsFlight", diamondBadge, menuart::kDiamondIcon)};
+}
+
 void buildCurrencyShop(World& world, engine::AudioSource& open, engine::AudioSource& click, Vec2 goldPlus,
-                       Vec2 diamondPlus) {
+                       Vec2 diamondPlus, BalanceFlights flights) {
     auto* iap = world.createObject("IAPManager").addComponent<IAPManager>();
     iap->creditSound = &sound(world, "PackCreditSound", menuart::kUpgradeSound);
+    iap->onCredited = [&world, gold = engine::Ref<core::BalanceFlight>(flights.gold),
+                       diamonds = engine::Ref<core::BalanceFlight>(flights.diamonds)](const IAPManager::Credit& c) {
+        core::BalanceFlight* flight = c.pack->gold ? gold.get() : diamonds.get();
+        if (flight) flight->arrive(packAt(world, c.pack->id), c.credited);
+    };
 
     auto* coins = node(world, "CoinsShop", nullptr, {}, kShopOrder).addComponent<ManageCoinsIAP>();
     SceneObject& goldPanel = shopPanel(world, "CoinsShopPanel", coins->object(), "IAP/GoldShop", kGoldPacks,

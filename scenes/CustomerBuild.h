@@ -2,8 +2,8 @@
 // What both restaurants' dining rooms build the same way: a customer figure (its picture, its
 // collider, its seats, sounds and cash pile, the speech bubbles as children 0 to 2, the
 // patience bar as child 3, the target glow, the pleased hearts and the served-bubble sparkle as
-// children 4 to 6) and the level driver's seats. The restaurant adds its own bubble
-// component to each bubble.
+// children 4 to 6), the level driver's seats, and the whole dining room of a level: the driver
+// and the design's customers. The restaurant adds its own bubble component to each bubble.
 #include <string>
 #include <vector>
 
@@ -83,6 +83,23 @@ Customer& buildCustomer(LevelBuild& b, int index, const levels::CustomerDesign& 
     c->pleasedEffect = cues.hearts;
     c->servedBubbleEffect = cues.sparkle;
     return *c;
+}
+
+// The dining room of a level, after the shared part is built: the restaurant's level driver
+// (`Driver`, on an object named as its type) with the results and level-up screens and the
+// seats, then the design's customers in their order of arrival, each a `Customer` whose bubbles
+// `makeBubble` completes. A restaurant names its own three (Restaurant::buildDiningRoom).
+template <class Driver, class Customer, BubbleMaker makeBubble>
+void buildDiningRoom(LevelBuild& b, const levels::LevelDesign& design) {
+    auto* driver = b.world.createObject(std::string(Driver::kTypeName)).template addComponent<Driver>();
+    driver->RestaurantName = design.restaurant;
+    driver->FinishScreen = b.hud.finishScreen;
+    driver->upgradedScreen = b.hud.levelUpPanel;
+    takeSeats(*driver, b.seats);
+    const DiningSounds sounds = DiningSounds::of(b);
+    for (size_t i = 0; i < design.customers.size(); ++i)
+        driver->Customers.push_back(
+            buildCustomer<Customer>(b, static_cast<int>(i), design.customers[i], sounds, makeBubble).object().ref());
 }
 
 }  // namespace scenes

@@ -40,23 +40,10 @@ void makeBubble(SceneObject& b, int product, const CustomerLook& look) {
         b.addComponent<engine::SpriteRenderer>(ids->Products1[static_cast<size_t>(*picture)], look.bubbleSize);
 }
 
-void buildDiningRoom(LevelBuild& b, const levels::LevelDesign& design) {
-    auto* driver = b.world.createObject("MashawiCustomerManager").addComponent<MashawiCustomerManager>();
-    driver->RestaurantName = design.restaurant;
-    driver->FinishScreen = b.hud.finishScreen;
-    driver->upgradedScreen = b.hud.levelUpPanel;
-    takeSeats(*driver, b.seats);
-    const DiningSounds sounds = DiningSounds::of(b);
-    for (size_t i = 0; i < design.customers.size(); ++i)
-        driver->Customers.push_back(buildCustomer<MashawiRestaurantCustomer>(b, static_cast<int>(i),
-                                                                             design.customers[i], sounds, makeBubble)
-                                        .object()
-                                        .ref());
-}
-
 }  // namespace
 
-const Restaurant kGrillRestaurant{"grill", kGrillStationKinds, buildDiningRoom};
+const Restaurant kGrillRestaurant{"grill", kGrillStationKinds,
+                                  buildDiningRoom<MashawiCustomerManager, MashawiRestaurantCustomer, makeBubble>};
 
 void buildGrillLevel(engine::World& w, const levels::LevelDesign& design) {
     if (!buildRestaurantLevel(w, kGrillRestaurant, design)) return;

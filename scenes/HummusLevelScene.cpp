@@ -42,23 +42,10 @@ void makeBubble(SceneObject& b, int product, const CustomerLook& look) {
         ids->rend = b.addComponent<engine::SpriteRenderer>(ids->Products1[product], look.bubbleSize);
 }
 
-void buildDiningRoom(LevelBuild& b, const levels::LevelDesign& design) {
-    auto* driver = b.world.createObject("CusomerManager").addComponent<CusomerManager>();
-    driver->RestaurantName = design.restaurant;
-    driver->FinishScreen = b.hud.finishScreen;
-    driver->upgradedScreen = b.hud.levelUpPanel;
-    takeSeats(*driver, b.seats);
-    const DiningSounds sounds = DiningSounds::of(b);
-    for (size_t i = 0; i < design.customers.size(); ++i)
-        driver->Customers.push_back(
-            buildCustomer<CustomerHummusRest>(b, static_cast<int>(i), design.customers[i], sounds, makeBubble)
-                .object()
-                .ref());
-}
-
 }  // namespace
 
-const Restaurant kHummusRestaurant{"hummus", kHummusStationKinds, buildDiningRoom};
+const Restaurant kHummusRestaurant{"hummus", kHummusStationKinds,
+                                  buildDiningRoom<CusomerManager, CustomerHummusRest, makeBubble>};
 
 void buildHummusLevel(World& w, const levels::LevelDesign& design) {
     if (buildRestaurantLevel(w, kHummusRestaurant, design)) buildHummusTutorial(w, design.tutorial, design.level);

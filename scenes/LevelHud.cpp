@@ -159,7 +159,7 @@ constexpr float kGoalLineSize = 0.62f;
 constexpr float kSlotX = 4.65f;
 constexpr float kFirstRowY = 0.45f;
 constexpr float kRowStep = 0.93f;
-constexpr float kRowTextSize = 0.56f;
+constexpr float kRowTextSize = 0.62f;
 // The buttons' band along the bottom of the panel.
 constexpr float kButtonsY = -6.375f;
 constexpr float kFirstButtonX = -6.6f;
@@ -316,91 +316,115 @@ void buildResultsGoalBar(World& world, SceneObject& screen, float y, int order) 
                                    menuui::kDarkInk);
 }
 
-// The results screen. Its children by index are what StarsPopulater relies on: 0 to 2 the stars,
-// 3 to 8 the numbers, 9 the free-diamond picture, 10 and 11 the buttons.
-SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected& goal,
-                                PauseScreen& pause, AdManager& ads, int level) {
+// The results screen reads in the player's direction: from the left in English, from the right
+// in Arabic. Where its stars, its rows' numbers and its buttons stand.
+struct ResultsReading {
+    float side;  // 1 from the left, -1 from the right
+
+    explicit ResultsReading(const std::string& language) : side(language == "English" ? 1.0f : -1.0f) {}
+    Vec2 star(int i) const {
+        using namespace resultslayout;
+        return {side * (kFirstStarX + kStarStep * static_cast<float>(i)), kStarsY};
+    }
+    // The rows' numbers stand on the slots, at the right in English and mirrored in Arabic.
+    Vec2 row(int i) const {
+        using namespace resultslayout;
+        return {side * kSlotX, kFirstRowY - kRowStep * static_cast<float>(i)};
+    }
+    Vec2 button(int i) const {
+        using namespace resultslayout;
+        return {side * (kFirstButtonX + kButtonStep * static_cast<float>(i)), kButtonsY};
+    }
+};
+
+// The three big stars, hidden until the stars won land one after the other.
+void buildResultsStars(World& world, SceneObject& screen, const ResultsReading& reading, int order) {
     using namespace resultslayout;
-    constexpr int o = kResultsOrder;
-    SceneObject& screen = image(world, "FinishScreen", &root, kPanelAt, o + 1, sprite::ResultsBackground, kPanel);
-    screen.getComponent<engine::Image>()->raycastTarget = true;
-    // The whole screen reads in the player's direction: from the left in English, from the right
-    // in Arabic.
-    const std::string language = text::storedLanguage(world.prefs());
-    const float side = language == "English" ? 1.0f : -1.0f;
-    // The stars won land one after the other, each with its note and burst.
-    const auto starAt = [side](int i) {
-        return Vec2{side * (kFirstStarX + kStarStep * static_cast<float>(i)), kStarsY};
-    };
     for (int i = 0; i < 3; ++i) {
-        SceneObject& star = image(world, "FinishStar" + std::to_string(i + 1), &screen, starAt(i), o + 2,
+        SceneObject& star = image(world, "FinishStar" + std::to_string(i + 1), &screen, reading.star(i), order,
                                   sprite::StarBig, kStar);
         auto* pop = star.addComponent<StarPop>();
         pop->duration = 0.45f;
         pop->waitForCue = true;
         star.setActive(false);
     }
-    // The rows of the background picture: income, tips, total, happy, sad, the saved gold. Their
-    // numbers stand on the slots, at the right in English and mirrored in Arabic.
-    const float slotX = side * kSlotX;
-    const auto row = [slotX](int i) { return Vec2{slotX, kFirstRowY - kRowStep * static_cast<float>(i)}; };
+}
+
+// The numbers on the rows of the background picture: income, tips, total, happy, sad (the rows
+// that count up) and the saved gold.
+struct ResultsRows {
+    engine::Ref<engine::Text> counted[ResultsCountUp::kRows];
+    FinishScreenTotalMoney* gold = nullptr;
+};
+
+ResultsRows buildResultsRows(World& world, SceneObject& screen, const ResultsReading& reading, int order) {
+    using namespace resultslayout;
     const auto textOf = [](engine::Component* counter) { return counter->object().getComponent<engine::Text>(); };
-    engine::Ref<engine::Text> rows[ResultsCountUp::kRows];
-    rows[0] = textOf(label<finishIncome>(world, "finishIncome", &screen, row(0), o + 2, kRowTextSize));
-    rows[1] = textOf(label<finishTips>(world, "finishTips", &screen, row(1), o + 2, kRowTextSize));
-    rows[2] = textOf(label<finishTotalIncome>(world, "finishTotalIncome", &screen, row(2), o + 2, kRowTextSize));
-    rows[3] = textOf(label<HappyCustomers>(world, "HappyCustomers", &screen, row(3), o + 2, kRowTextSize));
-    rows[4] = textOf(label<SadCustomers>(world, "SadCustomers", &screen, row(4), o + 2, kRowTextSize));
-    auto* gold = label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, row(5), o + 2, kRowTextSize);
-    // The buttons' band along the bottom of the panel: menu, retry, next, and the free diamond.
-    const auto slot = [side](int i) {
-        return Vec2{side * (kFirstButtonX + kButtonStep * static_cast<float>(i)), kButtonsY};
-    };
-    SceneObject& freeDiamond = image(world, "FreeDiamond", &screen, slot(3), o + 2,
+    ResultsRows rows;
+    rows.counted[0] = textOf(label<finishIncome>(world, "finishIncome", &screen, reading.row(0), order, kRowTextSize));
+    rows.counted[1] = textOf(label<finishTips>(world, "finishTips", &screen, reading.row(1), order, kRowTextSize));
+    rows.counted[2] = textOf(
+        label<finishTotalIncome>(world, "finishTotalIncome", &screen, reading.row(2), order, kRowTextSize));
+    rows.counted[3] =
+        textOf(label<HappyCustomers>(world, "HappyCustomers", &screen, reading.row(3), order, kRowTextSize));
+    rows.counted[4] = textOf(label<SadCustomers>(world, "SadCustomers", &screen, reading.row(4), order, kRowTextSize));
+    rows.gold = label<FinishScreenTotalMoney>(world, "FinishScreenTotalMoney", &screen, reading.row(5), order,
+                                              kRowTextSize);
+    return rows;
+}
+
+// The buttons' band along the bottom of the panel: menu, retry, next (shown once the level is
+// won), and the free diamond. The buttons carry words: they are drawn in the language stored
+// when the level starts.
+void buildResultsButtons(World& world, SceneObject& screen, const ResultsReading& reading, const std::string& language,
+                         MoneyCollected& goal, PauseScreen& pause, AdManager& ads, int order) {
+    using namespace resultslayout;
+    SceneObject& freeDiamond = image(world, "FreeDiamond", &screen, reading.button(3), order,
                                      sprite::FreeDiamond, kButton);
     rewardButton(freeDiamond, kButton, ads, &AdManager::DiamondID);
-    // The buttons carry words: they are drawn in the language stored when the level starts.
-    button(world, "FinishMenuButton", &screen, slot(0), o + 2,
+    button(world, "FinishMenuButton", &screen, reading.button(0), order,
            text::localized(sprite::ButtonMenu, language), kButton, &goal, &MoneyCollected::GoToLevels);
-    button(world, "FinishRetryButton", &screen, slot(1), o + 2,
+    button(world, "FinishRetryButton", &screen, reading.button(1), order,
            text::localized(sprite::ButtonRetry, language), kButton, &pause, &PauseScreen::RestartLevel);
-    SceneObject& next = image(world, "FinishNextButton", &screen, slot(2), o + 2,
+    SceneObject& next = image(world, "FinishNextButton", &screen, reading.button(2), order,
                               text::localized(sprite::ButtonNext, language), kButton);
     auto* nextLevel = next.addComponent<NextLevelButton>();
     next.addComponent<engine::Button>(kButton)->addClick(nextLevel, &NextLevelButton::GoToNextLevel);
     nextLevel->clickSound = sound(world, "FinishNextSound", next, clip::Click);
     next.setActive(false);
-    SceneObject& title = image(world, "FinishTitle", &screen, kTitleAt, o + 2, "", kTitle);
+}
+
+// The title by the stars won, and which level this was on the plaque under it.
+void buildResultsTitle(World& world, SceneObject& screen, const std::string& language, int level, int order) {
+    using namespace resultslayout;
+    SceneObject& title = image(world, "FinishTitle", &screen, kTitleAt, order, "", kTitle);
     auto* titles = title.addComponent<ResultsTitle>();
     for (int stars = 0; stars < 4; ++stars)
         titles->titles.push_back(text::localized(std::string(sprite::ResultsTitle) + std::to_string(stars), language));
-    // Which level this was, on the plaque under the title.
     if (level > 0) {
         const std::string number = std::to_string(level);
-        engine::Text& name = menuui::label(world, "FinishLevelName", &screen, kLevelNameAt, o + 2, kLevelNameSize, kInk);
+        engine::Text& name = menuui::label(world, "FinishLevelName", &screen, kLevelNameAt, order, kLevelNameSize, kInk);
         name.setText(text::liveWords(language, "Level " + number, "المرحلة " + number));
     }
-    buildResultsGoalBar(world, screen, kGoalBarY, o + 2);
+}
 
-    // The day's numbers count up, and the day's total flies into the gold balance as coins.
-    SceneObject& tally = node(world, "ResultsCountUp", &screen, {}, o + 4);
+// The day's numbers count up, and the day's total flies into the gold balance as coins.
+void buildResultsCountUp(World& world, SceneObject& screen, const ResultsRows& rows, int order) {
+    using namespace resultslayout;
+    SceneObject& tally = node(world, "ResultsCountUp", &screen, {}, order);
     auto* countUp = tally.addComponent<ResultsCountUp>();
-    for (int i = 0; i < ResultsCountUp::kRows; ++i) countUp->rows[i] = rows[i];
-    countUp->gold = gold;
-    countUp->flightFrom = rows[2].get()->object().ref();
+    for (int i = 0; i < ResultsCountUp::kRows; ++i) countUp->rows[i] = rows.counted[i];
+    countUp->gold = rows.gold;
+    countUp->flightFrom = rows.counted[2].get()->object().ref();
     countUp->coinSound = sound(world, "ResultsCoinsSound", screen, clip::Coins);
     for (int i = 0; i < 6; ++i)
-        image(world, "ResultsFlyingCoin", &tally, {}, o + 5, sprite::Coin, kFlyingCoin).setActive(false);
+        image(world, "ResultsFlyingCoin", &tally, {}, order + 1, sprite::Coin, kFlyingCoin).setActive(false);
+}
 
-    auto* stars = screen.addComponent<StarsPopulater>();
-    stars->AdManagerScript = &ads;
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        stars->starBursts[i] = starBurst(world, "StarBurst" + n, screen, starAt(i), o + 3).ref();
-        stars->starNotes[i] = sound(world, "StarNote" + n, screen, (std::string("ResultStar") + n).c_str());
-    }
-    // The glow rises from the title, so that no spark sits in the socket of a star not won.
-    SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, 6.3f}, o + 3);
+// The glow that rises from the title while a won level's stars land (from the title, so that
+// no spark sits in the socket of a star not won).
+SceneObject& victoryGlow(World& world, SceneObject& screen, int order) {
+    SceneObject& glow = node(world, "VictoryParticles", &screen, {0.0f, 6.3f}, order);
     auto* sparks = glow.addComponent<engine::ParticleSystem>();
     sparks->sprite = sprite::Sparkle;
     sparks->color = {1.0f, 0.85f, 0.3f, 0.9f};
@@ -410,7 +434,12 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     sparks->size = 0.6f;
     sparks->gravity = 1.0f;
     sparks->drawWithUi = true;
-    SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, kStarsY}, o + 3);
+    return glow;
+}
+
+// The confetti thrown once over the stars of a won level.
+SceneObject& victoryConfetti(World& world, SceneObject& screen, int order) {
+    SceneObject& burst = node(world, "VictoryParticlesBrust", &screen, {0.0f, resultslayout::kStarsY}, order);
     auto* pop = burst.addComponent<engine::ParticleSystem>();
     pop->sprite = sprite::Confetti;
     pop->color = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -423,11 +452,46 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     pop->gravity = 3.0f;
     pop->lifetime = 1.4f;
     pop->drawWithUi = true;
-    stars->VictoryParticles = glow.ref();
-    stars->VictoryParticlesBrust = burst.ref();
+    return burst;
+}
+
+// What lands the stars (StarsPopulater): a burst and a note for each star, the victory glow
+// and confetti, and the sounds of a level won or lost.
+void buildResultsCelebration(World& world, SceneObject& screen, const ResultsReading& reading, AdManager& ads,
+                             int order) {
+    auto* stars = screen.addComponent<StarsPopulater>();
+    stars->AdManagerScript = &ads;
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        stars->starBursts[i] = starBurst(world, "StarBurst" + n, screen, reading.star(i), order).ref();
+        stars->starNotes[i] = sound(world, "StarNote" + n, screen, (std::string("ResultStar") + n).c_str());
+    }
+    stars->VictoryParticles = victoryGlow(world, screen, order).ref();
+    stars->VictoryParticlesBrust = victoryConfetti(world, screen, order).ref();
     stars->winSound = sound(world, "WinSound", screen, clip::Fanfare);
     stars->winPopSound = sound(world, "WinPopSound", screen, clip::Pop);
     stars->failSound = sound(world, "FailSound", screen, clip::Failure);
+}
+
+// The results screen, hidden until the level ends: the panel, its stars, the rows' numbers, the
+// buttons, the title, the goal bar, the count-up, what lands the stars, and the shade under it
+// all. Its children by index are what StarsPopulater relies on: 0 to 2 the stars, 3 to 8 the
+// numbers, 9 the free-diamond picture, 10 and 11 the buttons.
+SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected& goal,
+                                PauseScreen& pause, AdManager& ads, int level) {
+    using namespace resultslayout;
+    constexpr int o = kResultsOrder;
+    SceneObject& screen = image(world, "FinishScreen", &root, kPanelAt, o + 1, sprite::ResultsBackground, kPanel);
+    screen.getComponent<engine::Image>()->raycastTarget = true;
+    const std::string language = text::storedLanguage(world.prefs());
+    const ResultsReading reading(language);
+    buildResultsStars(world, screen, reading, o + 2);
+    const ResultsRows rows = buildResultsRows(world, screen, reading, o + 2);
+    buildResultsButtons(world, screen, reading, language, goal, pause, ads, o + 2);
+    buildResultsTitle(world, screen, language, level, o + 2);
+    buildResultsGoalBar(world, screen, kGoalBarY, o + 2);
+    buildResultsCountUp(world, screen, rows, o + 4);
+    buildResultsCelebration(world, screen, reading, ads, o + 3);
     shade(world, "FinishShade", &screen, o);
     screen.setActive(false);
     return screen;

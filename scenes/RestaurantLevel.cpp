@@ -5,8 +5,10 @@
 #include "core/GoalStarCue.h"
 #include "core/RefusedDrop.h"
 #include "core/StationBadge.h"
+#include "core/StationStepMark.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
+#include "engine/Particles.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
@@ -15,6 +17,7 @@
 #include "results/ClockSeconds.h"
 #include "results/LevelMusic.h"
 #include "text/Language.h"
+#include "text/TapReasons.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -61,6 +64,16 @@ SceneObject& LevelBuild::stationBadge(SceneObject& station, int openFrom, std::v
     number.order = o.order + 1;
     auto* label = number.addComponent<engine::Text>("", 0.62f);
     label->color = {1.0f, 0.96f, 0.86f, 1.0f};
+    // A tap on the closed station says from which level it opens.
+    if (const auto* collider = station.getComponent<engine::BoxCollider>()) {
+        SceneObject& tap = world.createObject(station.name + "ClosedTap", &station);
+        tap.setLocalPosition(collider->offset);
+        tap.order = station.order;
+        auto* refuse = tap.addComponent<engine::Button>(collider->size);
+        refuse->interactable = false;
+        refuse->addRefused([&w = world, openFrom] { text::TapNotice::say(w, text::opensAtLevel(openFrom)); });
+        badge->closedTap = tap.ref();
+    }
     return o;
 }
 
@@ -239,6 +252,46 @@ LevelMusic& buildClock(LevelBuild& b, float seconds) {
     return *music;
 }
 
+// A station whose upgrade changes nothing on it (a better price) shows the step bought on a small
+// mark: "stepMark" names the upgrade, "stepMarkAt" (optional) where the mark sits on the station,
+// by default on its lower edge.
+void buildStepMark(LevelBuild& b, const StationLayout& s) {
+    if (!s.extras.contains("stepMark")) return;
+    constexpr Vec2 kMark{1.8f, 0.65f};
+    const std::string upgrade = b.text(s, "stepMark");
+    SceneObject* station = b.built(s.name, s);
+    if (!station || upgrade.empty()) return;
+    Vec2 at{};
+    if (s.extras.contains("stepMarkAt")) {
+        at = b.vec2(s, "stepMarkAt");
+    } else if (const auto* collider = station->getComponent<engine::BoxCollider>()) {
+        at = {collider->offset.x, collider->offset.y - collider->size.y * 0.5f};
+    }
+    SceneObject& sparkles = b.world.createObject(s.name + "StepSparkles", station);
+    sparkles.setLocalPosition(at);
+    sparkles.order = station->order + 4;
+    auto* burst = sparkles.addComponent<engine::ParticleSystem>();
+    burst->sprite = "Particles/Sparkle";
+    burst->color = {1.0f, 0.86f, 0.3f, 1.0f};
+    burst->rate = 0.0f;
+    burst->burst = 24;
+    burst->looping = false;
+    burst->spread = 360.0f;
+    burst->speed = 3.5f;
+    burst->size = 0.6f;
+    burst->lifetime = 0.8f;
+    SceneObject& o = b.world.createObject(s.name + "StepMark", station);
+    o.setLocalPosition(at);
+    o.order = station->order + 3;
+    o.addComponent<engine::SpriteRenderer>("", kMark);
+    auto* mark = o.addComponent<core::StationStepMark>();
+    mark->upgrade = upgrade;
+    mark->sparkles = sparkles.ref();
+    for (int i = 0; i < station->childCount(); ++i)
+        if (SceneObject* child = station->child(i))
+            if (auto* badge = child->getComponent<core::StationBadge>()) mark->closedBy = badge;
+}
+
 void buildStations(LevelBuild& b, const Restaurant& restaurant) {
     for (const StationLayout& s : b.layout.stations) {
         StationBuilder build = nullptr;
@@ -249,6 +302,7 @@ void buildStations(LevelBuild& b, const Restaurant& restaurant) {
             continue;
         }
         build(b, s);
+        buildStepMark(b, s);
         b.reportUnread(s);
     }
 }

@@ -92,21 +92,27 @@ SceneObject& levelButtonTemplate(World& world, SceneObject& page, engine::AudioS
 }
 
 // Top right: the gold and diamonds to spend; a purchase is seen counting them down.
-void balance(World& world, std::string name, float x, std::string_view badge, keys::IntKey key) {
+UpgradeBalance& balance(World& world, std::string name, float x, std::string_view badge, keys::IntKey key) {
     SceneObject& b = image(world, name + "Badge", nullptr, {x, kTopBarY}, kPageOrder + 10, badge, kBalanceBadge);
     engine::Text& text = label(world, std::move(name), &b, {kBalanceSlotX, 0.0f}, kPageOrder + 11, kBalanceSize,
                                kLightInk);
     auto* counter = text.object().addComponent<UpgradeBalance>();
     counter->Key = std::string(key.name);
     counter->Label = &text;
+    return *counter;
 }
 
 // The balances, each with the "+" the map's have beside it: it opens the shop, here too.
 void buildBalance(World& world, engine::AudioSource& click) {
-    balance(world, "UpgradeGold", kGoldBadgeX, menuart::kMoneyBadge, keys::TotalGameMoney);
-    balance(world, "UpgradeDiamonds", kDiamondsBadgeX, menuart::kDiamondBadge, keys::TotalDiamonds);
+    UpgradeBalance& gold = balance(world, "UpgradeGold", kGoldBadgeX, menuart::kMoneyBadge, keys::TotalGameMoney);
+    UpgradeBalance& diamonds =
+        balance(world, "UpgradeDiamonds", kDiamondsBadgeX, menuart::kDiamondBadge, keys::TotalDiamonds);
+    const BalanceFlights flights = balanceFlights(world, *gold.object().parent(), *diamonds.object().parent());
+    gold.flight = flights.gold;
+    diamonds.flight = flights.diamonds;
     buildCurrencyShop(world, sound(world, "ShopOpenSound", menuart::kWhoosh), click,
-                      {kGoldBadgeX + kShopPlusFromBadge, kTopBarY}, {kDiamondsBadgeX + kShopPlusFromBadge, kTopBarY});
+                      {kGoldBadgeX + kShopPlusFromBadge, kTopBarY}, {kDiamondsBadgeX + kShopPlusFromBadge, kTopBarY},
+                      flights);
 }
 
 }  // namespace

@@ -9,11 +9,9 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/Console.h"
-#include "grill/GrillClassValues.h"
-#include "hummus/HummusClassValues.h"
 #include "map/GameSettings.h"
+#include "map/ProgressTransfer.h"
 #include "monetization/DesktopMonetization.h"
-#include "results/ResultsClassValues.h"
 #include "scenes/GrillMenu.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/HummusMenu.h"
@@ -50,17 +48,24 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
                 label->english = words.english;
             }
         }
+        // What the game told about the save stays on the next screen, until dismissed.
+        if (engine::SceneObject* line = w.findAny(SaveWarning::kLabels[3])) {
+            auto* label = line->addComponent<text::LocalizedLabel>();
+            if (seen->told) {
+                label->arabic = seen->told->arabic;
+                label->english = seen->told->english;
+            }
+        }
+        w.findAny("SaveWarning")->addComponent<ProgressTransfer>();
     });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);
     world.registerScene(scene::kGrillMenu, scenes::kGrillMenuName, scenes::buildGrillMenu);
-    registerResultsClassValues();
-    registerHummusClassValues();
-    registerGrillClassValues();
     scenes::registerLevelScenes(world);
     monetization::installDesktopMonetization(world, console);
     GameSettings::applyAudio(world);
     if (!console) return;
+    ProgressTransfer::registerCommands(*console);
     console->registerCommand("design", [](engine::Console& c, const engine::Console::Args& a) {
         if (a.size() != 1) throw engine::ConsoleError("usage: design FILE");
         std::string error;

@@ -12,6 +12,7 @@
 #include "upgrades/UpgradeHighlight.h"
 #include "upgrades/UpgradeLockBadge.h"
 #include "upgrades/UpgradePaysFrom.h"
+#include "upgrades/UpgradePictures.h"
 #include "upgrades/UpgradeSideStars.h"
 #include "upgrades/UpgradesSwitcher.h"
 
@@ -24,17 +25,22 @@ using engine::World;
 using namespace menuui;
 
 // The page's layout, in world units (y up), for English; Arabic mirrors the x positions.
-constexpr Vec2 kUpgradeButtonSize{2.6f, 3.0f};  // 260 x 300 pictures
-constexpr Vec2 kUpgradeIconAt{0.0f, 0.3f};
-constexpr Vec2 kUpgradeIconSize{2.4f, 2.4f};
-// A button's three stars in a row along its bottom.
-constexpr float kUpgradeStarsY = -1.17f;
-constexpr float kUpgradeStarsGap = 0.66f;
-constexpr Vec2 kUpgradeStarSize{0.62f, 0.62f};
-constexpr Vec2 kUpgradeCell{3.0f, 3.5f};
-constexpr int kUpgradeColumns = 6;
-constexpr float kMiddleColumn = 2.5f;  // the grid's columns stand around the panel's middle
-constexpr int kUpgradeRows = 3;  // the page's room; a panel with fewer rows stands in its middle
+// A button is a wide card read in the player's direction: its icon first with its three stars
+// over the icon's foot, then its caption (up to two lines, wrapped at its width). Three columns
+// and six rows fill the panel beside the side picture, so that the captions read on a phone.
+constexpr Vec2 kUpgradeButtonSize{6.2f, 1.9f};  // 620 x 190 pictures
+constexpr Vec2 kUpgradeIconAt{-2.1f, 0.15f};
+constexpr Vec2 kUpgradeIconSize{1.6f, 1.6f};
+constexpr Vec2 kUpgradeStarsAt{-2.1f, -0.66f};
+constexpr float kUpgradeStarsGap = 0.46f;
+constexpr Vec2 kUpgradeStarSize{0.42f, 0.42f};
+constexpr Vec2 kCaptionAt{1.0f, 0.0f};
+constexpr float kCaptionSize = 0.62f;
+constexpr float kCaptionWidth = 4.0f;
+constexpr Vec2 kUpgradeCell{6.35f, 2.0f};
+constexpr int kUpgradeColumns = 3;
+constexpr float kMiddleColumn = 1.0f;  // the grid's columns stand around the panel's middle
+constexpr int kUpgradeRows = 6;  // the page's room; a panel with fewer rows stands in its middle
 constexpr Vec2 kSideAt{-9.9f, -0.6f};
 constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
 // The side picture's stars, in the gap its art leaves under the illustration.
@@ -43,12 +49,12 @@ constexpr float kSideStarsGap = 1.31f;
 constexpr Vec2 kSideStarSize{1.0f, 1.0f};
 constexpr Vec2 kPickHintAt{0.0f, 0.6f};
 constexpr float kPickHintSize = 0.5f;
-constexpr Vec2 kPanelsAt{4.1f, 2.8f};   // centre of the top row of a full panel's buttons
+constexpr Vec2 kPanelsAt{4.1f, 3.35f};   // centre of the top row of a full panel's buttons
 // The tabs over the panels, the kitchen's on the reading side.
 constexpr float kTabsY = 5.1f;
 constexpr float kTabX = 2.4f;
 constexpr Vec2 kTabSize{4.4f, 1.6f};
-constexpr Vec2 kGlowSize{3.3f, 3.75f};  // 300 x 340 picture: its rim shows around a 2.6 x 3 button
+constexpr Vec2 kGlowSize{6.8f, 2.5f};  // 680 x 250 picture: its rim shows around a 6.2 x 1.9 button
 constexpr Vec2 kBuyAt{-9.9f, -7.3f};
 constexpr Vec2 kBuySize{5.6f, 1.9f};  // the word above, the price under it
 constexpr float kPriceY = -0.42f;
@@ -59,19 +65,28 @@ constexpr Vec2 kDiamondIconAt{0.65f, 0.0f};
 constexpr Vec2 kDiamondPriceAt{1.4f, 0.0f};
 constexpr Vec2 kPriceIconSize{0.6f, 0.6f};
 constexpr float kPriceSize = 0.52f;
-constexpr Vec2 kLockBadgeAt{0.0f, -1.2f};  // over the stars, clear of a two-line caption
-constexpr Vec2 kLockBadgeSize{2.95f, 0.8f};  // as wide as a cell, so "Level 18" reads on a phone
+// A locked button's badge stands in its caption's place (the icon still shows what it is).
+constexpr Vec2 kLockBadgeAt = kCaptionAt;
+constexpr Vec2 kLockBadgeSize{4.1f, 1.6f};
 constexpr Vec2 kLockTextAt{0.0f, 0.0f};
 constexpr float kLockTextSize = 0.62f;
 constexpr Vec2 kPaysFromAt{0.0f, 0.9f};  // over the lower part of the side picture's image
 constexpr Vec2 kPaysFromSize{6.4f, 0.95f};
 constexpr float kPaysFromTextSize = 0.62f;
 constexpr engine::Color kLockBadgeBack{0.23f, 0.14f, 0.09f, 0.85f};
+constexpr engine::Color kLockBadgeFill{0.23f, 0.14f, 0.09f, 1.0f};
 
 // The page reads in the player's direction: in Arabic the side picture and its buy button stand
 // on the right, the grid and its tabs start from the right.
 float mirrorX(const std::string& language) { return text::isEnglish(language) ? 1.0f : -1.0f; }
 Vec2 mirrored(const std::string& language, Vec2 at) { return {at.x * mirrorX(language), at.y}; }
+
+// A live label's words in the chosen language; the Arabic ones are joined and wrapped by a
+// TextFixer.
+void say(engine::Text& label, const std::string& language, const std::string& english, const std::string& arabic) {
+    if (text::isEnglish(language)) label.setText(english);
+    else label.object().addComponent<TextFixer>()->EnterText = arabic;
+}
 
 // The restaurant panel holds the upgrades that raise tips, patience and level time; the kitchen
 // panel the places and prices.
@@ -125,12 +140,8 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config,
         stars->Stars[static_cast<size_t>(i)] = star.ref();
     }
     engine::Text& hint = label(world, "PickUpgradeHint", &side, kPickHintAt, kPageOrder + 3, kPickHintSize, kDarkInk);
-    if (language == "English") {
-        hint.setText("Choose an upgrade");
-    } else {
-        hint.font = "fonts/DejaVuSans-Bold.ttf";
-        hint.object().addComponent<TextFixer>()->EnterText = "اختر تطويرًا";
-    }
+    if (!text::isEnglish(language)) hint.font = "fonts/DejaVuSans-Bold.ttf";
+    say(hint, language, "Choose an upgrade", "اختر تطويرًا");
     stars->Hint = hint.object().ref();
 }
 
@@ -152,14 +163,11 @@ void paysFrom(World& world, SceneObject& side, const UpgradePageConfig& config) 
 
 // The badge of a locked upgrade: the level it opens at, in the chosen language.
 void lockBadge(World& world, SceneObject& button, int opensAt, const std::string& language) {
-    SceneObject& badge = image(world, "OpensAt", &button, kLockBadgeAt, kPageOrder + 6, "", kLockBadgeSize);
-    badge.getComponent<engine::Image>()->color = kLockBadgeBack;
+    SceneObject& badge = image(world, "OpensAt", &button, mirrored(language, kLockBadgeAt), kPageOrder + 6, "",
+                               kLockBadgeSize);
+    badge.getComponent<engine::Image>()->color = kLockBadgeFill;
     engine::Text& text = label(world, "OpensAtLevel", &badge, kLockTextAt, kPageOrder + 7, kLockTextSize, kLightInk);
-    if (language == "English") {
-        text.setText("Level " + std::to_string(opensAt));
-    } else {
-        text.object().addComponent<TextFixer>()->EnterText = "المرحلة " + std::to_string(opensAt);
-    }
+    say(text, language, "Level " + std::to_string(opensAt), "المرحلة " + std::to_string(opensAt));
     auto* lock = button.addComponent<UpgradeLockBadge>();
     lock->Badge = badge.ref();
     lock->openFrom = opensAt;
@@ -206,16 +214,23 @@ SceneObject& upgradeButton(UpgradePageParts& parts, std::string_view upgrade, in
     // A star bought pops in.
     for (int i = 0; i < 3; ++i)
         image(world, "Star" + std::to_string(i + 1), &b,
-              {mirrorX(parts.language) * kUpgradeStarsGap * static_cast<float>(i - 1), kUpgradeStarsY},
+              mirrored(parts.language,
+                       {kUpgradeStarsAt.x + kUpgradeStarsGap * static_cast<float>(i - 1), kUpgradeStarsAt.y}),
               kPageOrder + 4, menuart::kStarEmpty, kUpgradeStarSize)
             .addComponent<StarPop>();
     const std::string_view* icon = parts.config->fixedIcon ? parts.config->fixedIcon(upgrade) : nullptr;
-    image(world, "Icon", &b, kUpgradeIconAt, kPageOrder + 4,
-          icon ? text::localized(*icon, parts.language) : std::string(), kUpgradeIconSize);
+    image(world, "Icon", &b, mirrored(parts.language, kUpgradeIconAt), kPageOrder + 4,
+          icon ? std::string(*icon) : std::string(), kUpgradeIconSize);
     auto* stars = b.addComponent<ChangeStarts>();
     stars->unPopulated = std::string(menuart::kStarEmpty);
     stars->Populated = std::string(menuart::kStarFull);
     if (opensAt > 0) lockBadge(world, b, opensAt, parts.language);
+    if (const upgrades::UpgradeCaption* words = upgrades::upgradeCaption(upgrade)) {
+        engine::Text& caption =
+            label(world, "Caption", &b, mirrored(parts.language, kCaptionAt), kPageOrder + 4, kCaptionSize, kDarkInk);
+        caption.width = kCaptionWidth;
+        say(caption, parts.language, std::string(words->english), std::string(words->arabic));
+    }
     return b;
 }
 

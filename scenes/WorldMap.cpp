@@ -89,12 +89,12 @@ constexpr float kLanguageButtonX = 3.3f;  // Arabic on the left, English on the 
 constexpr Vec2 kLanguageMarkSize{kWordButton.x + 1.0f, kWordButton.y + 1.0f};
 constexpr Vec2 kLanguageCloseAt{6.3f, 4.5f};
 // The settings card: its rows one under the other, and the reset question over it.
-constexpr Vec2 kSettingsCardAt{0.0f, -0.3f};
-constexpr Vec2 kSettingsCardSize{13.4f, 16.1f};
-constexpr Vec2 kSettingsRow{11.0f, 1.83f};  // 900 x 150 pictures
-constexpr float kFirstRowY = 4.6f;
-constexpr float kRowStep = 2.25f;
-constexpr Vec2 kSettingsCloseAt{6.1f, 7.15f};
+constexpr Vec2 kSettingsCardAt{0.0f, 0.1f};
+constexpr Vec2 kSettingsCardSize{13.4f, 18.12f};  // 1100 x 1488 picture
+constexpr Vec2 kSettingsRow{10.6f, 1.767f};        // 900 x 150 pictures
+constexpr float kFirstRowY = 6.15f;
+constexpr float kRowStep = 1.95f;
+constexpr Vec2 kSettingsCloseAt{6.1f, 8.15f};
 constexpr Vec2 kResetConfirmSize{12.2f, 8.5f};
 constexpr engine::Color kResetConfirmDim{0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float kResetAnswersY = -2.9f;
@@ -203,7 +203,7 @@ void buildGrillBuyQuestion(World& world, SceneObject& window, SceneObject& build
 
 // The grill's window: enter once open; while locked, buy it or watch a video, with the videos
 // still needed in the picture's slot.
-void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads, engine::AudioSource& click) {
+buyRestaurants& buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads, engine::AudioSource& click) {
     SceneObject& w = window(world, "MashawiWindow", rest, menuart::kMashawiWindow);
     auto* unlock = w.addComponent<UnlockRest>();
     unlock->LevelsButton = button(world, "GoToMashawiRest", &w, {0.0f, kWindowButtonsY}, kWindowOrder + 2,
@@ -229,19 +229,22 @@ void buildMashawiWindow(World& world, OpenFalafelRest& rest, AdManager& ads, eng
     count.object().addComponent<UnlockRestAdsWatched>()->Numbers = &count;
     unlock->AdsRemainingText = count.object().ref();
     w.setActive(false);
+    return *buyer;
 }
 
 // A total in the top left: its badge with the number on its slot, shown by `Counter` through
 // its field `number`, and its word under it.
 template <class Counter>
-void total(World& world, std::string badgeName, std::string numberName, engine::Ref<engine::Text> Counter::*number,
-           std::string wordName, float x, std::string_view badge, std::string_view word) {
+Counter& total(World& world, std::string badgeName, std::string numberName, engine::Ref<engine::Text> Counter::*number,
+               std::string wordName, float x, std::string_view badge, std::string_view word) {
     SceneObject& b = image(world, std::move(badgeName), nullptr, {x, kTotalsY}, kPageOrder, badge, kBadgeSize);
     engine::Text& text = label(world, std::move(numberName), &b, {kBadgeSlotX, 0.0f}, kPageOrder + 1,
                                kBadgeTextSize, kLightInk);
-    text.object().addComponent<Counter>()->*number = &text;
+    auto* counter = text.object().addComponent<Counter>();
+    counter->*number = &text;
     image(world, std::move(wordName), &b, kTotalWordAt, kPageOrder + 1, word, kTotalWordSize)
         .addComponent<ChangeLang>();
+    return *counter;
 }
 
 // A free-reward button in the bottom left, under its total: a video that pays what `reward` picks.
@@ -253,14 +256,19 @@ void freeReward(World& world, std::string name, float x, std::string_view pictur
     clickSound(b, click);
 }
 
-// Top left: gold and diamonds, each with its word; under them their free-reward buttons.
-void buildTotals(World& world, AdManager& ads, engine::AudioSource& click) {
-    total(world, "MoneyBadge", "MainMenuMoney", &MainMenuMoney::totalGameIncomeNum, "GText", kGoldX,
-          menuart::kMoneyBadge, menuart::kGoldWord);
-    total(world, "DiamondBadge", "MainMenuDiamondsText", &MainMenuDiamondsText::DiamondsNum, "DText", kDiamondsX,
-          menuart::kDiamondBadge, menuart::kDiamondsWord);
+// Top left: gold and diamonds, each with its word; under them their free-reward buttons. The
+// flights of coins and gems in and out of them are returned.
+BalanceFlights buildTotals(World& world, AdManager& ads, engine::AudioSource& click) {
+    auto& gold = total(world, "MoneyBadge", "MainMenuMoney", &MainMenuMoney::totalGameIncomeNum, "GText", kGoldX,
+                       menuart::kMoneyBadge, menuart::kGoldWord);
+    auto& diamonds = total(world, "DiamondBadge", "MainMenuDiamondsText", &MainMenuDiamondsText::DiamondsNum, "DText",
+                           kDiamondsX, menuart::kDiamondBadge, menuart::kDiamondsWord);
     freeReward(world, "FreeCoins", kGoldX, menuart::kFreeCoins, ads, &AdManager::GoldID, click);
     freeReward(world, "FreeDiamond", kDiamondsX, menuart::kFreeDiamond, ads, &AdManager::DiamondID, click);
+    const BalanceFlights flights = balanceFlights(world, *gold.object().parent(), *diamonds.object().parent());
+    gold.flight = flights.gold;
+    diamonds.flight = flights.diamonds;
+    return flights;
 }
 
 // The language panel over everything, and the settings object (top right) that reopens it.
@@ -314,6 +322,8 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
                         {"FullscreenToggle", &GameSettings::FullscreenRow, &GameSettings::ToggleFullscreen},
                         {"RelaxedToggle", &GameSettings::RelaxedRow, &GameSettings::ToggleRelaxed},
                         {"LanguageButton", &GameSettings::LanguageRow, &GameSettings::OpenLanguage},
+                        {"ExportProgress", &GameSettings::ExportRow, &GameSettings::ExportProgress},
+                        {"ImportProgress", &GameSettings::ImportRow, &GameSettings::ImportProgress},
                         {"ResetProgress", &GameSettings::ResetRow, &GameSettings::AskReset}};
     float y = kFirstRowY;
     for (const Row& r : rows) {
@@ -379,13 +389,15 @@ void buildWorldMap(World& world) {
     falafel.rest2Panel = mashawi.object().ref();
     mashawi.rest1Panel = falafel.object().ref();
     buildFalafelWindow(world, falafel);
-    buildMashawiWindow(world, mashawi, *ads, *sounds.click);
+    buyRestaurants& buyer = buildMashawiWindow(world, mashawi, *ads, *sounds.click);
     sign(world, falafel, menuart::kFalafelSign);
     sign(world, mashawi, menuart::kMashawiSign);
 
-    buildTotals(world, *ads, *sounds.click);
+    const BalanceFlights flights = buildTotals(world, *ads, *sounds.click);
+    buyer.goldFlight = flights.gold;
+    buyer.diamondFlight = flights.diamonds;
     buildLanguageChoice(world, *sounds.click);
-    buildCurrencyShop(world, *sounds.open, *sounds.click, kGoldPlusAt, kDiamondsPlusAt);
+    buildCurrencyShop(world, *sounds.open, *sounds.click, kGoldPlusAt, kDiamondsPlusAt, flights);
     addMapLabels(world);
     buildGrillLockLook(world, mashawi);
     buildWorldTutorial(world);

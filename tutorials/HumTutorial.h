@@ -105,8 +105,7 @@ protected:
         v.field("Sandwich", Sandwich);
         v.field("other", other);
         v.field("check", check);
-        v.field("check1", check1);
-        v.field("check2", check2);
+        engine::numberedFields(v, "check", "", check1, check2);
         v.field("language", language);
     }
 

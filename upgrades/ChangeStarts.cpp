@@ -14,7 +14,7 @@ constexpr int kIconChild = 3;
 void ChangeStarts::onCreate() {
     Myname = object().name;
     language = text::storedLanguage(world().prefs());
-    icon_ = upgrades::upgradeIcon(Myname, language);
+    icon_ = upgrades::upgradeIcon(Myname);
     for (int child = 0; child < static_cast<int>(images_.size()); ++child)
         if (engine::SceneObject* o = object().child(child)) images_[child] = o->getComponent<engine::Image>();
     for (int star = 0; star < 3; ++star) setChildSprite(star, unPopulated);

@@ -19,14 +19,18 @@ int UpgradeBalance::countedValue(int from, int to, float progress) {
 }
 
 void UpgradeBalance::onCreate() {
-    to_ = from_ = keys::read(world().prefs(), keys::IntKey{Key});
+    to_ = from_ = target();
     elapsed_ = CountSeconds;
     if (auto* label = Label.get()) restSize_ = label->size;
     show(to_);
 }
 
+int UpgradeBalance::target() const {
+    return keys::read(world().prefs(), keys::IntKey{Key}) - (flight ? flight->heldBack() : 0);
+}
+
 void UpgradeBalance::update() {
-    const int stored = keys::read(world().prefs(), keys::IntKey{Key});
+    const int stored = target();
     if (stored != to_) {
         from_ = shown;
         to_ = stored;

@@ -1,9 +1,11 @@
 #pragma once
 // One of the player's balances (gold or diamonds) on an upgrade page, on its label. When the
 // stored value changes the label counts to it over `CountSeconds` of real time, so a purchase
-// is seen taking its price; while it counts the label swells a little.
+// is seen taking its price; while it counts the label swells a little. What a purchase's coins
+// or gems still carry (`flight`) is not counted yet.
 #include <string>
 
+#include "core/BalanceFlight.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Ui.h"
@@ -15,6 +17,7 @@ public:
     // Scene configuration.
     std::string Key;  // "TotalGameMoney" or "TotalDiamonds"
     engine::Ref<engine::Text> Label;
+    engine::Ref<core::BalanceFlight> flight;
     float CountSeconds = 0.6f;
 
     int shown = 0;  // the number on the label
@@ -27,6 +30,7 @@ public:
     void describe(engine::FieldVisitor& v) override;
 
 private:
+    int target() const;  // what the label counts to
     void show(int value);
 
     int from_ = 0;

@@ -62,6 +62,51 @@ constexpr std::array<Row, 38> kIcons{{
     {"TomatoPriceLevel", "MashawiSprites/TomatoPrice"},
 }};
 
+// Both restaurants' dining-room upgrades share their words.
+constexpr std::array<UpgradeCaption, 41> kCaptions{{
+    {"RegSlots", "أماكن الخبز", "Bread places"},
+    {"RegPrice", "سعر الخبز", "Bread price"},
+    {"FalafelPlace", "مقلاة الفلافل", "Falafel fryer"},
+    {"FalafelPrice", "سعر الفلافل", "Falafel price"},
+    {"TeaCups", "موقد الشاي", "Tea stove"},
+    {"TeaPrice", "سعر الشاي", "Tea price"},
+    {"HummusPrice", "سعر الحمص", "Hummus price"},
+    {"HamamSlots", "أماكن خبز الحمام", "Hamam bread places"},
+    {"HamamPrice", "سعر خبز الحمام", "Hamam bread price"},
+    {"FoolPrice", "سعر الفول", "Fool price"},
+    {"SaladRegPrice", "سعر السلطة", "Salad price"},
+    {"SaladTahPrice", "سعر سلطة الطحينة", "Tahini salad price"},
+    {"HotSauce", "سعر الشطة", "Hot sauce price"},
+    {"ContPortions", "أماكن العلب", "Container places"},
+    {"ContPrice", "سعر العلبة", "Container price"},
+    {"ChickPeaPrice", "سعر الحمص الحب", "Chickpea price"},
+    {"MintPrice", "سعر النعناع", "Mint price"},
+    {"SourPrice", "سعر الحامض", "Sour price"},
+    {"HummusLights", "الإضاءة", "Lights"},
+    {"MashawiLights", "الإضاءة", "Lights"},
+    {"HummusPlants", "النباتات", "Plants"},
+    {"MashawiPlants", "النباتات", "Plants"},
+    {"HummusChairs", "الكراسي", "Chairs"},
+    {"MashawiChairs", "الكراسي", "Chairs"},
+    {"HummusSpeakers", "السماعات", "Speakers"},
+    {"MashawiSpeakers", "السماعات", "Speakers"},
+    {"HummusTV", "التلفاز", "TV"},
+    {"MashawiTV", "التلفاز", "TV"},
+    {"HummusTables", "الطاولات", "Tables"},
+    {"MashawiTables", "الطاولات", "Tables"},
+    {"MangalMLevel", "شواية اللحم", "Meat grill"},
+    {"MangalVLevel", "شواية الخضار", "Vegetable grill"},
+    {"PlateLevel", "أماكن الأطباق", "Plate places"},
+    {"PlatePriceLevel", "سعر الطبق", "Plate price"},
+    {"ColaPriceLevel", "سعر الكولا", "Cola price"},
+    {"KababPriceLevel", "سعر الكباب", "Kebab price"},
+    {"OnionsPriceLevel", "سعر البصل", "Onion price"},
+    {"KoftahPriceLevel", "سعر الكفتة", "Kofta price"},
+    {"SheeshPriceLevel", "سعر الشيش", "Shish price"},
+    {"PeppersPriceLevel", "سعر الفلفل", "Pepper price"},
+    {"TomatoPriceLevel", "سعر الطماطم", "Tomato price"},
+}};
+
 // The level-0 picture; its last digit, 1, becomes 2, 3 and 4 for levels 1 to 3.
 constexpr std::array<Row, 21> kSidePictures{{
     {"RegPrice", "HummusSprites/PitaBreadPrice1"},
@@ -140,10 +185,16 @@ constexpr std::array<OwnRow, 3> kOwnRows{{
 
 }  // namespace
 
-std::optional<std::string> upgradeIcon(std::string_view upgrade, std::string_view language) {
+const UpgradeCaption* upgradeCaption(std::string_view upgrade) {
+    auto it = std::find_if(kCaptions.begin(), kCaptions.end(),
+                           [upgrade](const UpgradeCaption& c) { return c.upgrade == upgrade; });
+    return it == kCaptions.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> upgradeIcon(std::string_view upgrade) {
     const Row* row = findRow(kIcons, upgrade);
     if (!row) return std::nullopt;
-    return text::localized(row->path, language);
+    return std::string(row->path);
 }
 
 std::optional<std::string> sidePanelPicture(std::string_view upgrade, int level,

@@ -32,6 +32,15 @@ void levelBadge(cairo_t* cr, Lang l) {
     text(cr, pick({"المرحلة", "Level"}, l), en ? 80 : 156, 40, st, 140, 70);
 }
 
+// An upgraded station's mark: a dark pill with three star sockets, the first `step` of them gold.
+void stepMark(cairo_t* cr, int step) {
+    roundRect(cr, 4, 4, 192, 64, 32);
+    fillOnly(cr, hex(0x3b2416), 0.78);
+    roundRect(cr, 4, 4, 192, 64, 32);
+    strokeOnly(cr, pal::cream, 3, 0.55);
+    for (int i = 0; i < 3; ++i) starShape(cr, 42 + 58 * i, 37, 24, i < step);
+}
+
 // A gold starburst pill saying "new!".
 void newBadge(cairo_t* cr, Lang l) {
     roundRect(cr, 6, 8, 228, 64, 32);
@@ -187,6 +196,8 @@ constexpr Title kResultsTitles[4] = {
 void addFeedback(Registry& reg) {
     reg.addLocalized("GUI/LevelBadge", 240, 80, levelBadge);
     reg.addLocalized("GUI/NewBadge", 240, 80, newBadge);
+    for (int step = 1; step <= 3; ++step)
+        reg.add("GUI/StepMark" + std::to_string(step), 200, 72, [step](cairo_t* cr) { stepMark(cr, step); });
     reg.add("GUI/WrongCross", 160, 160, wrongCross);
     reg.add("GUI/ReadyTick", 200, 200, readyTick);
     reg.add("GUI/CookingTrack", 200, 200, cookingTrack);

@@ -243,10 +243,10 @@ void tab(cairo_t* cr, bool selected) {
 void upgradeGlow(cairo_t* cr) {
     for (int i = 0; i < 10; ++i) {
         const double inset = 2 + i * 3;
-        roundRect(cr, inset, inset, 300 - 2 * inset, 340 - 2 * inset, 50 - i * 2);
+        roundRect(cr, inset, inset, 680 - 2 * inset, 250 - 2 * inset, 50 - i * 2);
         strokeOnly(cr, i < 5 ? pal::gold : hex(0xffd54a), 6, 0.12 + 0.09 * i);
     }
-    roundRect(cr, 30, 30, 240, 280, 30);
+    roundRect(cr, 30, 30, 620, 190, 30);
     fillOnly(cr, hex(0xfff1a8));
 }
 
@@ -312,13 +312,11 @@ void addPanels(Registry& reg) {
     });
     reg.add("Menu/TabSelected", 400, 160, [](cairo_t* cr) { tab(cr, true); });
     reg.add("Menu/TabUnselected", 400, 160, [](cairo_t* cr) { tab(cr, false); });
-    reg.add("Menu/UpgradeButton", 260, 300, [](cairo_t* cr) {
-        roundRect(cr, 8, 8, 244, 284, 36);
-        fillShaded(cr, hex(0xfff3da), 8, 292);
-        roundRect(cr, 26, 228, 208, 50, 25);
-        fillOnly(cr, hex(0xe9cfa4));
+    reg.add("Menu/UpgradeButton", 620, 190, [](cairo_t* cr) {
+        roundRect(cr, 6, 6, 608, 178, 36);
+        fillShaded(cr, hex(0xfff3da), 6, 184);
     });
-    reg.add("Menu/UpgradeGlow", 300, 340, upgradeGlow);
+    reg.add("Menu/UpgradeGlow", 680, 250, upgradeGlow);
     reg.add("Menu/SidePanel", 640, 900, [](cairo_t* cr) { card(cr, 0, 20, 640, 880, hex(0xfff3da)); });
     reg.add("Levels/LevelButton", 220, 230, [](cairo_t* cr) { levelButton(cr, false); });
     reg.add("Levels/LevelButtonLocked", 220, 230, [](cairo_t* cr) { levelButton(cr, true); });

@@ -1,6 +1,6 @@
 // The settings panel of the world map: its card, the switch rows (sound, music, full screen,
-// relaxed pace) in their on and off looks, the language and reset rows, and the reset
-// confirmation.
+// relaxed pace) in their on and off looks, the language, progress file and reset rows, and the
+// reset confirmation.
 #include <cmath>
 #include <optional>
 
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRowW = 900, kRowH = 150;
 
-enum class Glyph { Sound, Music, Screen, Relaxed, Globe, Reset };
+enum class Glyph { Sound, Music, Screen, Relaxed, Globe, Export, Import, Reset };
 
 void glyph(cairo_t* cr, Glyph g, double cx, double cy, double r, bool on) {
     ellipse(cr, cx, cy, r, r);
@@ -75,6 +75,23 @@ void glyph(cairo_t* cr, Glyph g, double cx, double cy, double r, bool on) {
             cairo_line_to(cr, cx + 28 * s, cy);
             strokeOnly(cr, pal::white, 5 * s);
             break;
+        case Glyph::Export:  // an arrow up out of a tray
+        case Glyph::Import: {  // an arrow down into it
+            cairo_move_to(cr, cx - 26 * s, cy + 6 * s);
+            cairo_line_to(cr, cx - 26 * s, cy + 26 * s);
+            cairo_line_to(cr, cx + 26 * s, cy + 26 * s);
+            cairo_line_to(cr, cx + 26 * s, cy + 6 * s);
+            strokeOnly(cr, pal::white, 6 * s);
+            const double tip = g == Glyph::Export ? -28 : 12, tail = g == Glyph::Export ? 12 : -28;
+            const double head = g == Glyph::Export ? 14 : -14;
+            cairo_move_to(cr, cx, cy + tail * s);
+            cairo_line_to(cr, cx, cy + tip * s);
+            cairo_move_to(cr, cx - 13 * s, cy + (tip + head) * s);
+            cairo_line_to(cr, cx, cy + tip * s);
+            cairo_line_to(cr, cx + 13 * s, cy + (tip + head) * s);
+            strokeOnly(cr, pal::white, 7 * s);
+            break;
+        }
         case Glyph::Reset:
             cairo_arc(cr, cx, cy, 24 * s, -2.6, 2.2);
             strokeOnly(cr, pal::white, 7 * s);
@@ -129,8 +146,8 @@ void titledCard(cairo_t* cr, double w, double h, Lang l, const Words& title) {
 }  // namespace
 
 void addSettings(Registry& reg) {
-    reg.addLocalized("GUI/SettingsPanel", 1100, 1320, [](cairo_t* cr, Lang l) {
-        titledCard(cr, 1100, 1320, l, {"الإعدادات", "Settings"});
+    reg.addLocalized("GUI/SettingsPanel", 1100, 1488, [](cairo_t* cr, Lang l) {
+        titledCard(cr, 1100, 1488, l, {"الإعدادات", "Settings"});
     });
     struct Switch {
         const char* name;
@@ -153,6 +170,15 @@ void addSettings(Registry& reg) {
     }
     reg.addLocalized("GUI/SettingsLanguage", kRowW, kRowH, [](cairo_t* cr, Lang l) {
         row(cr, l, Glyph::Globe, {"اللغة: العربية", "Language: English"}, -1);
+    });
+    // The progress as a file, to keep safe or to carry to another device, and back.
+    reg.addLocalized("GUI/SettingsExport", kRowW, kRowH, [](cairo_t* cr, Lang l) {
+        const Words note{"نسخة في ملف", "A copy in a file"};
+        row(cr, l, Glyph::Export, {"تصدير التقدم", "Export progress"}, -1, pal::cream, &note);
+    });
+    reg.addLocalized("GUI/SettingsImport", kRowW, kRowH, [](cairo_t* cr, Lang l) {
+        const Words note{"من ملف تقدم", "From a progress file"};
+        row(cr, l, Glyph::Import, {"استيراد التقدم", "Import progress"}, -1, pal::cream, &note);
     });
     reg.addLocalized("GUI/SettingsReset", kRowW, kRowH, [](cairo_t* cr, Lang l) {
         row(cr, l, Glyph::Reset, {"مسح التقدم", "Reset progress"}, -1, hex(0xf7c9b8));

@@ -116,12 +116,11 @@ const PlacesPicture kPlaces[] = {
 };
 const struct {
     const char* icon;
-    Words title;
     Illus illus;
 } kPlaceIcons[] = {
-    {"HummusSprites/GUIRegSandNumber", {"أماكن الخبز", "Bread places"}, Illus::BreadPlaces},
-    {"HummusSprites/GUIHamamBreadPortions", {"أماكن خبز الحمام", "Hamam places"}, Illus::HamamPlaces},
-    {"HummusSprites/GUIContPortions", {"أماكن العلب", "Container places"}, Illus::ContainerPlaces},
+    {"HummusSprites/GUIRegSandNumber", Illus::BreadPlaces},
+    {"HummusSprites/GUIHamamBreadPortions", Illus::HamamPlaces},
+    {"HummusSprites/GUIContPortions", Illus::ContainerPlaces},
 };
 
 TextStyle ink(double px) {
@@ -355,23 +354,14 @@ void kindMark(cairo_t* cr, Effect e, double x, double y) {
     }
 }
 
-void icon(cairo_t* cr, Illus il, Effect e, const Words& caption, Lang l) {
-    ellipse(cr, 110, 100, 94, 94);
-    fillShaded(cr, pal::orange, 6, 194);
-    ellipse(cr, 110, 100, 80, 80);
+// The button's live caption says what the upgrade is; the icon only shows it, with its kind.
+void icon(cairo_t* cr, Illus il, Effect e) {
+    ellipse(cr, 110, 112, 104, 104);
+    fillShaded(cr, pal::orange, 8, 216);
+    ellipse(cr, 110, 112, 89, 89);
     fillOnly(cr, hex(0xfff3da));
-    illustrate(cr, il, 110, 96, 0.42);
-    kindMark(cr, e, 178, 34);
-    // A caption that stays readable on a small window: long ones wrap onto a second line
-    // rather than shrink.
-    roundRect(cr, 6, 152, 208, 66, 22);
-    fillShaded(cr, pal::teal, 152, 218, 4);
-    TextStyle st;
-    st.px = 32;
-    st.strokeWidth = 4;
-    st.stroke = darker(pal::teal, 0.5);
-    st.maxWidth = 198;
-    text(cr, pick(caption, l), 110, 185, st, 200, 64);
+    illustrate(cr, il, 110, 110, 0.47);
+    kindMark(cr, e, 184, 36);
 }
 
 // A "from -> to" row: the arrow points the way the language reads.
@@ -468,14 +458,12 @@ void placesPicture(cairo_t* cr, const PlacesPicture& p, Lang l) {
 
 void addUpgrades(Registry& reg) {
     for (const Upgrade& u : kUpgrades) {
-        reg.addLocalized(u.icon, 220, 220, [&u](cairo_t* cr, Lang l) { icon(cr, u.illus, u.effect, u.title, l); });
+        reg.add(u.icon, 220, 220, [&u](cairo_t* cr) { icon(cr, u.illus, u.effect); });
         for (int level = 0; level < 4; ++level)
             reg.addLocalized(u.side + std::to_string(level + 1), 640, 900,
                              [&u, level](cairo_t* cr, Lang l) { sidePicture(cr, u, level, l); });
     }
-    for (const auto& p : kPlaceIcons)
-        reg.addLocalized(p.icon, 220, 220,
-                         [&p](cairo_t* cr, Lang l) { icon(cr, p.illus, Effect::Places, p.title, l); });
+    for (const auto& p : kPlaceIcons) reg.add(p.icon, 220, 220, [&p](cairo_t* cr) { icon(cr, p.illus, Effect::Places); });
     for (const PlacesPicture& p : kPlaces)
         reg.addLocalized(p.path, 640, 900, [&p](cairo_t* cr, Lang l) { placesPicture(cr, p, l); });
 }

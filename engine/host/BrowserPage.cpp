@@ -40,6 +40,25 @@ bool takeFullscreenRefusal() {
     }) != 0;
 }
 
+void offerDownload(const std::string& name, std::string_view bytes) {
+    EM_ASM({ Module.fkDownload(UTF8ToString($0), HEAPU8.slice($1, $1 + $2)); }, name.c_str(), bytes.data(),
+           bytes.size());
+}
+
+void pickFile(size_t maxBytes) { EM_ASM({ Module.fkPickFile($0); }, static_cast<double>(maxBytes)); }
+
+bool takePickedFile(std::string& path) {
+    const int length = EM_ASM_INT({ return Module.fkPicked ? lengthBytesUTF8(Module.fkPicked) : -1; });
+    if (length < 0) return false;
+    path.assign(static_cast<size_t>(length) + 1, '\0');
+    EM_ASM({
+        stringToUTF8(Module.fkPicked, $0, $1);
+        Module.fkPicked = null;
+    }, path.data(), length + 1);
+    path.resize(static_cast<size_t>(length));
+    return true;
+}
+
 void firstFrameShown() {
     EM_ASM({
         Module.fkFirstFrameMs = performance.now();

@@ -4,8 +4,10 @@
 // window, sound unlocked by the first touch, the save folder loaded before main()) is
 // engine/host/web/shell.html and engine/host/web/pre.js.
 #ifdef __EMSCRIPTEN__
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine::browser {
 
@@ -28,6 +30,13 @@ bool packReady(const std::string& name);
 bool isFullscreen();
 void requestFullscreen(bool full);
 bool takeFullscreenRefusal();
+// Offers `bytes` to the player as a download called `name`.
+void offerDownload(const std::string& name, std::string_view bytes);
+// Opens the browser's file picker (the page allows it only inside a tap's activation). The file
+// chosen, cut after `maxBytes` + 1 bytes so that a larger one is still seen as too large, is
+// copied into the page's memory; takePickedFile() then gives its path, once.
+void pickFile(size_t maxBytes);
+bool takePickedFile(std::string& path);
 // Tells the page that the first frame is on screen (performance.now() since the page opened).
 void firstFrameShown();
 // Calls `frame` on every animation frame of the page, for the life of the page. Returns at once;

@@ -1,7 +1,6 @@
 #include "engine/host/Canvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cctype>
 #include <cstring>
@@ -11,6 +10,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/PngFile.h"
 
 namespace engine {
 
@@ -76,10 +76,8 @@ bool Canvas::savePng(const std::string& path, std::string* whyNot) const {
     if (why.empty()) {
         SDL_RenderFlush(renderer_);
         const bool written = replaceFile(path, [&](std::FILE* file) {
-            SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
-            if (out && IMG_SavePNG_RW(surface_, out, 1) == 0) return true;
-            why = IMG_GetError();
-            return false;
+            return writePng(file, {static_cast<const uint8_t*>(surface_->pixels), surface_->w, surface_->h,
+                                   surface_->pitch, PixelLayout::Argb8888}, why);
         }, why);
         if (written) return true;
     }

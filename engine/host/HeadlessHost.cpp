@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/CrashReport.h"
+#include "engine/FileExchange.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -41,6 +42,8 @@ HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& regi
     World& w = services_->world;
     w.seed(options.seed.value_or(kDefaultSeed));
     w.setDataFolder(options.dataDir);
+    // No player sits at a headless run: what it hands over goes into its data folder.
+    w.addPlatformService(std::make_unique<FileExchange>(options.dataDir));
     // A scene that fails to build leaves the console running on whatever was built, so that a
     // script can still look at it and report.
     try {

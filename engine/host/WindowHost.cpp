@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include <thread>
 
 #include "engine/CrashReport.h"
+#include "engine/FileExchange.h"
 #include "engine/Log.h"
 #include "engine/MixerAudio.h"
 #include "engine/Renderer.h"
@@ -57,6 +59,20 @@ std::string glRendererName(const SDL_RendererInfo& info) {
     auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = get ? get(kGlRenderer) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Black over the output outside the view (the bars of a window that is not 16:9).
+void fillBars(SDL_Renderer* r, const Letterbox& box) {
+    const Renderer::Viewport& v = box.view;
+    const int ow = box.outputW, oh = box.outputH;
+    const SDL_Rect bars[] = {{0, 0, ow, v.y},
+                             {0, v.y + v.h, ow, oh - v.y - v.h},
+                             {0, v.y, v.x, v.h},
+                             {v.x + v.w, v.y, ow - v.x - v.w, v.h}};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
 }
 
 // The renderer this machine draws fastest with; `vsync` says whether it claims to wait for the
@@ -170,6 +186,21 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     setLogFile(logFile(dataDir));
     installCrashReports(dataDir, FK_VERSION);
     logLine("assets: " + assetsDir());
+    // The save opens on its own thread while SDL starts its video (tens of milliseconds each: a
+    // first launch creates the database, its journal and its WAL); the window waits for it, as
+    // its remembered place and size are in it. (A page opens it in turn.)
+#ifdef __EMSCRIPTEN__
+    m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+#else
+    std::exception_ptr prefsFailed;
+    std::jthread prefsOpening([&] {
+        try {
+            m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+        } catch (...) {
+            prefsFailed = std::current_exception();
+        }
+    });
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logLine(std::string("window: cannot start video: ") + SDL_GetError());
         return;
@@ -193,7 +224,10 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
 #else
     std::jthread audioOpening([&] { audioOpened = m.mixer.openQuietly(audioNote); });
 #endif
-    m.prefs = std::make_unique<SqlitePrefStore>(prefsFile(dataDir));
+#ifndef __EMSCRIPTEN__
+    prefsOpening.join();
+    if (prefsFailed) std::rethrow_exception(prefsFailed);
+#endif
     const Placement at = rememberedPlacement(*m.prefs, win);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (at.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -231,7 +265,13 @@ WindowHost::WindowHost(const HostOptions& options, const WindowOptions& win, Gam
     m.world = std::make_unique<World>(*m.prefs, m.text, audio);
     if (options.seed) m.world->seed(*options.seed);
     m.world->setDataFolder(dataDir);
+    m.world->addPlatformService(std::make_unique<FileExchange>(FileExchange::playerFolder(dataDir)));
     m.renderer = std::make_unique<Renderer>(m.sdl, m.text);
+    // SDL's software renderer draws into the window's framebuffer, which keeps its pixels from
+    // one present to the next: a frame draws only what changed. (An accelerated renderer's
+    // back buffer holds nothing known after a present.)
+    SDL_RendererInfo info;
+    m.renderer->setKeepsPixels(SDL_GetRendererInfo(m.sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     m.console = std::make_unique<Console>(*m.world, *this);
     addWindowCommands();
 #ifdef __EMSCRIPTEN__
@@ -341,7 +381,13 @@ void WindowHost::pumpEvents() {
                     m.hooks.onBack(world);
                 }
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                m.renderer->forgetPixels();
+                break;
             case SDL_WINDOWEVENT:
+                // Shown, exposed, resized, restored: the framebuffer may be new or written over.
+                m.renderer->forgetPixels();
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     rememberPlacement();
                 // A page's hidden tab comes as HIDDEN (its animation frames stop, so the loop
@@ -353,6 +399,12 @@ void WindowHost::pumpEvents() {
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 if (m.hooks.onFocusLost) m.hooks.onFocusLost(world);
+                break;
+            case SDL_DROPFILE:  // a file the player dropped on the window: the game takes it
+                if (e.drop.file) {
+                    if (auto* files = world.platformService<FileExchange>()) files->handIn(e.drop.file);
+                    SDL_free(e.drop.file);
+                }
                 break;
             default:
                 pointerEvent(e);
@@ -421,8 +473,7 @@ double WindowHost::frameAndDraw(std::uint64_t frameStart) {
     Uint64 drawStart = 0, drawEnd = 0;
     world.frame(dt, [&] {
         drawStart = SDL_GetPerformanceCounter();
-        SDL_SetRenderDrawColor(m.sdl, 0, 0, 0, 255);
-        SDL_RenderClear(m.sdl);
+        fillBars(m.sdl, m.box);
         m.renderer->draw(world, m.box.view, kBackground);
         SDL_RenderFlush(m.sdl);  // batched drawing lands here, not in the present
         drawEnd = SDL_GetPerformanceCounter();
@@ -520,6 +571,15 @@ void WindowHost::addWindowCommands() {
             e.key.keysym.sym = SDLK_RETURN;
             e.key.keysym.mod = KMOD_LALT;
         } else throw ConsoleError("unknown key " + a[0]);
+        SDL_PushEvent(&e);
+        con.runFrames(1);
+    });
+    c.registerCommand("drop", [this](Console& con, const Console::Args& a) {
+        if (a.size() != 1) throw ConsoleError("usage: drop FILE");
+        SDL_Event e{};
+        e.type = SDL_DROPFILE;
+        e.drop.windowID = SDL_GetWindowID(impl_->window);
+        e.drop.file = SDL_strdup(a[0].c_str());  // freed by whoever takes the event, as SDL's own
         SDL_PushEvent(&e);
         con.runFrames(1);
     });

@@ -5,8 +5,6 @@
 #include "core/placeAvailability3.h"
 #include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
-#include "hummus/HummusClassValues.h"
-#include "results/ResultsClassValues.h"
 #include "engine/Sprite.h"
 #include "tests/support/TestWorld.h"
 
@@ -34,8 +32,6 @@ TEST(ProgressKeys, TypedReadsAndWritesWithTheirAbsentValues) {
 }
 
 TEST(LevelState, EveryClassWideValueIsReadableByName) {
-    registerResultsClassValues();
-    registerHummusClassValues();
     const char* names[] = {
         "CusomerManager.servedCustomers", "CusomerManager.lostCustomers",
         "CusomerManager.NumberofCustomers", "CusomerManager.timeIsOut", "ClockCode.clockTimeOut",

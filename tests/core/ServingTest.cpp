@@ -6,12 +6,12 @@
 
 #include <array>
 #include <string>
-#include <type_traits>
 
 #include "core/RefusedDrop.h"
 #include "hummus/ProductIDs.h"
 #include "tests/grill/GrillFixture.h"
 #include "tests/hummus/KitchenFixture.h"
+#include "tests/support/RestaurantNames.h"
 
 using engine::Vec2;
 
@@ -20,6 +20,9 @@ namespace {
 // The hummus kitchen: a plain bread (product 0) from the bread pile, served to customer 1 of a
 // level; hummus spooned onto it makes it 1.
 class HummusServing : public fktest::KitchenTest {
+public:
+    static constexpr const char* kName = "Hummus";
+
 protected:
     static constexpr Vec2 kServeSpot{0, 0.7f};  // a bread is taken a little above the seat
     static constexpr float kHeld = 1.0f;        // a bread rides this far above the finger
@@ -27,8 +30,6 @@ protected:
     static constexpr const char* kProduct = "Track1 (1)";
     static constexpr int kCode = 0;
 
-    // Each case of a table starts from a clean slate of class-wide values.
-    static void freshStart() { fktest::resetSharedLevelState(); }
     void seatWithProduct(std::array<int, 3> order) {
         level({customer(order[0], order[1], order[2])});
         untilSeated();
@@ -49,6 +50,9 @@ protected:
 // The grill: an empty plate from the plate pile, made to hold kebab and onions (11), served to
 // customer 1; a cooked kebab put on an empty plate makes it 1.
 class GrillServing : public fktest::GrillTest {
+public:
+    static constexpr const char* kName = "Grill";
+
 protected:
     static constexpr Vec2 kServeSpot{0, -2.0f};  // a plate is taken a little below the customer
     static constexpr float kHeld = 1.0f;
@@ -56,10 +60,6 @@ protected:
     static constexpr const char* kProduct = "Plate (1)";
     static constexpr int kCode = 11;
 
-    static void freshStart() {
-        fktest::resetSharedLevelState();
-        fktest::resetGrillState();
-    }
     void seatWithProduct(std::array<int, 3> order) {
         grill({{order}});
         untilSeated();
@@ -95,14 +95,7 @@ protected:
 };
 
 using Restaurants = testing::Types<HummusServing, GrillServing>;
-class RestaurantName {
-public:
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same_v<T, HummusServing> ? "Hummus" : "Grill";
-    }
-};
-TYPED_TEST_SUITE(Serving, Restaurants, RestaurantName);
+TYPED_TEST_SUITE(Serving, Restaurants, fktest::RestaurantNames);
 
 // Offsets from where the restaurant's product is taken best: within 3 across and 3 up or down.
 TYPED_TEST(Serving, AProductIsTakenWithinReachOfTheCustomerAndOtherwisePutBack) {

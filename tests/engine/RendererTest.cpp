@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -228,18 +230,28 @@ TEST_F(RendererTest, DrawsWhereAndInTheOrderItShould) {
 }
 
 TEST_F(RendererTest, MissingSpriteLogsOnceAndShowsThePlaceholder) {
-    // Large enough that each checker cell is several pixels, also once smoothly scaled.
-    Scene s(text, 1920, 1080);
-    s.sprite("test/nope", {-3, 0});
-    s.sprite("test/nope", {3, 0});
-    takeRecentLogLines();
-    s.renderer.draw(s.world);
-    s.renderer.draw(s.world);
-    const auto log = takeRecentLogLines();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sprite: missing test/nope"), 1);
-    // The 0.64-unit checker starts magenta in its top-left cell.
-    EXPECT_EQ(s.at({-3.2f, 0.2f}), (Rgba{255, 0, 255, 255}));
-    EXPECT_EQ(s.at({2.8f, 0.2f}), (Rgba{255, 0, 255, 255}));
+    // A file that is not there, and one whose header reads but whose pixels are cut short (its
+    // texture is made before its pixels are read).
+    {
+        std::ifstream red(spriteFile("test/red"), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(red)), std::istreambuf_iterator<char>());
+        std::ofstream(spriteFile("test/cut"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    for (const char* path : {"test/nope", "test/cut"}) {
+        SCOPED_TRACE(path);
+        // Large enough that each checker cell is several pixels, also once smoothly scaled.
+        Scene s(text, 1920, 1080);
+        s.sprite(path, {-3, 0});
+        s.sprite(path, {3, 0});
+        takeRecentLogLines();
+        s.renderer.draw(s.world);
+        s.renderer.draw(s.world);
+        const auto log = takeRecentLogLines();
+        EXPECT_EQ(std::count(log.begin(), log.end(), std::string("sprite: missing ") + path), 1);
+        // The 0.64-unit checker starts magenta in its top-left cell.
+        EXPECT_EQ(s.at({-3.2f, 0.2f}), (Rgba{255, 0, 255, 255}));
+        EXPECT_EQ(s.at({2.8f, 0.2f}), (Rgba{255, 0, 255, 255}));
+    }
 }
 
 TEST_F(RendererTest, LabelsDrawAroundTheirPositionInTheirColour) {
@@ -526,4 +538,163 @@ TEST_F(RendererTest, PicturesAreHeldAtTheSizeDrawnAndDecodedAgainWhenDrawnLarger
     natural.renderer.draw(natural.world);
     EXPECT_EQ(natural.renderer.sprites().get("test/halves").width, 67);
     expectHalves(natural, 2.0f);
+}
+
+namespace {
+// The first pixel where two canvases differ, or {-1, -1}.
+std::pair<int, int> firstDifference(const Canvas& a, const Canvas& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.pixel(x, y) == b.pixel(x, y))) return {x, y};
+    return {-1, -1};
+}
+}  // namespace
+
+// A renderer that draws only what changed since its last frame (its canvas keeps the pixels)
+// against one that draws every frame whole, over random frames: pictures opaque, see-through and
+// with transparent margins move (by whole and by part pixels), appear, go, change colour,
+// alpha, size, order, turn and mirror; fills fill part way and round; labels change; particles
+// fly; gauges tick and a turned box creeps by less than a pixel a frame; now and then the
+// background or the view changes. After every frame the two canvases
+// are the same pixel for pixel.
+TEST_F(RendererTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverything) {
+    writeSolidPng("test/glass", {0, 1, 0, 0.5f});
+    {
+        Scene paint(text, 100, 100);
+        paint.rect({0, 0}, {6, 4}, {0, 0, 1, 1});  // a blue middle in a transparent margin
+        paint.renderer.draw(paint.world, {}, {0, 0, 0, 0});
+        ASSERT_TRUE(paint.canvas.savePng(spriteFile("test/margin")));
+    }
+    const char* pictures[] = {"test/red", "test/white", "test/glass", "test/margin"};
+    const char* words[] = {"Gold 120", "Gold\n125\n7", "\uFEE3\uFEAE\uFEA3\uFE92\uFE8E", ""};
+    int partlyDrawn = 0;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        Scene s(text);
+        Canvas kept(s.canvas.width(), s.canvas.height());
+        Renderer damaged(kept.renderer(), text);
+        damaged.setKeepsPixels(true);
+
+        auto& bg = s.sprite("test/white", {0, 0}, -10);
+        bg.size = {35.6f, Renderer::kViewHeight};
+        bg.color = {0.3f, 0.5f, 0.7f, 1};
+        std::vector<SceneObject*> things;
+        auto addThing = [&] {
+            const Vec2 at{uniform(-18, 18), uniform(-10, 10)};
+            SceneObject* o = nullptr;
+            switch (pick(4)) {
+                case 0: case 1: o = &s.sprite(pictures[pick(4)], at, pick(4)).object(); break;
+                case 2: {
+                    Image& img = s.rect(at, {uniform(0.5f, 5), uniform(0.5f, 4)}, {1, 0.6f, 0.2f, pick(2) ? 1.0f : 0.6f}, pick(4));
+                    if (pick(2)) img.sprite = pictures[pick(4)];
+                    o = &img.object();
+                    break;
+                }
+                default:
+                    o = &s.object(at, pick(4));
+                    o->addComponent<Text>(words[pick(3)], 0.8f)->color = {1, 1, 0.4f, 1};
+                    if (pick(2)) o->addComponent<SpriteRenderer>(pictures[pick(4)]);  // under its label
+                    break;
+            }
+            things.push_back(o);
+        };
+        for (int i = 0; i < 24; ++i) addThing();
+        // Gauges that tick by less than a pixel a frame, one of them drifting, and a turned
+        // plain box creeping along (drawn as triangles).
+        std::vector<Image*> gauges;
+        for (const char* picture : {"test/white", ""}) {
+            Image& g = s.rect({picture[0] ? -6.0f : 6.0f, 5}, {4, 3}, {0.2f, 0.9f, 0.4f, picture[0] ? 1.0f : 0.7f}, 3);
+            g.sprite = picture;
+            g.fillMethod = FillMethod::Radial;
+            g.fillAmount = 0.97f;
+            gauges.push_back(&g);
+        }
+        Image& creeping = s.rect({0, 6}, {3, 1}, {0.9f, 0.2f, 0.9f, 0.8f}, 3);
+        creeping.object().setRotation(20);
+        auto* smoke = s.object({4, -4}, 2).addComponent<ParticleSystem>();
+        smoke->rate = 30;
+        smoke->play();
+
+        Color background{0, 0, 0, 1};
+        Renderer::Viewport view{};
+        for (int frame = 0; frame < 90; ++frame) {
+            SCOPED_TRACE(frame);
+            for (int changes = pick(4); changes > 0 && !things.empty(); --changes) {
+                const size_t k = static_cast<size_t>(pick(static_cast<int>(things.size())));
+                SceneObject& o = *things[k];
+                const Drawables& d = o.drawables();
+                switch (pick(12)) {
+                    case 0: o.setPosition(o.position() + Vec2{static_cast<float>(pick(3) - 1), 0.5f}); break;
+                    case 1: o.setPosition(o.position() + Vec2{uniform(-0.3f, 0.3f), uniform(-0.3f, 0.3f)}); break;
+                    case 2: o.setActive(!o.activeSelf()); break;
+                    case 3: o.order = pick(5); break;
+                    case 4: o.setRotation(pick(2) ? 0.0f : uniform(-40, 40)); break;
+                    case 5: o.setLocalScale({pick(3) ? 1.0f : -1.0f, uniform(0.6f, 1.6f)}); break;
+                    case 6:
+                        if (d.sprite) d.sprite->color.a = pick(3) * 0.5f;
+                        if (d.image) d.image->color = {uniform(0, 1), 1, 1, pick(2) ? 1.0f : 0.5f};
+                        if (d.text) d.text->color.a = pick(2) ? 1.0f : 0.4f;
+                        break;
+                    case 7:
+                        if (d.sprite) d.sprite->flipX = !d.sprite->flipX;
+                        if (d.image) {
+                            d.image->fillAmount = uniform(0, 1);
+                            d.image->fillMethod = pick(2) ? FillMethod::Radial : FillMethod::Horizontal;
+                        }
+                        if (d.text) d.text->setText(words[pick(4)]);
+                        break;
+                    case 8:
+                        s.world.destroy(o);
+                        things.erase(things.begin() + static_cast<long>(k));
+                        break;
+                    case 9: addThing(); break;
+                    case 10:
+                        if (d.sprite) d.sprite->sprite = pictures[pick(4)];
+                        break;
+                    default:
+                        if (pick(8) == 0) bg.enabled = !bg.enabled;
+                        if (pick(12) == 0) background = {uniform(0, 1), 0, 0, 1};
+                        if (pick(20) == 0) view = pick(2) ? Renderer::Viewport{} : Renderer::Viewport{10, 8, 288, 162};
+                        break;
+                }
+            }
+            for (Image* g : gauges) g->fillAmount = std::max(0.0f, g->fillAmount - 0.0021f);
+            gauges[0]->object().setPosition(gauges[0]->object().position() + Vec2{0.013f, 0.007f});
+            creeping.object().setPosition(creeping.object().position() + Vec2{0.011f, -0.004f});
+            s.world.frame(1.0f / 60.0f);
+            s.renderer.draw(s.world, view, background);
+            damaged.draw(s.world, view, background);
+            if (damaged.lastDrawnShare() < 1.0f) ++partlyDrawn;
+            const auto [x, y] = firstDifference(s.canvas, kept);
+            ASSERT_EQ(x, -1) << "first different pixel at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(partlyDrawn, 100) << "most frames should have been drawn in part";
+}
+
+// What the canvas shows outside the changed parts stays as it was; once the renderer is told
+// the pixels are lost, the next frame draws them all.
+TEST_F(RendererTest, AKeptCanvasIsDrawnAgainOnlyWhereTheFrameChangedUntilItsPixelsAreLost) {
+    Scene s(text);
+    s.renderer.setKeepsPixels(true);
+    SpriteRenderer& moving = s.sprite("test/red", {-10, 0});
+    s.sprite("test/white", {10, 0});
+    for (int frame = 0; frame < 3; ++frame) s.renderer.draw(s.world);
+    // A stray mark far from anything that changes, as something else drawing there would leave.
+    Scene nothing(text);
+    Renderer(s.canvas.renderer(), text).draw(nothing.world, {300, 10, 16, 9}, {0, 0, 1, 1});
+    moving.object().setPosition({-8, 0});
+    s.renderer.draw(s.world);
+    EXPECT_LT(s.renderer.lastDrawnShare(), 0.1f);
+    EXPECT_EQ(s.canvas.pixel(301, 11), kBlue);
+    EXPECT_EQ(s.at({-8, 0}), kRed);
+    EXPECT_EQ(s.at({-10.3f, 0}), kBlack) << "where it was is cleared";
+    EXPECT_EQ(s.at({10, 0}), kWhite);
+    s.renderer.forgetPixels();
+    s.renderer.draw(s.world);
+    EXPECT_EQ(s.renderer.lastDrawnShare(), 1.0f);
+    EXPECT_EQ(s.canvas.pixel(301, 11), kBlack);
 }

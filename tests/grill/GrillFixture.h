@@ -55,11 +55,14 @@ protected:
     static constexpr engine::Vec2 kTrash{13, -7.5f};
     static constexpr std::array<float, 4> kSeats{-9, -3, 3, 9};
 
-    void SetUp() override {
+    // Every test starts from a clean slate, and so does each case of a table (a case calls it
+    // before building its own grill).
+    static void freshStart() {
         resetSharedLevelState();
         resetGrillState();
         engine::takeRecentLogLines();
     }
+    void SetUp() override { freshStart(); }
 
     struct Customer {
         std::array<int, 3> order;

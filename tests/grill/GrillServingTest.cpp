@@ -88,7 +88,7 @@ TEST_F(GrillServing, ARefusedPlateOrCupShowsACrossOverTheCustomerAndAPutBackShow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        freshStart();
         grill({{{1, -2, -3}}});
         untilSeated();
         const bool cup = c.code == grill::kCola;

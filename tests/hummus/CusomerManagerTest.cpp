@@ -12,7 +12,7 @@ class Driver : public HummusLevelTest {
 protected:
     // Ends the level through the clock after `seconds`, with `stars` won.
     void endWith(int stars, const std::string& sceneName, float seconds = 0.05f) {
-        load(crowd(1, seconds), sceneName);
+        loadAs(crowd(1, seconds), sceneName);
         MoneyCollected::score = stars;
         frames(5);
         ASSERT_TRUE(CheckMoney::levelComplete);
@@ -25,7 +25,7 @@ TEST_F(Driver, LevelNumberFromTheSceneName) {
         {"HummusRestLevel41", 0}, {"HummusRestLevel0", 0},   {"HummusRestLevel07", 0},
         {"HummusRestLevel", 0},  {"MashawiRestLevel3", 0},  {"WorldMap", 0}};
     for (const auto& [name, level] : cases) {
-        load(crowd(1), name);
+        loadAs(crowd(1), name);
         EXPECT_EQ(driver().CurrentLevel, level) << name;
     }
 }
@@ -138,7 +138,7 @@ TEST_F(Driver, MoneyShownOnTheGoalBarIsMoneyKeptAfterTheClockRunsOut) {
 TEST_F(Driver, LevelUpGiftIsPaidOnceHoweverLongTheEndRepeats) {
     prefs.setInt("TotalGameMoney", 50);
     prefs.setInt("TotalDiamonds", 1);
-    load(crowd(1, 0.05f), "HummusRestLevel2");
+    load(crowd(1, 0.05f), 2);
     // A level-up during this level (the level's own ExpCollected clears any older one).
     ExpCollected::LvlUpgraded = true;
     ExpCollected::moneyGift = 100;

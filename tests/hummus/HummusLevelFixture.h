@@ -4,6 +4,7 @@
 // drop does: naming the target and raising its slot's delivery flag before the frame's updates.
 #include <string>
 
+#include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "hummus/CusomerManager.h"
@@ -16,6 +17,7 @@
 #include "results/MoneyCollected.h"
 #include "results/finisScreenNumbers.h"
 #include "scenes/HummusLevelScene.h"
+#include "tests/support/LevelDesigns.h"
 #include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 
@@ -23,29 +25,18 @@ namespace fktest {
 
 class HummusLevelTest : public WorldTest {
 protected:
-    void SetUp() override {
-        resetSharedLevelState();
-    }
+    // Every test starts from a clean slate, and so does each case of a table (a case calls it
+    // before loading its own level).
+    static void freshStart() { resetSharedLevelState(); }
+    void SetUp() override { freshStart(); }
 
     static levels::CustomerDesign customer(std::array<int, 3> order, float patience = dining::kDefaultPatience,
                                            float waitTime = 0.0f, std::string look = "m1H") {
-        levels::CustomerDesign c;
-        c.order = order;
-        c.patience = patience;
-        c.waitTime = waitTime;
-        c.look = std::move(look);
-        c.isMale = c.look.front() == 'm';
-        return c;
+        return customerDesign(order, patience, waitTime, std::move(look));
     }
     static levels::LevelDesign design(std::vector<levels::CustomerDesign> customers,
                                       float clockSeconds = 600.0f) {
-        levels::LevelDesign d;
-        d.restaurant = "HummusRestLevel";
-        d.level = 3;
-        d.clockSeconds = clockSeconds;
-        d.moneyGoal = 100;
-        d.customers = std::move(customers);
-        return d;
+        return levelDesign("HummusRestLevel", 3, std::move(customers), clockSeconds);
     }
     // `n` customers ordering one regular bread with hummus each.
     static levels::LevelDesign crowd(int n, float clockSeconds = 600.0f) {
@@ -54,9 +45,16 @@ protected:
         return design(list, clockSeconds);
     }
 
-    void load(const levels::LevelDesign& d, std::string sceneName = "HummusRestLevel3") {
-        world.loadSceneWith(4, std::move(sceneName),
-                            [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
+    // The design, built as the scene of hummus level `level` (its number and its name).
+    void load(const levels::LevelDesign& d, int level = 3) {
+        build(d, scene::kFirstHummusLevel + level - 1, "HummusRestLevel" + std::to_string(level));
+    }
+    // The design under any scene name (the driver reads its level from the name), as level 3's scene.
+    void loadAs(const levels::LevelDesign& d, std::string sceneName) {
+        build(d, scene::kFirstHummusLevel + 2, std::move(sceneName));
+    }
+    void build(const levels::LevelDesign& d, int sceneNumber, std::string sceneName) {
+        world.loadSceneWith(sceneNumber, std::move(sceneName), [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
     }
 
     engine::SceneObject& object(const std::string& name) {

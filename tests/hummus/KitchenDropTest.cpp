@@ -126,7 +126,7 @@ TEST_F(KitchenDrops, FalafelGoesOnlyOntoPlainAndHummusBreadsWithinReach) {
     for (const Case& c : cases) {
         SCOPED_TRACE("product " + std::to_string(c.product) + " offset " + std::to_string(c.offset.x) +
                      "," + std::to_string(c.offset.y));
-        SetUp();
+        freshStart();
         kitchen();
         frames(1);
         tap("AllBread");

@@ -20,6 +20,7 @@
 #include "scenes/HummusKitchen.h"
 #include "scenes/HummusLevelScene.h"
 #include "scenes/LevelDesign.h"
+#include "tests/support/LevelDesigns.h"
 #include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 
@@ -27,9 +28,10 @@ namespace fktest {
 
 class KitchenTest : public WorldTest {
 protected:
-    void SetUp() override {
-        resetSharedLevelState();
-    }
+    // Every test starts from a clean slate, and so does each case of a table (a case calls it
+    // before building its own scene).
+    static void freshStart() { resetSharedLevelState(); }
+    void SetUp() override { freshStart(); }
 
     template <class F>
     void kitchen(F&& extra) {
@@ -44,20 +46,11 @@ protected:
 
     // A whole hummus level (level 1) with these customers, kitchen included.
     void level(std::vector<levels::CustomerDesign> customers, float clockSeconds = 600.0f) {
-        levels::LevelDesign d;
-        d.restaurant = "HummusRestLevel";
-        d.level = 1;
-        d.clockSeconds = clockSeconds;
-        d.moneyGoal = 100;
-        d.customers = std::move(customers);
+        const levels::LevelDesign d = levelDesign("HummusRestLevel", 1, std::move(customers), clockSeconds);
         world.loadSceneWith(scene::kFirstHummusLevel, "HummusRestLevel1", [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
     }
     static levels::CustomerDesign customer(int a, int b = -2, int c = -3, float patience = dining::kDefaultPatience) {
-        levels::CustomerDesign d;
-        d.order = {a, b, c};
-        d.patience = patience;
-        d.look = "m1H";
-        return d;
+        return customerDesign({a, b, c}, patience);
     }
     // Until the first `n` customers sit at their seats.
     void untilSeated(int n = 1) {

@@ -52,7 +52,7 @@ protected:
         return list;
     }
     void startLevel() {
-        SetUp();
+        freshStart();
         level(design(), 240.0f);
         bubbles.clear();
         for (const auto& c : design()) bubbles.push_back({c.order, {false, false, false}});

@@ -41,7 +41,7 @@ TEST_F(KitchenStations, BowlsUnlockWithTheLevelReachedAndShowTheirPicture) {
                                                  {"TahiniSalad", 11}, {"HotSauce", 12}, {"ChickPea", 20},
                                                  {"Mint", 20},        {"Sour", 20}};
     for (int reached : {0, 3, 4, 7, 8, 11, 12, 19, 20, 40}) {
-        SetUp();
+        freshStart();
         kitchenWith({{"HummusRestLevelLastUnlocked", reached}});
         for (auto [name, from] : bowls) {
             SCOPED_TRACE(std::string(name) + " at level " + std::to_string(reached));
@@ -64,7 +64,7 @@ TEST_F(KitchenStations, PlacesAndPilesUnlockByProgressAndUpgrades) {
     const Case cases[] = {{0, 1, 0, 0, 0}, {4, 2, 1, 0, 1}, {18, 3, 2, 1, 2}, {20, 3, 3, 3, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE("case reached " + std::to_string(c.reached));
-        SetUp();
+        freshStart();
         kitchenWith({{"HummusRestLevelLastUnlocked", c.reached}, {"RegSlots", c.regSlots},
                      {"HamamSlots", c.hamamSlots}, {"ContPortions", c.contPortions}, {"FalafelPlace", c.falafel}});
         EXPECT_FALSE(locked<placeAvailability>("Pita1Place"));
@@ -124,7 +124,7 @@ TEST_F(KitchenStations, TheFryerFriesForItsLevelsTimeAndIgnoresPressesWhileFryin
     const std::pair<int, float> levels[] = {{0, 10}, {1, 9}, {2, 7}, {3, 4}, {7, 10}};
     for (auto [level, seconds_] : levels) {
         SCOPED_TRACE("fryer level " + std::to_string(level));
-        SetUp();
+        freshStart();
         kitchenWith({{"FalafelPlace", level}});
         tap("FalafelFryer");
         EXPECT_TRUE(comp<FalafelProcessor>("FalafelFryer").isCooking);
@@ -212,7 +212,7 @@ TEST_F(KitchenTea, UpgradedStovesBrewByThemselves) {
     };
     for (const Case c : {Case{1, 1, 9}, Case{2, 2, 8}, Case{3, 3, 4}}) {
         SCOPED_TRACE("stove level " + std::to_string(c.level));
-        SetUp();
+        freshStart();
         prefs.setInt("TeaCups", c.level);
         kitchen();
         world.frame(0.02f);  // the first physics step

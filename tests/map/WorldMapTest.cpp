@@ -2,7 +2,9 @@
 // purchase, videos and purchase mixed, and the totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Particles.h"
@@ -130,6 +132,32 @@ TEST_F(WorldMapTest, TheGrillPurchaseIsAskedThenCelebrated) {
     EXPECT_TRUE(sparks->isPlaying());
     EXPECT_FALSE(active("TapNotice")) << "the refusal no longer stands";
     EXPECT_EQ(obj("GrillPurchaseSound").getComponent<engine::AudioSource>()->playCount(), 1);
+}
+
+// The price leaves the balances as coins and gems flying to the building: each total counts
+// down as they go and ends on what is saved, with no piece left on the map.
+TEST_F(WorldMapTest, TheGrillsPriceFliesOutOfTheTotals) {
+    build();
+    openGrill();
+    money(31000, 20);
+    buy();
+    ASSERT_EQ(prefs.getInt("TotalGameMoney"), 1000);
+    frames(1);
+    EXPECT_GE(std::stoi(text("MainMenuMoney")), 26000) << "the first coin has just left";
+    EXPECT_GE(std::stoi(text("MainMenuDiamondsText")), 18);
+    std::vector<int> gold;
+    for (int f = 0; f < 120; ++f) {
+        frames(1);
+        const int shown = std::stoi(text("MainMenuMoney"));
+        if (gold.empty() || gold.back() != shown) gold.push_back(shown);
+    }
+    EXPECT_GT(gold.size(), 2u) << "the total steps down as the coins go";
+    EXPECT_TRUE(std::is_sorted(gold.rbegin(), gold.rend()));
+    EXPECT_EQ(text("MainMenuMoney"), "1000");
+    EXPECT_EQ(text("MainMenuDiamondsText"), "5");
+    int pieces = 0;
+    world.forEachObject([&](SceneObject& o) { pieces += o.name == "BalanceFlightPiece" && !o.isDestroyed(); });
+    EXPECT_EQ(pieces, 0);
 }
 
 TEST_F(WorldMapTest, ASecondClickAfterBuyingTakesNothing) {

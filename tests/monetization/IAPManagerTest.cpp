@@ -14,8 +14,11 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Ui.h"
 #include "monetization/DesktopStore.h"
 #include "monetization/IAPManager.h"
+#include "scenes/GrillMenu.h"
+#include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
 #include "tests/support/TestWorld.h"
 
@@ -181,6 +184,56 @@ TEST_F(IAPManagerTest, ACreditedPackPlaysThePurchaseSoundOnce) {
     scene(scenes::buildWorldMap);
     frames(30);
     EXPECT_EQ(world.findAny("IAPManager")->getComponent<IAPManager>()->creditSound->playCount(), 0);
+}
+
+// A credited pack's coins or gems fly into their balance on the map and in both menus: the
+// balance's label rises as they land and ends on the saved balance; the other one stays.
+TEST_F(IAPManagerTest, ACreditedPackFliesIntoItsBalance) {
+    const struct {
+        const char* scene;
+        void (*build)(engine::World&);
+        const char* pack;
+        const char* label;
+        const char* other;
+        const char* key;
+        int saved;
+    } cases[] = {
+        {"map", scenes::buildWorldMap, "gold20k", "MainMenuMoney", "MainMenuDiamondsText", "TotalGameMoney", 20500},
+        {"map", scenes::buildWorldMap, "dia35", "MainMenuDiamondsText", "MainMenuMoney", "TotalDiamonds", 38},
+        {"hummus menu", scenes::buildHummusMenu, "gold5k", "UpgradeGold", "UpgradeDiamonds", "TotalGameMoney", 5500},
+        {"grill menu", scenes::buildGrillMenu, "dia10", "UpgradeDiamonds", "UpgradeGold", "TotalDiamonds", 13},
+    };
+    prefs.setString("Language", "English");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.pack);
+        prefs.setInt("TotalGameMoney", 500);
+        prefs.setInt("TotalDiamonds", 3);
+        scene(c.build);
+        frames(30);
+        iap = world.findAny("IAPManager")->getComponent<IAPManager>();
+        const auto shown = [&](const char* name) {
+            return std::stoi(world.findAny(name)->getComponent<engine::Text>()->text());
+        };
+        const int before = shown(c.label);
+        const int otherBefore = shown(c.other);
+        iap->BuyProductID(c.pack);
+        frames(1);
+        ASSERT_TRUE(store->confirm());
+        frames(2);
+        ASSERT_EQ(prefs.getInt(c.key), c.saved);
+        EXPECT_EQ(shown(c.label), before) << "credited, still in the air";
+        int steps = 0, last = before;
+        for (int f = 0; f < 180; ++f) {
+            frames(1);
+            const int now = shown(c.label);
+            EXPECT_GE(now, last);
+            steps += now != last;
+            last = now;
+        }
+        EXPECT_GT(steps, 1) << "it rises as the pieces land";
+        EXPECT_EQ(shown(c.label), c.saved);
+        EXPECT_EQ(shown(c.other), otherBefore);
+    }
 }
 
 TEST_F(IAPManagerTest, BeforeInitializationEveryPackOnlyLogsUntilALaterSceneInitializes) {

@@ -2,6 +2,7 @@
 // long again (upgrade bonuses included); the goal and so the stars stay as they are.
 #include <gtest/gtest.h>
 
+#include "core/SceneNumbers.h"
 #include "grill/MashawiRestaurantCustomer.h"
 #include "hummus/CustomerHummusRest.h"
 #include "results/ClockCode.h"
@@ -9,6 +10,7 @@
 #include "scenes/GrillLevelScene.h"
 #include "scenes/HummusLevelScene.h"
 #include "scenes/LevelDesign.h"
+#include "tests/support/LevelDesigns.h"
 #include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 
@@ -21,17 +23,8 @@ protected:
     void SetUp() override { resetSharedLevelState(); }
 
     static levels::LevelDesign design(const char* restaurant) {
-        levels::LevelDesign d;
-        d.restaurant = restaurant;
-        d.level = 3;
-        d.clockSeconds = 100.0f;
-        d.moneyGoal = 120.0f;
-        levels::CustomerDesign c;
-        c.order = {1, -2, -3};
-        c.patience = 30.0f;
-        c.look = "m1H";
-        d.customers = {c, c};
-        return d;
+        const levels::CustomerDesign c = customerDesign({1, -2, -3}, 30.0f);
+        return levelDesign(restaurant, 3, {c, c}, 100.0f, 120.0f);
     }
     template <class Customer>
     float patience(const char* name) {
@@ -52,12 +45,14 @@ TEST_F(RelaxedPace, CustomersWaitAndTheClockRunsHalfAsLongAgainWithTheGoalUnchan
     for (const Case& c : cases) {
         for (const bool grill : {false, true}) {
             SCOPED_TRACE(std::string(grill ? "grill" : "hummus") + (c.relaxed ? ", relaxed" : ""));
+            resetSharedLevelState();  // each case starts afresh, store and class-wide values
             prefs.deleteAll();
             if (c.relaxed) prefs.setInt("Relaxed", 1);
             prefs.setFloat(grill ? "MashawiLevTime" : "HumLevTime", c.clockBonus);
             prefs.setFloat(grill ? "MashawiCusTime" : "HumCusTime", c.patienceBonus);
             const levels::LevelDesign d = design(grill ? "MashawiRestLevel" : "HummusRestLevel");
-            world.loadSceneWith(4, std::string(d.restaurant) + "3", [d, grill](engine::World& w) {
+            world.loadSceneWith((grill ? scene::kFirstGrillLevel : scene::kFirstHummusLevel) + d.level - 1,
+                                std::string(d.restaurant) + std::to_string(d.level), [d, grill](engine::World& w) {
                 grill ? scenes::buildGrillLevel(w, d) : scenes::buildHummusLevel(w, d);
             });
             frames(1);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/DiningDecor.h"
+#include "core/SceneNumbers.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -22,7 +23,7 @@ class DiningDecorTest : public fktest::WorldTest {
 protected:
     // A room with two pieces of one upgrade ("Lamp" from step 0, "Extra" from step 2).
     void openRoom() {
-        world.loadSceneWith(4, "Room" + std::to_string(++loads_), [](engine::World& w) {
+        world.loadSceneWith(scene::kFirstHummusLevel + 2, "Room" + std::to_string(++loads_), [](engine::World& w) {
             for (const auto& [name, from] : {std::pair{"Lamp", 0}, std::pair{"Extra", 2}}) {
                 engine::SceneObject& o = w.createObject(name);
                 o.addComponent<engine::SpriteRenderer>("", engine::Vec2{1, 1});
@@ -107,9 +108,10 @@ TEST_F(RestaurantRooms, EverySixUpgradesShowsInTheRoom) {
         const char* prefix;
         const char* restaurant;
         void (*build)(engine::World&, const levels::LevelDesign&);
+        int firstLevelScene;
     };
-    const Room rooms[] = {{"Hummus", "HummusRestLevel", scenes::buildHummusLevel},
-                          {"Mashawi", "MashawiRestLevel", scenes::buildGrillLevel}};
+    const Room rooms[] = {{"Hummus", "HummusRestLevel", scenes::buildHummusLevel, scene::kFirstHummusLevel},
+                          {"Mashawi", "MashawiRestLevel", scenes::buildGrillLevel, scene::kFirstGrillLevel}};
     for (const Room& room : rooms)
         for (int step = 0; step <= 3; ++step) {
             SCOPED_TRACE(std::string(room.prefix) + " step " + std::to_string(step));
@@ -121,7 +123,7 @@ TEST_F(RestaurantRooms, EverySixUpgradesShowsInTheRoom) {
             design.level = 3;
             design.clockSeconds = 100;
             design.moneyGoal = 100;
-            world.loadSceneWith(4, std::string(room.restaurant) + "3",
+            world.loadSceneWith(room.firstLevelScene + design.level - 1, std::string(room.restaurant) + "3",
                                 [&](engine::World& w) { room.build(w, design); });
             std::map<std::string, int> shown;  // pieces shown, by upgrade
             world.forEachObject([&](engine::SceneObject& o) {

@@ -1,5 +1,6 @@
 // A tap that can't be done says why, in the player's language, on every screen that refuses
-// one: the upgrade pages' buy and locked buttons, the level list, the grill's window on the map.
+// one: the upgrade pages' buy and locked buttons, the level list, the grill's window on the map,
+// a level's stations that open later.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,9 +8,15 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "hummus/instantiateIng.h"
+#include "scenes/GrillLevelScene.h"
 #include "scenes/GrillMenu.h"
+#include "scenes/HummusLevelScene.h"
+#include "scenes/LevelDesign.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
+#include "tests/support/LevelDesigns.h"
+#include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 #include "text/LiveWords.h"
 #include "text/TapNotice.h"
@@ -46,6 +53,19 @@ void hummusMenu(engine::World& w) { scenes::buildHummusMenu(w); }
 void grillMenu(engine::World& w) { scenes::buildGrillMenu(w); }
 void worldMap(engine::World& w) { scenes::buildWorldMap(w); }
 
+// The first level of a restaurant, one customer: its later stations stand closed.
+levels::LevelDesign firstLevel(const char* restaurant) {
+    return fktest::levelDesign(restaurant, 1, {fktest::customerDesign({1, -2, -3})});
+}
+void hummusLevel(engine::World& w) {
+    fktest::resetSharedLevelState();
+    scenes::buildHummusLevel(w, firstLevel("HummusRestLevel"));
+}
+void grillLevel(engine::World& w) {
+    fktest::resetSharedLevelState();
+    scenes::buildGrillLevel(w, firstLevel("MashawiRestLevel"));
+}
+
 auto balances(int gold, int diamonds, const char* selected = "", const char* key = "", int level = 0) {
     return [=](fktest::TestPrefs& p) {
         p.setInt("TotalGameMoney", gold);
@@ -71,6 +91,11 @@ const Case kCases[] = {
     {"the grill out of reach", worldMap, balances(1000, 20), {"MashawiRest", "buyRestaurants"},
      "You need 29000 more gold. Tap + for more"},
     {"no video", worldMap, balances(0, 0), {"MashawiRest", "MashawiAds"}, "No video right now, try again later"},
+    {"a closed bread pile", hummusLevel, balances(0, 0), {"AllBreadHamam"}, "Opens at level 4"},
+    {"a closed bowl", hummusLevel, balances(0, 0), {"TahiniSalad"}, "Opens at level 11"},
+    {"a closed side", hummusLevel, balances(0, 0), {"Mint"}, "Opens at level 20"},
+    {"a closed grill dispenser", grillLevel, balances(0, 0), {"Sheesh"}, "Opens at level 18"},
+    {"a closed vegetable", grillLevel, balances(0, 0), {"PeppersPlate"}, "Opens at level 4"},
 };
 
 TEST_F(RefusedTapTest, EachRefusedTapSaysWhyInThePlayersLanguage) {
@@ -107,6 +132,26 @@ TEST_F(RefusedTapTest, ABuyThatGoesThroughSaysNothing) {
     tapOn("KitButton");
     EXPECT_EQ(prefs.getInt("RegPrice"), 1);
     EXPECT_EQ(notice(), "");
+}
+
+// Once open, the same station takes its tap as before and says nothing, on the level it opens
+// (its badge says "new") as after.
+TEST_F(RefusedTapTest, AnOpenStationTakesItsTapAndSaysNothing) {
+    for (int level : {4, 5}) {
+        SCOPED_TRACE(level);
+        prefs.deleteAll();
+        prefs.setString("Language", "English");
+        prefs.setInt("HummusRestLevelLastUnlocked", 5);
+        levels::LevelDesign d = firstLevel("HummusRestLevel");
+        d.level = level;
+        fktest::resetSharedLevelState();
+        world.loadSceneWith(level + 1, "HummusRestLevel" + std::to_string(level),
+                            [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
+        frames(1);
+        tapOn("AllBreadHamam");
+        EXPECT_EQ(notice(), "");
+        EXPECT_EQ(obj("AllBreadHamam")->getComponent<instantiateIng>()->number, 1) << "it made a bread";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The grill upgrade menu, built as the game builds scene 42: which buttons the unlocked grill
-// levels make usable (and the badge that says when the others open), the selection, the stars
-// and icons, the side picture by level and language, and a purchase made on the page.
+// The grill upgrade menu, built as the game builds scene 42 (what it does as the hummus menu
+// does is typed over both in UpgradeMenuTest.cpp): the badge that says when a button opens, its
+// two panels, the stars and icons, the side picture by level and language, and a purchase made
+// on the page.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,9 +18,8 @@ namespace {
 using engine::SceneObject;
 using M = MashawiRestKitchenUpdate;
 
-class GrillUpgradeMenuTest : public fktest::UpgradePageTest {
+class GrillUpgradeMenuTest : public fktest::GrillUpgradePage {
 protected:
-    void open() { UpgradePageTest::open(scenes::buildGrillMenu); }
     // The "opens at level N" badge of a button, or null for a button that never has one.
     SceneObject* badge(const std::string& upgrade) {
         for (int i = 0; i < obj(upgrade).childCount(); ++i)
@@ -28,18 +28,7 @@ protected:
     }
 };
 
-TEST_F(GrillUpgradeMenuTest, ButtonsBecomeUsableAsGrillLevelsUnlockAndSayWhenTheyOpen) {
-    const std::set<std::string> always{
-        "MangalMLevel", "MangalVLevel",  "PlateLevel",    "PlatePriceLevel", "ColaPriceLevel",
-        "KababPriceLevel", "OnionsPriceLevel", "MashawiLights", "MashawiPlants", "MashawiChairs",
-        "MashawiSpeakers", "MashawiTV", "MashawiTables"};
-    struct Step {
-        int lastUnlocked;  // -1: absent
-        std::set<std::string> added;
-    } steps[] = {
-        {-1, {}}, {0, {}}, {3, {}}, {4, {"KoftahPriceLevel", "PeppersPriceLevel"}}, {17, {}},
-        {18, {"SheeshPriceLevel", "TomatoPriceLevel"}},
-    };
+TEST_F(GrillUpgradeMenuTest, AButtonThatOpensLaterSaysAtWhichLevelUntilItDoes) {
     prefs.setString("Language", "English");
     open();
     // Elements 13 and 14 open at 4, 15 and 16 at 18; the first 13 from the start, with no badge.
@@ -57,52 +46,25 @@ TEST_F(GrillUpgradeMenuTest, ButtonsBecomeUsableAsGrillLevelsUnlockAndSayWhenThe
                       "Level " + std::to_string(opens)) << name;
         }
     }
-    std::set<std::string> want = always;
-    for (const Step& s : steps) {
+    std::set<std::string> open = kUsableFromTheStart;
+    for (const fktest::UnlockStep& s : kSteps) {
         SCOPED_TRACE("LastUnlocked " + std::to_string(s.lastUnlocked));
-        if (s.lastUnlocked >= 0) prefs.setInt("MashawiRestLevelLastUnlocked", s.lastUnlocked);
+        if (s.lastUnlocked >= 0) prefs.setInt(kLastUnlockedKey, s.lastUnlocked);
         frames(1);
-        want.insert(s.added.begin(), s.added.end());
+        open.insert(s.added.begin(), s.added.end());
         for (const auto& sel : selections) {
             const std::string name(sel.upgrade);
-            EXPECT_EQ(usable(name), want.count(name) == 1) << name;
-            if (SceneObject* b = badge(name)) {
-                EXPECT_EQ(b->activeSelf(), want.count(name) == 0) << name;
-            }
+            if (SceneObject* b = badge(name)) EXPECT_EQ(b->activeSelf(), open.count(name) == 0) << name;
         }
     }
-    // Never switched off again.
-    prefs.setInt("MashawiRestLevelLastUnlocked", 0);
+    // Never shown again.
+    prefs.setInt(kLastUnlockedKey, 0);
     frames(1);
-    EXPECT_TRUE(usable("TomatoPriceLevel"));
-    EXPECT_FALSE(badge("TomatoPriceLevel")->activeSelf());
+    EXPECT_FALSE(badge(kLastToOpen)->activeSelf());
 }
 
-TEST_F(GrillUpgradeMenuTest, EachButtonSelectsItsUpgrade) {
-    const std::pair<void (M::*)(), const char*> ops[] = {
-        {&M::MangalMLevel, "MangalMLevel"},         {&M::MangalVLevel, "MangalVLevel"},
-        {&M::PlateLevel, "PlateLevel"},             {&M::PlatePriceLevel, "PlatePriceLevel"},
-        {&M::ColaPriceLevel, "ColaPriceLevel"},     {&M::KababPriceLevel, "KababPriceLevel"},
-        {&M::OnionsPriceLevel, "OnionsPriceLevel"}, {&M::KoftahPriceLevel, "KoftahPriceLevel"},
-        {&M::PeppersPriceLevel, "PeppersPriceLevel"}, {&M::SheeshPriceLevel, "SheeshPriceLevel"},
-        {&M::TomatoPriceLevel, "TomatoPriceLevel"}, {&M::MLightUpdater, "MashawiLights"},
-        {&M::MPlatesUpdater, "MashawiPlants"},      {&M::MChairsUpdater, "MashawiChairs"},
-        {&M::MSpeakersUpdater, "MashawiSpeakers"},  {&M::MTVUpdater, "MashawiTV"},
-        {&M::MTablesUpdater, "MashawiTables"},
-    };
+TEST_F(GrillUpgradeMenuTest, TheRestaurantsSixStandOnTheRestaurantPanelTheOthersOnTheKitchens) {
     open();
-    auto* selector = obj("MashawiRestKitchenUpdate").getComponent<M>();
-    for (const auto& [op, key] : ops) {
-        (selector->*op)();
-        EXPECT_EQ(prefs.getString("SelectedMashawiUpgrade"), key);
-    }
-    EXPECT_EQ(selector->button2sound->playCount(), 17);
-    EXPECT_FALSE(prefs.hasKey("SelectedKUpgrade"));
-    // The scene's buttons carry the same handlers, each on the button named after its key, the
-    // restaurant's six on the restaurant panel.
-    EXPECT_EQ(selector->button.size(), 17u);
-    ASSERT_TRUE(world.click(obj("OnionsPriceLevel")));
-    EXPECT_EQ(prefs.getString("SelectedMashawiUpgrade"), "OnionsPriceLevel");
     for (const char* rest : {"MashawiLights", "MashawiPlants", "MashawiChairs", "MashawiSpeakers", "MashawiTV", "MashawiTables"})
         EXPECT_EQ(obj(rest).parent()->name, "RestPanel") << rest;
     for (const char* kitchen : {"MangalMLevel", "PlateLevel", "ColaPriceLevel", "TomatoPriceLevel"})
@@ -136,7 +98,9 @@ TEST_F(GrillUpgradeMenuTest, StarsIconsAndTheSidePictureFollowLevelAndLanguage) 
     prefs.setString("SelectedMashawiUpgrade", "TomatoPriceLevel");
     open();
     EXPECT_EQ(sprite("MashawiUpgradeLeftMenu"), "MashawiSprites/EnTomatoes3");
-    EXPECT_EQ(sprite("TomatoPriceLevel", 3), "MashawiSprites/EnTomatoPrice");
+    EXPECT_EQ(sprite("TomatoPriceLevel", 3), "MashawiSprites/TomatoPrice") << "the icons carry no words";
+    EXPECT_EQ(obj("TomatoPriceLevel").child(5)->getComponent<engine::Text>()->text(), "Tomato price")
+        << "after its lock badge";
 }
 
 TEST_F(GrillUpgradeMenuTest, APurchaseOnThePageShowsInStarsPictureBalanceAndPrice) {
@@ -172,14 +136,6 @@ TEST_F(GrillUpgradeMenuTest, APurchaseOnThePageShowsInStarsPictureBalanceAndPric
     ASSERT_TRUE(world.click(obj("KitButton")));
     EXPECT_EQ(prefs.getInt("MangalMLevel"), 2);
     EXPECT_EQ(prefs.getInt("TotalDiamonds"), 1);
-}
-
-TEST_F(GrillUpgradeMenuTest, TheTwoPanelsStandInTheMiddleOfThePage) {
-    open();
-    // The kitchen's two rows straddle the page's middle, where the restaurant's one row stands.
-    const float top = obj("MangalMLevel").position().y, bottom = obj("OnionsPriceLevel").position().y;
-    EXPECT_LT(bottom, top);
-    EXPECT_FLOAT_EQ(obj("MashawiLights").position().y, (top + bottom) / 2.0f);
 }
 
 }  // namespace

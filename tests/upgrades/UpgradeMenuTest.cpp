@@ -1,5 +1,6 @@
-// The hummus upgrade menu, built as the game builds scene 1: which buttons the unlocked levels
-// make usable, the stars and icons, the side picture by level and language, the tabs.
+// The upgrade menus, built as the game builds scenes 1 and 42: what both restaurants' pages do
+// alike (typed over both), then the hummus page's stars and icons, its side picture by level
+// and language, its tabs and its reading direction.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "scenes/HummusMenu.h"
+#include "tests/support/RestaurantNames.h"
 #include "tests/upgrades/UpgradePageFixture.h"
 #include "upgrades/FalafelRestKitchenUpdates.h"
 #include "upgrades/UpgradePictures.h"
@@ -16,83 +18,75 @@ namespace {
 
 using engine::SceneObject;
 
-class UpgradeMenuTest : public fktest::UpgradePageTest {
-protected:
-    void open() { UpgradePageTest::open(scenes::buildHummusMenu); }
-};
+// Both restaurants' upgrade pages: which buttons the unlocked levels make usable, each
+// button's upgrade, and where the restaurant's row stands.
+template <class Restaurant>
+class UpgradeMenus : public Restaurant {};
 
-TEST_F(UpgradeMenuTest, ButtonsBecomeUsableAsLevelsUnlock) {
-    // The elements usable at each "HummusRestLevelLastUnlocked", from the selection table.
-    const std::set<std::string> always{"RegSlots",     "RegPrice",      "TeaCups",   "TeaPrice",
-                                       "FalafelPlace", "FalafelPrice",  "HummusPrice", "ChickPeaPrice",
-                                       "MintPrice",    "SourPrice",     "HummusLights", "HummusPlants",
-                                       "HummusChairs"};
-    struct Step {
-        int lastUnlocked;
-        std::set<std::string> added;
-    } steps[] = {
-        {0, {}},
-        {3, {}},
-        {4, {"HamamSlots", "HamamPrice", "FoolPrice"}},
-        {7, {}},
-        {8, {"SaladRegPrice"}},
-        {11, {"SaladTahPrice"}},
-        {12, {"HotSauce"}},
-        {17, {}},
-        {18, {"ContPortions", "ContPrice"}},
-    };
-    open();
-    std::set<std::string> want = always;
-    for (const Step& s : steps) {
+using Restaurants = testing::Types<fktest::HummusUpgradePage, fktest::GrillUpgradePage>;
+TYPED_TEST_SUITE(UpgradeMenus, Restaurants, fktest::RestaurantNames);
+
+TYPED_TEST(UpgradeMenus, ButtonsBecomeUsableAsLevelsUnlockAndStaySo) {
+    using Selector = typename TypeParam::Selector;
+    this->open();
+    std::set<std::string> want = TypeParam::kUsableFromTheStart;
+    for (const fktest::UnlockStep& s : TypeParam::kSteps) {
         SCOPED_TRACE("LastUnlocked " + std::to_string(s.lastUnlocked));
-        prefs.setInt("HummusRestLevelLastUnlocked", s.lastUnlocked);
-        frames(1);
+        if (s.lastUnlocked >= 0) this->prefs.setInt(TypeParam::kLastUnlockedKey, s.lastUnlocked);
+        this->frames(1);
         want.insert(s.added.begin(), s.added.end());
-        const auto selections = FalafelRestKitchenUpdates::selections();
-        for (size_t i = 0; i < FalafelRestKitchenUpdates::kGoverned; ++i) {
-            const std::string name(selections[i].upgrade);
-            EXPECT_EQ(usable(name), want.count(name) == 1) << name;
+        for (const auto& sel : Selector::selections().first(Selector::kGoverned)) {
+            const std::string name(sel.upgrade);
+            EXPECT_EQ(this->usable(name), want.count(name) == 1) << name;
         }
     }
-    // Outside the rule: usable from the start. And the rule never switches a button off.
-    for (const char* name : {"HummusSpeakers", "HummusTV", "HummusTables"}) EXPECT_TRUE(usable(name));
-    prefs.setInt("HummusRestLevelLastUnlocked", 0);
-    frames(1);
-    EXPECT_TRUE(usable("ContPrice"));
+    // The rule never switches a button off again.
+    this->prefs.setInt(TypeParam::kLastUnlockedKey, 0);
+    this->frames(1);
+    EXPECT_TRUE(this->usable(TypeParam::kLastToOpen));
 }
 
-TEST_F(UpgradeMenuTest, EachButtonSelectsItsUpgrade) {
-    using K = FalafelRestKitchenUpdates;
-    const std::pair<void (K::*)(), const char*> ops[] = {
-        {&K::RegSlotsUpdater, "RegSlots"},         {&K::RegBredPrice, "RegPrice"},
-        {&K::TeaCupsUpdater, "TeaCups"},           {&K::TeaPriceUpdater, "TeaPrice"},
-        {&K::FalafelPlaceUpdater, "FalafelPlace"}, {&K::FalafelPriceUpdater, "FalafelPrice"},
-        {&K::HamamSlotsUpdater, "HamamSlots"},     {&K::HamamPriceUpdater, "HamamPrice"},
-        {&K::HummusPriceUpdater, "HummusPrice"},   {&K::FoolPriceUpdater, "FoolPrice"},
-        {&K::SaladRegPriceUpdater, "SaladRegPrice"}, {&K::SaladTahPriceUpdater, "SaladTahPrice"},
-        {&K::HotSaucePriceUpdater, "HotSauce"},    {&K::ContPortionsUpdater, "ContPortions"},
-        {&K::ContPriceUpdater, "ContPrice"},       {&K::ChickPeaPriceUpdater, "ChickPeaPrice"},
-        {&K::MintPriceUpdater, "MintPrice"},       {&K::SourPriceUpdater, "SourPrice"},
-        {&K::LightsUpdater, "HummusLights"},       {&K::PlantsUpdater, "HummusPlants"},
-        {&K::ChairsUpdater, "HummusChairs"},       {&K::SpeakersUpdater, "HummusSpeakers"},
-        {&K::TVUpdater, "HummusTV"},               {&K::TablesUpdater, "HummusTables"},
-    };
-    open();
-    auto* selector = obj("FalafelRestKitchenUpdates").getComponent<K>();
-    for (const auto& [op, key] : ops) {
-        (selector->*op)();
-        EXPECT_EQ(prefs.getString("SelectedKUpgrade"), key);
+TYPED_TEST(UpgradeMenus, EachButtonSelectsItsUpgrade) {
+    using Selector = typename TypeParam::Selector;
+    this->open();
+    auto* selector = this->obj(TypeParam::kSelector).template getComponent<Selector>();
+    for (const auto& [handler, key] : TypeParam::kHandlers) {
+        (selector->*handler)();
+        EXPECT_EQ(this->prefs.getString(TypeParam::kSelectionKey), key);
     }
-    EXPECT_EQ(selector->button2sound->playCount(), 24);
+    EXPECT_EQ(selector->button2sound->playCount(), static_cast<int>(TypeParam::kHandlers.size()));
+    EXPECT_FALSE(this->prefs.hasKey(TypeParam::kOtherSelectionKey)) << "the other restaurant's selection";
     // The scene's buttons carry the same handlers, one per upgrade, named after its key.
-    prefs.setInt("HummusRestLevelLastUnlocked", 18);
-    frames(1);
-    ASSERT_TRUE(world.click(obj("HotSauce")));
-    EXPECT_EQ(prefs.getString("SelectedKUpgrade"), "HotSauce");
-    EXPECT_EQ(selector->button.size(), 24u);
+    EXPECT_EQ(selector->button.size(), TypeParam::kHandlers.size());
+    this->prefs.setInt(TypeParam::kLastUnlockedKey, TypeParam::kAllOpen);
+    this->frames(1);
+    ASSERT_TRUE(this->world.click(this->obj(TypeParam::kClicked)));
+    EXPECT_EQ(this->prefs.getString(TypeParam::kSelectionKey), TypeParam::kClicked);
 }
 
-TEST_F(UpgradeMenuTest, StarsFollowTheLevelAndTheIconTheLanguage) {
+TYPED_TEST(UpgradeMenus, TheRestaurantsRowsStandInTheMiddleOfTheKitchensRows) {
+    this->open();
+    // Not along the top of an empty page: the restaurant panel's rows are centred on the
+    // kitchen's, from the first button's row to the last's.
+    const auto y = [&](const char* upgrade) { return this->obj(upgrade).position().y; };
+    const float top = y(TypeParam::kKitchenTopRow), bottom = y(TypeParam::kKitchenBottomRow);
+    EXPECT_LT(bottom, top);
+    EXPECT_FLOAT_EQ((y(TypeParam::kRestaurantRows.first) + y(TypeParam::kRestaurantRows.second)) / 2.0f,
+                    (top + bottom) / 2.0f);
+}
+
+// The hummus page alone.
+class UpgradeMenuTest : public fktest::HummusUpgradePage {};
+
+TEST_F(UpgradeMenuTest, TheUpgradesOutsideTheLevelRuleAreUsableFromTheStart) {
+    open();
+    for (const char* name : {"HummusSpeakers", "HummusTV", "HummusTables"}) EXPECT_TRUE(usable(name)) << name;
+    prefs.setInt(kLastUnlockedKey, kAllOpen);
+    frames(1);
+    for (const char* name : {"HummusSpeakers", "HummusTV", "HummusTables"}) EXPECT_TRUE(usable(name)) << name;
+}
+
+TEST_F(UpgradeMenuTest, StarsFollowTheLevelAndTheCaptionTheLanguage) {
     open();
     struct Case {
         int level;
@@ -109,15 +103,24 @@ TEST_F(UpgradeMenuTest, StarsFollowTheLevelAndTheIconTheLanguage) {
     EXPECT_EQ(sprite("HummusTV", 3), "Shared/TV");
     EXPECT_EQ(sprite("ChickPeaPrice", 3), "HummusSprites/GUIChickPeaPrice");  // the scene's own
 
-    // The language is read when the menu is built: English shows from the next load on.
+    // The words are the caption's, read when the menu is built: English shows from the next load
+    // on; the icons carry none and stay.
+    const auto caption = [&](const char* upgrade) {
+        engine::SceneObject& button = obj(upgrade);
+        for (int i = 0; i < button.childCount(); ++i)
+            if (button.child(i)->name == "Caption") return button.child(i)->getComponent<engine::Text>()->text();
+        return std::string("<no caption>");
+    };
     prefs.setString("Language", "English");
     frames(1);
-    EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/GUIRegSandPrice");
+    EXPECT_NE(caption("RegPrice"), "Bread price");
     open();
-    EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/EnGUIRegSandPrice");
+    EXPECT_EQ(caption("RegPrice"), "Bread price");
+    EXPECT_EQ(caption("MintPrice"), "Mint price");
     ASSERT_TRUE(world.click(obj("RestTab")));  // drawn from the click on, not a frame later
-    EXPECT_EQ(sprite("HummusLights", 3), "Shared/EnLights");
-    EXPECT_EQ(sprite("MintPrice", 3), "HummusSprites/EnGUIMintPrice");
+    EXPECT_EQ(caption("HummusLights"), "Lights");
+    EXPECT_EQ(sprite("RegPrice", 3), "HummusSprites/GUIRegSandPrice");
+    EXPECT_EQ(sprite("MintPrice", 3), "HummusSprites/GUIMintPrice");
 }
 
 TEST(UpgradePictures, IconAndSidePanelPaths) {
@@ -178,12 +181,13 @@ TEST(UpgradePictures, IconAndSidePanelPaths) {
         SCOPED_TRACE(std::string(c.upgrade) + " " + std::to_string(c.level) + " " + c.language);
         EXPECT_EQ(upgrades::grillSidePanelPicture(c.upgrade, c.level, c.language).value_or(""), c.side);
     }
-    EXPECT_EQ(upgradeIcon("RegSlots", ""), "HummusSprites/GUIRegSandNumber");
-    EXPECT_EQ(upgradeIcon("HummusChairs", "English"), "Shared/EnChairs");
-    EXPECT_EQ(upgradeIcon("MashawiTables", ""), "Shared/Tables");
-    EXPECT_EQ(upgradeIcon("TomatoPriceLevel", "English"), "MashawiSprites/EnTomatoPrice");
+    // The icons carry no words: one picture in both languages.
+    EXPECT_EQ(upgradeIcon("RegSlots"), "HummusSprites/GUIRegSandNumber");
+    EXPECT_EQ(upgradeIcon("HummusChairs"), "Shared/Chairs");
+    EXPECT_EQ(upgradeIcon("MashawiTables"), "Shared/Tables");
+    EXPECT_EQ(upgradeIcon("TomatoPriceLevel"), "MashawiSprites/TomatoPrice");
     for (const char* none : {"ChickPeaPrice", "MintPrice", "SourPrice", "Nothing"})
-        EXPECT_EQ(upgradeIcon(none, ""), std::nullopt) << none;
+        EXPECT_EQ(upgradeIcon(none), std::nullopt) << none;
 }
 
 TEST_F(UpgradeMenuTest, APurchaseShowsAtOnceInTheStarsThePictureAndTheTotals) {
@@ -267,10 +271,10 @@ TEST_F(UpgradeMenuTest, ThePageReadsInThePlayersDirection) {
 
 TEST_F(UpgradeMenuTest, TheRestaurantTabsSingleRowStandsInTheMiddleOfThePage) {
     open();
-    // The kitchen's three rows fill the page; the six restaurant upgrades stand level with its
-    // middle row, not along the top of an empty page.
+    // The kitchen's six rows fill the page; the six restaurant upgrades' two rows stand level
+    // with its middle two, not along the top of an empty page.
     EXPECT_FLOAT_EQ(obj("HummusLights").position().y, obj("HamamSlots").position().y);
-    EXPECT_FLOAT_EQ(obj("HummusTables").position().y, obj("HamamSlots").position().y);
+    EXPECT_FLOAT_EQ(obj("HummusTables").position().y, obj("FoolPrice").position().y);
 }
 
 TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows) {
@@ -284,8 +288,8 @@ TEST_F(UpgradeMenuTest, TheGlowSitsUnderTheSelectedButtonOnlyWhileItsPanelShows)
     for (const char* upgrade : {"RegPrice", "SourPrice"}) {
         selectAndStep(upgrade);
         EXPECT_TRUE(glow.activeSelf()) << upgrade;
-        EXPECT_EQ(glow.position().x, obj(upgrade).position().x) << upgrade;
-        EXPECT_EQ(glow.position().y, obj(upgrade).position().y) << upgrade;
+        EXPECT_FLOAT_EQ(glow.position().x, obj(upgrade).position().x) << upgrade;
+        EXPECT_FLOAT_EQ(glow.position().y, obj(upgrade).position().y) << upgrade;
     }
     ASSERT_TRUE(world.click(obj("RestTab")));
     frames(1);

@@ -4,7 +4,8 @@
 // window shape, the pause and silence when the tab is hidden, full screen in and out; the
 // loading screen, a failed download tried again, what a first visit fetches (the grill's
 // pictures only when the grill opens), one tab playing at a time, an offline start and a new
-// version; a phone: the prompt to turn it, its notch kept clear, level 1 played by touch alone;
+// version; the progress exported as a download and brought into a new visitor, a foreign file
+// refused; a phone: the prompt to turn it, its notch kept clear, level 1 played by touch alone;
 // the server's compression and cache headers; and the page's figures.
 //
 // Run by scripts/web.sh test, which builds the page and the native screenshots first:
@@ -647,30 +648,96 @@ test('a failed download says so and is tried again', { timeout: 120000 }, async 
   await context.close();
 });
 
-test('one tab plays: a second one waits, saving nothing, until the first closes', { timeout: 120000 }, async () => {
-  const { context, page } = await visitor({ locale: 'en' });
-  const first = new Game(page);
-  await first.open(`${server.url}/`);
-  await first.tap('SetEnglishLanguage');
-  await first.expect('pref Language == English');
-  const second = await context.newPage();
-  watch(second);
-  await second.goto(`${server.url}/`);
-  await second.waitForFunction(() => !document.getElementById('otherTab').hidden, null, { timeout: 10000 });
-  assert.match(await second.innerText('#otherTab'), /open in another tab/);
-  await second.waitForTimeout(1500);
-  // No game in it: nothing read, nothing written.
-  assert.equal(await second.evaluate(() => !!(Module.calledRun || Module.fkFirstFrameMs)), false);
-  await page.waitForFunction(() => Module.fkSavesSettled(), null, { timeout: 10000 });
-  await page.close();
-  const game = new Game(second);
-  await game.firstFrame();
-  await game.expect('pref Language == English');  // the first tab's progress, read afresh
-  assert.equal(await second.evaluate(() => document.getElementById('otherTab').hidden), true);
-  await context.close();
+test('the progress as a file: a download, brought into a new visitor; a foreign file refused', { timeout: 240000 }, async () => {
+  const newPlayer = async (game) => {
+    await game.open(`${server.url}/`);
+    await game.tap('SetEnglishLanguage');
+    await game.tap('CloseLangWin');
+    await game.dismissMapTutorial();
+  };
+  const a = await visitor({ locale: 'en', acceptDownloads: true });
+  const from = new Game(a.page);
+  await newPlayer(from);
+  await from.console('pref set int TotalGameMoney 4505\npref set float UserLevel 6\n' +
+                     'pref set int HummusRestLevelLastUnlocked 9\nframes 2');
+  await from.tap('openSettings');
+  const downloading = a.page.waitForEvent('download', { timeout: 15000 });
+  await from.tap('ExportProgress');
+  const download = await downloading;
+  assert.match(download.suggestedFilename(), /^falafel-kebab-progress-\d{4}-\d\d-\d\d\.fksave$/);
+  const file = path.join(outDir, download.suggestedFilename());
+  await download.saveAs(file);
+  assert.ok(fs.readFileSync(file).subarray(0, 8).equals(Buffer.from('\x89FKSAVE\n', 'latin1')));
+  assert.match(await from.print('obj SaveNoticeTold text'), /downloaded/);
+  await a.context.close();
+
+  const b = await visitor({ locale: 'en' });
+  const to = new Game(b.page);
+  await newPlayer(to);
+  await to.expect('pref TotalGameMoney == 0');
+  await to.tap('openSettings');
+  const bringIn = async (files) => {
+    const choosing = b.page.waitForEvent('filechooser', { timeout: 15000 });
+    await to.tap('ImportProgress');
+    await (await choosing).setFiles(files);
+  };
+  await bringIn({ name: 'picture.png', mimeType: 'image/png', buffer: fs.readFileSync(path.join(nativeDir, 'map.png')) });
+  await to.until('obj SaveNoticeTold active == true', 10);
+  assert.match(await to.print('obj SaveNoticeTold text'), /not saved progress from this game/);
+  await to.expect('pref TotalGameMoney == 0');
+  await to.expect('pref HummusRestLevelLastUnlocked == 0');
+  await to.tap('SaveNoticeOk');
+
+  await bringIn(file);
+  await to.until('pref TotalGameMoney == 4505', 10);
+  await to.expect('pref UserLevel == 6');
+  await to.expect('pref HummusRestLevelLastUnlocked == 9');
+  await to.until('scene == WorldMap', 5);
+  assert.match(await to.print('obj SaveNoticeTold text'), /brought in/);
+  await to.screenshot('progress-imported.png');
+  // Kept by the browser: a reload starts with it.
+  await b.page.waitForFunction(() => Module.fkSavesSettled(), null, { timeout: 10000 });
+  await b.page.reload();
+  await to.firstFrame();
+  await to.expect('pref TotalGameMoney == 4505');
+  await to.expect('pref HummusRestLevelLastUnlocked == 9');
+  await b.context.close();
 });
 
-test('offline after a first visit; a new version replaces the old copy', { timeout: 180000 }, async () => {
+// With Web Locks, and in a browser without them, where the tabs ask each other by messages.
+for (const locks of [true, false]) {
+  const how = locks ? 'a Web Lock' : 'messages between the tabs (no Web Locks)';
+  test(`one tab plays: a second one waits, saving nothing, until the first closes; by ${how}`, { timeout: 120000 }, async () => {
+    const { context, page } = await visitor({ locale: 'en' });
+    if (!locks) {
+      await context.addInitScript(() => {
+        Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined, configurable: true });
+      });
+    }
+    const first = new Game(page);
+    await first.open(`${server.url}/`);
+    assert.equal(await page.evaluate(() => !!navigator.locks), locks);
+    await first.tap('SetEnglishLanguage');
+    await first.expect('pref Language == English');
+    const second = await context.newPage();
+    watch(second);
+    await second.goto(`${server.url}/`);
+    await second.waitForFunction(() => !document.getElementById('otherTab').hidden, null, { timeout: 10000 });
+    assert.match(await second.innerText('#otherTab'), /open in another tab/);
+    await second.waitForTimeout(2500);  // more than a waiting tab's questions apart
+    // No game in it: nothing read, nothing written.
+    assert.equal(await second.evaluate(() => !!(Module.calledRun || Module.fkFirstFrameMs)), false);
+    await page.waitForFunction(() => Module.fkSavesSettled(), null, { timeout: 10000 });
+    await page.close();
+    const game = new Game(second);
+    await game.firstFrame();
+    await game.expect('pref Language == English');  // the first tab's progress, read afresh
+    assert.equal(await second.evaluate(() => document.getElementById('otherTab').hidden), true);
+    await context.close();
+  });
+}
+
+test('offline after a first visit, the grill too; a new version replaces the old copy', { timeout: 180000 }, async () => {
   const { context, page } = await visitor({ locale: 'en' });
   const game = new Game(page);
   await game.open(`${server.url}/`);
@@ -685,6 +752,11 @@ test('offline after a first visit; a new version replaces the old copy', { timeo
     for (const n of names) if (!(await caches.match(n))) return false;
     return true;
   }, firstFiles, 60);
+  // Then the packs no first start needs (the grill's), so that they open offline too.
+  await pollPage(page, async (names) => {
+    for (const n of names) if (!(await caches.match(n))) return false;
+    return true;
+  }, [files.packs.grill.data.name, files.packs.grill.loader.name], 60);
   // Offline: no server at all.
   const port = parseInt(new URL(server.url).port, 10);
   await server.close();
@@ -701,6 +773,8 @@ test('offline after a first visit; a new version replaces the old copy', { timeo
     await game.expect('obj FalafelWindow active == true');
     await game.tap('GoToRest');
     await game.until('scene == HummusMenu', 20);  // the restaurant fetched after the first visit's first frame
+    await game.console('pref set int MashawiRestLevelLastUnlocked 1\nload GrillMenu');
+    await game.until('scene == GrillMenu', 20);  // never opened online: copied by the worker
   } finally {
     server = await serve(pageDir, { port });
   }

@@ -58,3 +58,43 @@ Module.fkFrameDone = function (ms) {
 Module.fkConsole = function (lines) {
   return Module.ccall('fk_console', 'string', ['number', 'string'], [Module.fkHost, lines]);
 };
+
+// Files the player moves in and out (engine/FileExchange.h). A download: the bytes as a Blob
+// behind a link clicked at once. A pick: a file input clicked inside the tap's activation; the
+// file chosen (cut one byte past the game's limit, so that a larger one still reads as too large)
+// is written into the page's memory, and its path waits in Module.fkPicked for the game.
+Module.fkDownload = function (name, bytes) {
+  var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  var a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  a.style.display = 'none';
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+};
+Module.fkPicks = 0;
+Module.fkPickFile = function (maxBytes) {
+  var input = document.getElementById('fk-file');
+  if (!input) {
+    input = document.createElement('input');
+    input.type = 'file';
+    input.id = 'fk-file';
+    input.style.display = 'none';
+    document.body.appendChild(input);
+  }
+  input.value = '';
+  input.onchange = function () {
+    var file = input.files && input.files[0];
+    if (!file) return;
+    file.slice(0, maxBytes + 1).arrayBuffer().then(function (buffer) {
+      var path = '/tmp/picked-' + (++Module.fkPicks);
+      FS.writeFile(path, new Uint8Array(buffer));
+      Module.fkPicked = path;
+    }, function (err) {
+      console.error('files: cannot read the file picked: ' + err);
+    });
+  };
+  input.click();
+};

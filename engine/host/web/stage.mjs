@@ -75,14 +75,16 @@ fs.writeFileSync(path.join(out, 'manifest.webmanifest'), JSON.stringify({
   theme_color: '#5a2d0c',
   icons: iconList.map((i) => ({ src: i.name, sizes: `${i.size}x${i.size}`, type: 'image/png', purpose: 'any' })),
 }, null, 2) + '\n');
-// What the first start needs, and the restaurant fetched right after it; the grill's pack is
-// kept once it has been fetched.
+// What the first start needs, and the restaurant fetched right after it; then, once the page has
+// those, the other packs (the grill's).
 const first = ['./', 'manifest.webmanifest', files.wasm.name, files.js.name, ...iconList.map((i) => i.name)];
-for (const p of ['start', 'hummus'])
-  if (files.packs[p]) first.push(files.packs[p].data.name, files.packs[p].loader.name);
+const later = [];
+for (const [name, p] of Object.entries(files.packs))
+  (['start', 'hummus'].includes(name) ? first : later).push(p.data.name, p.loader.name);
 fs.writeFileSync(path.join(out, 'sw.js'), fill(fs.readFileSync(path.join(here, 'sw.js'), 'utf8'), {
   FK_VERSION: version,
   FK_PRECACHE: JSON.stringify(first),
+  FK_LATER: JSON.stringify(later),
 }));
 fs.writeFileSync(path.join(out, 'files.json'), JSON.stringify({ version, ...files }, null, 2) + '\n');
 for (const [name, p] of Object.entries(files.packs))

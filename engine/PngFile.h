@@ -1,0 +1,28 @@
+#pragma once
+// PNG files read and written a row at a time.
+//
+// A picture wanted smaller than its file is reduced as its rows are decoded (RowReducer), so a
+// big file's pixels are never held whole: only a row of them (an interlaced file, whose rows
+// come in seven passes, is the exception: it is decoded whole first). A picture is written from
+// its rows as they lie, with no converted copy of it.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/PictureReduce.h"
+
+namespace engine {
+
+// Where a picture of a file's size goes: ARGB8888 pixels, at most the file's size in each
+// direction (smaller: reduced). A target without bytes stops the reading (no memory for it).
+using PictureTarget = std::function<PixelTarget(int fileWidth, int fileHeight)>;
+
+// Reads the PNG file `path` into the target `place` gives for its size. False, with why, when
+// the file is missing or not a PNG that can be read (then the target may be partly written).
+// Safe to call on several threads at once.
+bool readPng(const std::string& path, const PictureTarget& place, std::string& why);
+
+// Writes ARGB8888 rows to `file` as an RGBA PNG. False, with why, when it cannot.
+bool writePng(std::FILE* file, const PixelRows& argb, std::string& why);
+
+}  // namespace engine
