@@ -22,10 +22,11 @@
 // its own. Walking, it is drawn a little smaller, in the lane behind the seated customers; it
 // steps forward as it sits down and back as it gets up. Customers keep a few units apart in that
 // lane: coming in, by their seat (one heading for a seat further right walks ahead of the others
-// and slows down as it nears its seat); walking out, the level driver keeps each a file's
-// spacing behind the figure ahead of it: one that would come closer stands and waits while the
-// other walks on (one just getting up steps into the lane behind one passing by). So a group
-// that comes in together, or leaves at any moments, walks in file instead of on one spot, and
+// and slows down as it nears its seat); and the level driver keeps each clear behind the figure
+// ahead of it: one that would come closer stands and waits while the other walks on (one just
+// getting up steps into the lane behind one passing by; one coming in makes the distance up
+// afterwards and steps onto its seat as it sits down). So a group that comes in together or
+// one after another, or leaves at any moments, walks in file instead of on one spot, and
 // everyone walks on off the screen.
 //
 // Runs before every other component of the level (kExecutionOrder): served products clear the
@@ -121,15 +122,20 @@ public:
 
     // The walking lane, for the level driver (see keepWalkersApart() in RestaurantDriver.h):
     // whether the figure walks in the lane, how far into it it has stepped (0 to 1), whether it
-    // is walking out, where it is drawn, and holding one that walks out behind a figure at x.
+    // is walking out, where it is drawn, its place in the file (laneX), and holding it behind the
+    // figure ahead, drawn at aheadX.
+    // Walking out the figures keep a file's spacing; coming in, with their seats to reach, a
+    // little less (still clear of each other: a walking figure is 2.75 wide).
     static constexpr float kFileSpacing = 3.0f;
+    static constexpr float kComingInSpacing = 2.3f;
     bool inLane() const { return seatNumber != 0 && !isSeated && this->object().activeSelf(); }
     bool walkingOut() const { return seatNumber < 0; }
     float figureX() const {
         const engine::SpriteRenderer* figure = rend.get();
         return this->object().position().x + (figure ? figure->offset.x : 0.0f);
     }
-    void holdBehind(float x);
+    float laneX() const { return walkingOut() ? figureX() : this->object().position().x + lead(); }
+    void holdBehind(float aheadX);
     float laneDepth() const { return laneDepth_; }
 
     void onCreate() override {
@@ -177,7 +183,8 @@ private:
     void showMoodOrGiveUp();
     void findParts();
     void drawFigure();
-    float figureOffsetX();
+    float figureOffsetX() const;
+    float lead() const;  // walking in: how far ahead of its object the figure would walk
 
     Bubble* bubble(int index) const { return bubbles_[static_cast<size_t>(index)].get(); }
     static void setActive(engine::SceneObject* o, bool active) {
@@ -222,6 +229,9 @@ private:
     bool figurePlaced_ = false;
     int walkSeat_ = 0;
     float fallenBehind_ = 0.0f;
+    // Walking in: how far the figure stands behind where its lead would draw it, held behind the
+    // figure ahead; it makes the distance up at the walking pace once the way is clear.
+    float heldIn_ = 0.0f;
 };
 
 // Walking in, sitting, walking out.
@@ -307,6 +317,7 @@ void RestaurantCustomer<Self, B>::drawFigure() {
         fallenBehind_ = 0.0f;
     }
     const bool walking = seatNumber != 0 && !isSeated;
+    heldIn_ = walking && seatNumber >= 1 ? std::max(0.0f, heldIn_ - kWalkSpeed * dt) : 0.0f;
     const float depthGoal = isSeated ? 0.0f : 1.0f;
     laneDepth_ = depthGoal > laneDepth_ ? std::min(depthGoal, laneDepth_ + kStepRate * dt)
                                         : std::max(depthGoal, laneDepth_ - kStepRate * dt);
@@ -319,14 +330,22 @@ void RestaurantCustomer<Self, B>::drawFigure() {
     // Smaller with its feet where they were: further back, behind the counter all the same.
     const float standY = figureY_ - p.y - (figureSize_.y - size.y) * 0.5f;
     figure->size = size;
-    figure->offset = {walking ? figureOffsetX() : 0.0f, standY};
+    // Sitting down, a figure drawn off its seat steps onto it instead of jumping.
+    const float seatStep = 2.0f * kWalkSpeed * dt;
+    const float x =
+        walking ? figureOffsetX() : std::clamp(0.0f, figure->offset.x - seatStep, figure->offset.x + seatStep);
+    figure->offset = {x, standY};
 }
 
 // Ahead of the object walking in (by the seat it heads for, less and less as it nears it),
 // behind it walking out by as long as it has waited (holdBehind).
 template <class Self, class B>
-float RestaurantCustomer<Self, B>::figureOffsetX() {
-    if (seatNumber < 1) return -fallenBehind_;
+float RestaurantCustomer<Self, B>::figureOffsetX() const {
+    return seatNumber < 1 ? -fallenBehind_ : lead() - heldIn_;
+}
+
+template <class Self, class B>
+float RestaurantCustomer<Self, B>::lead() const {
     const float gap = kFileSpacing * static_cast<float>(walkSeat_ - 1);
     const engine::SceneObject* seat = seatObject(seatNumber);
     const float toGo = seat ? std::max(0.0f, seat->position().x - this->object().position().x) : 0.0f;
@@ -334,10 +353,18 @@ float RestaurantCustomer<Self, B>::figureOffsetX() {
 }
 
 template <class Self, class B>
-void RestaurantCustomer<Self, B>::holdBehind(float x) {
+void RestaurantCustomer<Self, B>::holdBehind(float aheadX) {
     engine::SpriteRenderer* figure = rend.get();
-    const float over = figureX() - x;
-    if (!figure || !walkingOut() || over <= 0.0f) return;
+    const float over = figureX() - (aheadX - (walkingOut() ? kFileSpacing : kComingInSpacing));
+    if (!figure || over <= 0.0f) return;
+    if (!walkingOut()) {
+        // Walking in it gives up its lead and at most a file's spacing more, which it steps up
+        // onto its seat as it sits down.
+        const float back = std::min(over, std::max(0.0f, figure->offset.x + kFileSpacing));
+        heldIn_ += back;
+        figure->offset.x -= back;
+        return;
+    }
     // It stands (its figure falls behind at the walking pace), never steps back.
     const float wait = std::min(over, kWalkSpeed * this->world().deltaTime());
     fallenBehind_ = std::min(kMostHeldBack, fallenBehind_ + wait);

@@ -136,9 +136,12 @@ void RestaurantDriver<Self, Customer>::update() {
     keepWalkersApart();
 }
 
-// Presentation only (the customers' objects walk as the rules say): a customer walking out
-// waits until it is a file's spacing behind every figure ahead of it in the lane, whenever it got
-// up. Of two figures on one spot, the one further into the lane (not just getting up) is ahead.
+// Presentation only (the customers' objects walk as the rules say): every figure in the lane
+// stays clear behind every figure ahead of it (walking out a file's spacing, coming in a little
+// less), one walking out by standing until the way is clear whenever it got up, one coming in by
+// standing too and making the distance up afterwards. Who is ahead goes by where a figure walking out is drawn and where one coming in
+// would be drawn by its lead alone (a figure held back does not lose its place); of two on one
+// spot, the one further into the lane (not just getting up) is ahead.
 template <class Self, class Customer>
 void RestaurantDriver<Self, Customer>::keepWalkersApart() {
     lane_.clear();
@@ -146,11 +149,11 @@ void RestaurantDriver<Self, Customer>::keepWalkersApart() {
         if (Customer* c = r.get(); c && c->inLane()) lane_.push_back(c);
     if (lane_.size() < 2) return;
     std::sort(lane_.begin(), lane_.end(), [](const Customer* a, const Customer* b) {
-        return a->figureX() != b->figureX() ? a->figureX() > b->figureX() : a->laneDepth() > b->laneDepth();
+        return a->laneX() != b->laneX() ? a->laneX() > b->laneX() : a->laneDepth() > b->laneDepth();
     });
     float rearmost = lane_.front()->figureX();
     for (size_t i = 1; i < lane_.size(); ++i) {
-        lane_[i]->holdBehind(rearmost - Customer::kFileSpacing);
+        lane_[i]->holdBehind(rearmost);
         rearmost = std::min(rearmost, lane_[i]->figureX());
     }
 }

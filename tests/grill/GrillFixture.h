@@ -30,6 +30,7 @@
 #include "grill/ReadyMark.h"
 #include "grill/destroyMet.h"
 #include "results/CheckMoney.h"
+#include "tests/support/CashPile.h"
 #include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 
@@ -231,8 +232,7 @@ protected:
         seats.thirdPlaceC = s3.addComponent<placeAvailability3>();
         seats.forthPlaceC = s4.addComponent<placeAvailability4>();
         engine::SceneObject& coins = w.createTemplate("Coins");
-        coins.addComponent<engine::BoxCollider>(engine::Vec2{1.5f, 1});
-        coins.addComponent<CheckMoney>();
+        fktest::addCashPile(coins, {1.5f, 1});
         engine::SceneObject& finish = w.createObject("FinishScreen");
         finish.setActive(false);
 
