@@ -1,7 +1,8 @@
 // Customers walking in and customers walking out share the lane behind the seats: over busy
-// levels of each restaurant (customers step in soon after a seat frees), played to their end with nobody served (every customer waits out
-// its patience and leaves while others keep coming in, in twos and threes), no two figures
-// walking on the screen are drawn over each other by more than a sliver.
+// levels of each restaurant (customers step in soon after a seat frees), played to their end
+// with nobody served (every customer waits out its patience and leaves while others keep coming
+// in, in twos and threes), no two figures walking on the screen are drawn over each other by
+// more than a sliver.
 #include <gtest/gtest.h>
 
 #include <algorithm>
