@@ -146,20 +146,24 @@ void DrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& 
     if (angle == 0.0) {
         c.bounds = around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 1);
     } else {
-        // The rotated rectangle's corners, turned clockwise on the screen about the pivot.
-        const float px = dst.x + (pivot ? pivot->x : dst.w * 0.5f), py = dst.y + (pivot ? pivot->y : dst.h * 0.5f);
-        const double rad = angle * 3.14159265358979323846 / 180.0;
-        const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
-        float x0 = px, y0 = py, x1 = px, y1 = py;
-        for (const SDL_FPoint p : {SDL_FPoint{dst.x, dst.y}, SDL_FPoint{dst.x + dst.w, dst.y},
-                                   SDL_FPoint{dst.x, dst.y + dst.h}, SDL_FPoint{dst.x + dst.w, dst.y + dst.h}}) {
-            const float dx = p.x - px, dy = p.y - py;
-            const float x = px + dx * cs - dy * sn, y = py + dx * sn + dy * cs;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
-        c.bounds = around(x0, y0, x1, y1, 2);
+        c.bounds = turnedBounds(dst, angle, pivot);
     }
     push(c);
+}
+
+SDL_Rect DrawList::turnedBounds(const SDL_FRect& dst, double angle, const SDL_FPoint* pivot) {
+    // The rectangle's corners, turned clockwise on the screen about the pivot.
+    const float px = dst.x + (pivot ? pivot->x : dst.w * 0.5f), py = dst.y + (pivot ? pivot->y : dst.h * 0.5f);
+    const double rad = angle * 3.14159265358979323846 / 180.0;
+    const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+    float x0 = px, y0 = py, x1 = px, y1 = py;
+    for (const SDL_FPoint p : {SDL_FPoint{dst.x, dst.y}, SDL_FPoint{dst.x + dst.w, dst.y},
+                               SDL_FPoint{dst.x, dst.y + dst.h}, SDL_FPoint{dst.x + dst.w, dst.y + dst.h}}) {
+        const float dx = p.x - px, dy = p.y - py;
+        const float x = px + dx * cs - dy * sn, y = py + dx * sn + dy * cs;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    return around(x0, y0, x1, y1, 2);
 }
 
 void DrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,

@@ -59,6 +59,10 @@ public:
     void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                   int indexCount);
 
+    // The pixels a copy to `dst` turned `angle` degrees about `pivot` (dst's centre when null)
+    // may touch.
+    static SDL_Rect turnedBounds(const SDL_FRect& dst, double angle, const SDL_FPoint* pivot);
+
     size_t size() const { return commands_.size(); }
     const std::vector<Command>& commands() const { return commands_; }
 

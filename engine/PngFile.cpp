@@ -201,14 +201,22 @@ bool readPng(const std::string& path, const PictureTarget& place, std::string& w
         return false;
     }
     const PixelTarget to = place(s->w, s->h);
-    if (to.bytes) {
+    bool read = false;
+    if (!to.bytes) {
+        why = "no memory for its pixels";
+    } else if (to.width < 1 || to.width > s->w || to.height < 1 || to.height > s->h) {
+        why = "asked for a larger picture than the file's";
+    } else if (to.width == s->w && to.height == s->h) {
+        read = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                 to.bytes, to.pitch) == 0;
+        if (!read) why = SDL_GetError();
+    } else {
         reducePicture({static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, *layoutOf(s)}, to.bytes,
                       to.width, to.height, to.pitch);
-    } else {
-        why = "no memory for its pixels";
+        read = true;
     }
     SDL_FreeSurface(s);
-    return to.bytes != nullptr;
+    return read;
 }
 
 bool writePng(std::FILE* file, const PixelRows& argb, std::string& why) {

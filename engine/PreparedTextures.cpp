@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 #include "engine/Log.h"
@@ -42,7 +43,11 @@ size_t PreparedTextures::Hash::operator()(const Request& r) const {
                            uint64_t(uint16_t(r.srcW)) << 16 | uint16_t(r.srcH),
                        uint64_t(uint16_t(r.width)) << 48 | uint64_t(uint16_t(r.height)) << 32 |
                            r.tint,
-                       uint64_t(r.flipH) << 1 | uint64_t(r.flipV)})
+                       uint64_t(r.flipH) << 1 | uint64_t(r.flipV),
+                       uint64_t(std::bit_cast<uint32_t>(r.angle)) << 32 | std::bit_cast<uint32_t>(r.pivotX),
+                       uint64_t(std::bit_cast<uint32_t>(r.pivotY)) << 32 | std::bit_cast<uint32_t>(r.fracX),
+                       uint64_t(std::bit_cast<uint32_t>(r.fracY)) << 32 | uint32_t(uint16_t(r.atX)) << 16 | uint16_t(r.atY),
+                       uint64_t(std::bit_cast<uint32_t>(r.turnedW)) << 32 | std::bit_cast<uint32_t>(r.turnedH)})
         h = (h ^ std::hash<uint64_t>{}(v)) * 0x9E3779B97F4A7C15ull;
     return h;
 }
@@ -95,8 +100,10 @@ PreparedTextures::Prepared PreparedTextures::prepare(const Request& r) {
         SDL_LockTexture(r.source, nullptr, &pixels, &pitch) != 0)
         return {};
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* out = source ? SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    if (out) {
+    SDL_Surface* out = nullptr;
+    if (source && r.angle != 0.0f) {
+        out = turn(r, source);
+    } else if (source && (out = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888))) {
         SDL_Rect src{r.srcX, r.srcY, r.srcW, r.srcH};
         if (SDL_SoftStretchLinear(source, &src, out, nullptr) != 0) {
             SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
@@ -106,8 +113,10 @@ PreparedTextures::Prepared PreparedTextures::prepare(const Request& r) {
     SDL_FreeSurface(source);
     SDL_UnlockTexture(r.source);
     if (!out) return {};
-    applyTint(out, r.tint);
-    mirror(out, r.flipH, r.flipV);
+    if (r.angle == 0.0f) {
+        applyTint(out, r.tint);
+        mirror(out, r.flipH, r.flipV);
+    }
     const PixelRect visible = SpriteCache::visibleRect(out);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);
     SDL_FreeSurface(out);
@@ -117,6 +126,36 @@ PreparedTextures::Prepared PreparedTextures::prepare(const Request& r) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return {t, visible};
+}
+
+// SDL's software renderer turns a blended copy into a picture of its own, then blends that onto
+// the target. The same turn drawn without blending onto transparent pixels leaves that picture
+// (SDL then writes the turned pixels as they are), so blending this one later gives the same
+// pixels as turning it every frame.
+SDL_Surface* PreparedTextures::turn(const Request& r, SDL_Surface* source) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* painter = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+    SDL_Texture* picture = painter ? SDL_CreateTextureFromSurface(painter, source) : nullptr;
+    bool drawn = false;
+    if (picture) {
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        if (SDL_GetTextureScaleMode(r.source, &mode) == 0) SDL_SetTextureScaleMode(picture, mode);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        const SDL_Rect src{r.srcX, r.srcY, r.srcW, r.srcH};
+        const SDL_FRect dst{static_cast<float>(r.atX) + r.fracX, static_cast<float>(r.atY) + r.fracY,
+                            r.turnedW, r.turnedH};
+        const SDL_FPoint pivot{r.pivotX, r.pivotY};
+        const int flip = (r.flipH ? SDL_FLIP_HORIZONTAL : 0) | (r.flipV ? SDL_FLIP_VERTICAL : 0);
+        drawn = SDL_RenderCopyExF(painter, picture, &src, &dst, r.angle, &pivot, static_cast<SDL_RendererFlip>(flip)) == 0 &&
+                SDL_RenderFlush(painter) == 0;
+    }
+    if (picture) SDL_DestroyTexture(picture);
+    if (painter) SDL_DestroyRenderer(painter);
+    if (!drawn && out) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    return out;
 }
 
 void PreparedTextures::evictOverBudget() {

@@ -29,6 +29,13 @@ public:
         int16_t width, height;  // output pixels
         uint32_t tint;          // 0xRRGGBBAA
         bool flipH, flipV;
+        // A turned copy (angle not 0): the picture turned as SDL's software renderer turns it,
+        // untinted, in a `width` x `height` picture where the copy's whole-pixel destination
+        // rectangle starts at (`atX`, `atY`) plus the destination's fractions (bits of the
+        // floats), turned `angle` degrees about `pivot`; `srcW` x `srcH` of the source are
+        // drawn at `turnedW` x `turnedH`.
+        float angle = 0, pivotX = 0, pivotY = 0, fracX = 0, fracY = 0, turnedW = 0, turnedH = 0;
+        int16_t atX = 0, atY = 0;
         bool operator==(const Request&) const = default;
     };
 
@@ -67,6 +74,8 @@ private:
     using Entries = std::list<Entry>;  // most recently used first
 
     Prepared prepare(const Request& r);
+    // The turned picture of `r`, as SDL's software renderer would blend it, on transparent.
+    SDL_Surface* turn(const Request& r, SDL_Surface* source);
     void evictOverBudget();
 
     SDL_Renderer* renderer_;

@@ -327,10 +327,50 @@ void Renderer::drawBox(const Box& box, const SpriteTexture* sprite, Color tint, 
     if (src.w <= 0 || src.h <= 0) return;
     if (box.rotation == 0.0f) return blit(*sprite, src, dst, tint, box.flipH, box.flipV);
     clearUnlessCovered(nullptr);
-    const int flip = (box.flipH ? SDL_FLIP_HORIZONTAL : 0) | (box.flipV ? SDL_FLIP_VERTICAL : 0);
     const SDL_FPoint pivot{cx - dst.x, cy - dst.y};
+    Turned t;
+    if (turned(*sprite, src, dst, pivot, -box.rotation, box.flipH, box.flipV, t)) {
+        const SDL_Rect from{t.visible.x, t.visible.y, t.visible.w, t.visible.h};
+        if (from.w > 0 && from.h > 0)
+            list().copy(t.texture, &from, toF({t.x + from.x, t.y + from.y, from.w, from.h}), toSdl(tint),
+                        SDL_BLENDMODE_BLEND);
+        return;
+    }
+    const int flip = (box.flipH ? SDL_FLIP_HORIZONTAL : 0) | (box.flipV ? SDL_FLIP_VERTICAL : 0);
     list().copy(sprite->texture, &src, dst, toSdl(tint), SDL_BLENDMODE_BLEND, -box.rotation, &pivot,
                 static_cast<SDL_RendererFlip>(flip));
+}
+
+// A picture turned the same way frame after frame is turned once: the software renderer turns
+// it into a picture of its own on every draw, then blends that. The copy is tinted as it is
+// blended, as SDL tints the turned picture.
+bool Renderer::turned(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint pivot,
+                       float angle, bool flipH, bool flipV, Turned& out) {
+    // Whole pixels are cut towards zero: kept the same in the copy's own picture only where
+    // the destination does not start left of or above the target.
+    if (!sprite.readable || dst.x < 0 || dst.y < 0 || dst.x > 16000 || dst.y > 16000) return false;
+    const SDL_Rect bounds = DrawList::turnedBounds(dst, angle, &pivot);
+    const float left = std::floor(dst.x), top = std::floor(dst.y);
+    const int x0 = std::min(bounds.x, static_cast<int>(left)), y0 = std::min(bounds.y, static_cast<int>(top));
+    const int x1 = std::max(bounds.x + bounds.w, static_cast<int>(std::ceil(dst.x + dst.w)) + 1);
+    const int y1 = std::max(bounds.y + bounds.h, static_cast<int>(std::ceil(dst.y + dst.h)) + 1);
+    if (x1 - x0 > 4096 || y1 - y0 > 4096) return false;
+    PreparedTextures::Request request{sprite.texture, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y),
+                                      static_cast<int16_t>(src.w), static_cast<int16_t>(src.h),
+                                      static_cast<int16_t>(x1 - x0), static_cast<int16_t>(y1 - y0), 0xFFFFFFFFu, flipH, flipV};
+    request.angle = angle;
+    request.pivotX = pivot.x;
+    request.pivotY = pivot.y;
+    request.fracX = dst.x - left;
+    request.fracY = dst.y - top;
+    request.turnedW = dst.w;
+    request.turnedH = dst.h;
+    request.atX = static_cast<int16_t>(static_cast<int>(left) - x0);
+    request.atY = static_cast<int16_t>(static_cast<int>(top) - y0);
+    const PreparedTextures::Prepared* p = prepared_.get(request);
+    if (!p) return false;
+    out = {p->texture, p->visible, x0, y0};
+    return true;
 }
 
 void Renderer::blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst,

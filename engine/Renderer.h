@@ -22,6 +22,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace engine {
 
@@ -101,6 +102,14 @@ private:
     // when the software renderer would scale, tint or mirror it slowly.
     void blit(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst, Color tint,
               bool flipH, bool flipV);
+    // A turned picture prepared once (see PreparedTextures::Request), where its picture goes.
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        PixelRect visible;
+        int x = 0, y = 0;
+    };
+    bool turned(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint pivot,
+                float angle, bool flipH, bool flipV, Turned& out);
     void drawParticles(const SceneObject& o, const ParticleSystem& p);
     void drawText(const SceneObject& o, Text& t);
     Box boxOf(const SceneObject& o, Vec2 size, bool flipX) const;

@@ -14,6 +14,7 @@
 #include "engine/Particles.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace grill {
@@ -36,9 +37,13 @@ public:
 
     void onCreate() override {
         isAva = true;
+        const std::string& name = this->object().name;
+        FK_WIRED(this->object().template getComponent<engine::SpriteRenderer>(), "its picture");
+        if (name == meatName()) FK_WIRED(Steam1, "its smoke as Steam1");
+        else if (kHasVegPlace && name == vegName()) FK_WIRED(Steam2, "its smoke as Steam2");
+        else FK_WIRED(false, kHasVegPlace ? "to be named M or V and its number" : "to be named M and its number");
         if constexpr (N == 1) return;
         const engine::PrefStore& store = this->world().prefs();
-        const std::string& name = this->object().name;
         if (name == meatName() && keys::read(store, keys::MangalMLevel) > N - 2) {
             locked = false;
             smoke(Steam1);

@@ -1,10 +1,15 @@
 #include "hummus/FalafelSpriteChanger.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "engine/Sprite.h"
 
-void FalafelSpriteChanger::onCreate() { rend_ = object().getComponent<engine::SpriteRenderer>(); }
+void FalafelSpriteChanger::onCreate() {
+    rend_ = object().getComponent<engine::SpriteRenderer>();
+    FK_WIRED(rend_.get(), "its picture");
+    FK_WIRED(CookingChecker.get(), "the fryer it watches");
+}
 
 void FalafelSpriteChanger::update() {
     engine::SpriteRenderer* r = rend_.get();

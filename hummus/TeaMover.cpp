@@ -3,6 +3,7 @@
 #include "core/Tags.h"
 #include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "hummus/TeaStove.h"
 
@@ -13,6 +14,7 @@ void TeaMover::onCreate() {
     locked = true;
     initialPosition = object().position();
     rend = object().getComponent<engine::SpriteRenderer>();
+    FK_WIRED(rend.get(), "its picture");
     processTime = TeaStove::processTime2;
     invoke(&TeaMover::unlockCup, static_cast<float>(processTime + 1));
     invoke(&TeaMover::FillCup, static_cast<float>(processTime));

@@ -4,6 +4,7 @@
 #include "engine/ClassValues.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 // The stove's brewing time, for the console's `state Class.field`.
@@ -29,6 +30,8 @@ void setLocked(const engine::Ref<placeAvailability>& place, bool locked) {
 
 void TeaStove::onCreate() {
     rend_ = object().getComponent<engine::SpriteRenderer>();
+    FK_WIRED(rend_.get(), "its picture");
+    FK_WIRED(firstTeaPot && SecondTeaPot && ThirdTeaPot, "its three tea pots");
     ReadLevel();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "map/LevelButtonNew.h"
 #include "text/TapReasons.h"
@@ -33,11 +34,7 @@ void LevelManagerNew::onCreate() {
 void LevelManagerNew::FillList() {
     engine::SceneObject* templ = levelButton.get();
     engine::SceneObject* spacer = Spacer.get();
-    if (!templ || !spacer) {
-        engine::logLine("LevelManagerNew on " + object().name +
-                        ": no level button template or no Spacer; the list stays empty");
-        return;
-    }
+    if (!FK_WIRED(templ && spacer, "its level button template and its Spacer")) return;
     for (level2& record : LevelList2) addButton(record, *templ, *spacer);
     SaveAll();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace {
@@ -11,6 +12,8 @@ void setActive(const engine::ObjectRef& ref, bool active) {
 }  // namespace
 
 void UnlockRest::onCreate() {
+    FK_WIRED(LevelsButton && AdsButton && BuyButton && AdsRemainingText,
+             "its levels, videos and buy buttons and the videos-left text");
     engine::PrefStore& prefs = world().prefs();
     if (!prefs.hasKey(keys::MashawiRestUnlocked.name))
         keys::write(prefs, keys::MashawiRestUnlocked, kVideosToUnlock);

@@ -5,6 +5,7 @@
 #include "engine/Collider.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "results/CashPickupEffect.h"
 #include "results/MoneyCollected.h"
@@ -15,7 +16,11 @@ static const engine::ClassValues kClassValues{CheckMoney::kTypeName,
                                                {"passMoney", &CheckMoney::passMoney},
                                                {"passExp", &CheckMoney::passExp}}};
 
-void CheckMoney::onCreate() { levelComplete = false; }
+void CheckMoney::onCreate() {
+    levelComplete = false;
+    FK_WIRED(object().getComponent<engine::SpriteRenderer>(), "its picture");
+    FK_WIRED(object().getComponent<engine::BoxCollider>(), "its collider, so that only a release over it counts");
+}
 
 std::string_view CheckMoney::pilePicture(int gold) {
     if (gold < 15) return kSmallPilePicture;

@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "results/CelebrationTimeline.h"
 #include "results/MoneyCollected.h"
@@ -27,6 +28,10 @@ void playParticles(const engine::ObjectRef& ref) {
 }  // namespace
 
 void StarsPopulater::onCreate() {
+    const auto has = [this](int child) { return object().child(child) != nullptr; };
+    FK_WIRED(has(0) && has(1) && has(2), "its three stars as children 0 to 2");
+    FK_WIRED(has(kFreeDiamondChild), "its free-diamond picture as child 9");
+    FK_WIRED(has(kButtonChildren[0]) && has(kButtonChildren[1]), "its menu and retry buttons as children 10 and 11");
     language = keys::read(world().prefs(), keys::Language);
     endPlayed = false;
     shownFor_ = 0.0f;

@@ -3,6 +3,7 @@
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "text/Language.h"
 #include "upgrades/UpgradePictures.h"
@@ -17,6 +18,8 @@ void ChangeStarts::onCreate() {
     icon_ = upgrades::upgradeIcon(Myname);
     for (int child = 0; child < static_cast<int>(images_.size()); ++child)
         if (engine::SceneObject* o = object().child(child)) images_[child] = o->getComponent<engine::Image>();
+    FK_WIRED(images_[0] && images_[1] && images_[2] && images_[3],
+             "its star images as children 0 to 2 and its icon as child 3");
     for (int star = 0; star < 3; ++star) setChildSprite(star, unPopulated);
     update();  // a button shown in the middle of a frame is drawn right at once
 }

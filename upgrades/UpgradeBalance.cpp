@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/ProgressKeys.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace {
@@ -21,7 +22,7 @@ int UpgradeBalance::countedValue(int from, int to, float progress) {
 void UpgradeBalance::onCreate() {
     to_ = from_ = target();
     elapsed_ = CountSeconds;
-    if (auto* label = Label.get()) restSize_ = label->size;
+    if (auto* label = Label.get(); FK_WIRED(label, "its label")) restSize_ = label->size;
     show(to_);
 }
 

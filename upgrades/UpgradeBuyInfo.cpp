@@ -5,6 +5,7 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace {
@@ -23,7 +24,9 @@ void setNumber(engine::Text* label, int value, engine::Color ink) {
 }  // namespace
 
 void UpgradeBuyInfo::onCreate() {
-    if (auto* price = Price.get()) priceX_ = price->localPosition().x;
+    FK_WIRED(Upgrades, "its restaurant's upgrades");
+    FK_WIRED(GoldText && DiamondPart && DiamondText, "its price labels (GoldText, DiamondPart, DiamondText)");
+    if (auto* price = Price.get(); FK_WIRED(price, "its price")) priceX_ = price->localPosition().x;
 }
 
 void UpgradeBuyInfo::update() {

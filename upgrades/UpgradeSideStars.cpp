@@ -2,7 +2,15 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
+
+void UpgradeSideStars::onCreate() {
+    FK_WIRED(Upgrades, "its restaurant's upgrades");
+    FK_WIRED(Stars[0] && Stars[1] && Stars[2], "its three stars");
+    FK_WIRED(Hint, "its hint");
+    lateUpdate();
+}
 
 void UpgradeSideStars::lateUpdate() {
     if (!Upgrades) return;

@@ -27,7 +27,7 @@ public:
 
     int filled = -1;  // stars shown filled; -1 while hidden
 
-    void onCreate() override { lateUpdate(); }
+    void onCreate() override;
     void lateUpdate() override;
     void describe(engine::FieldVisitor& v) override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace {
@@ -16,6 +17,8 @@ void show(const engine::ObjectRef& ref, bool shown) {
 }  // namespace
 
 void UpgradesSwitcher::onCreate() {
+    FK_WIRED(KitchenPanel && RestPanel, "its two pages (KitchenPanel, RestPanel)");
+    FK_WIRED(KitButton && RestButton, "its two tab marks (KitButton, RestButton)");
     show(RestButton, false);
     show(KitButton, true);
 }

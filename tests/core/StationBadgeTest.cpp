@@ -96,14 +96,9 @@ protected:
 template <class Restaurant>
 class StationBadges : public Restaurant {
 protected:
-    engine::SceneObject& named(const std::string& name) {
-        engine::SceneObject* o = this->world.findAny(name);
-        if (!o) throw std::runtime_error("no object " + name);
-        return *o;
-    }
-    engine::SceneObject& badge(const std::string& station) { return named(station + "Badge"); }
+    engine::SceneObject& badge(const std::string& station) { return this->obj(station + "Badge"); }
     const engine::SpriteRenderer& sprite(const std::string& name) {
-        return *named(name).template getComponent<engine::SpriteRenderer>();
+        return this->template comp<engine::SpriteRenderer>(name);
     }
     void runFrames(int n) {
         for (int f = 0; f < n; ++f) this->world.frame(1.0f / 60.0f);

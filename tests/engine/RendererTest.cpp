@@ -698,3 +698,59 @@ TEST_F(RendererTest, AKeptCanvasIsDrawnAgainOnlyWhereTheFrameChangedUntilItsPixe
     EXPECT_EQ(s.renderer.lastDrawnShare(), 1.0f);
     EXPECT_EQ(s.canvas.pixel(301, 11), kBlack);
 }
+
+// A picture turned the same way frame after frame is drawn from a copy turned once from its
+// second frame on (its first is drawn directly): both give the same pixels, whatever the angle,
+// size, mirroring, tint, part filled and place between pixels.
+TEST_F(RendererTest, APictureTurnedFromItsPreparedCopyLooksAsWhenTurnedDirectly) {
+    writeSolidPng("test/glass", {0, 1, 0, 0.5f});
+    {
+        Scene paint(text, 100, 100);
+        paint.rect({0, 0}, {6, 4}, {0, 0, 1, 1});
+        paint.renderer.draw(paint.world, {}, {0, 0, 0, 0});
+        ASSERT_TRUE(paint.canvas.savePng(spriteFile("test/margin")));
+    }
+    Scene s(text, 640, 360);
+    s.sprite("test/white", {0, 0}, -1).size = {35.6f, Renderer::kViewHeight};
+    struct Turn {
+        const char* picture;
+        Vec2 at;
+        float angle;
+        Vec2 size;
+        bool flip;
+        Color tint;
+    };
+    const Turn turns[] = {
+        {"test/margin", {-12, 5}, 10, {0, 0}, false, {1, 1, 1, 1}},
+        {"test/margin", {-6.13f, 5.07f}, 25, {2.3f, 5.1f}, true, {1, 1, 1, 1}},
+        {"test/glass", {0.21f, 4.5f}, -33, {3, 1.5f}, false, {1, 0.5f, 0.5f, 0.8f}},
+        {"test/red", {6, 5.5f}, 90, {1.7f, 2.9f}, false, {1, 1, 1, 0.6f}},
+        {"test/red", {12.4f, 4.9f}, 181, {4.1f, 0.9f}, true, {0.2f, 1, 1, 1}},
+        {"test/margin", {-17.2f, -9.6f}, 45, {3, 3}, false, {1, 1, 1, 1}},  // partly off the view
+    };
+    for (const Turn& t : turns) {
+        SpriteRenderer& r = s.sprite(t.picture, t.at, 1);
+        r.size = t.size;
+        r.flipX = t.flip;
+        r.color = t.tint;
+        r.object().setRotation(t.angle);
+    }
+    Image& gauge = s.rect({0, -5}, {5, 3}, {1, 1, 1, 0.9f}, 2);
+    gauge.sprite = "test/margin";
+    gauge.fillAmount = 0.6f;
+    gauge.object().setRotation(15);
+    s.renderer.draw(s.world);
+    std::vector<Rgba> direct;
+    for (int y = 0; y < s.canvas.height(); ++y)
+        for (int x = 0; x < s.canvas.width(); ++x) direct.push_back(s.canvas.pixel(x, y));
+    for (int frame = 1; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        s.renderer.draw(s.world);
+        size_t i = 0, differ = 0;
+        for (int y = 0; y < s.canvas.height(); ++y)
+            for (int x = 0; x < s.canvas.width(); ++x, ++i)
+                if (!(s.canvas.pixel(x, y) == direct[i]) && differ++ == 0)
+                    ADD_FAILURE() << "first different pixel at " << x << "," << y;
+        EXPECT_EQ(differ, 0u);
+    }
+}

@@ -30,6 +30,7 @@
 #include "grill/ReadyMark.h"
 #include "grill/destroyMet.h"
 #include "results/CheckMoney.h"
+#include "tests/support/CashPile.h"
 #include "tests/support/SharedLevelState.h"
 #include "tests/support/TestWorld.h"
 
@@ -231,8 +232,7 @@ protected:
         seats.thirdPlaceC = s3.addComponent<placeAvailability3>();
         seats.forthPlaceC = s4.addComponent<placeAvailability4>();
         engine::SceneObject& coins = w.createTemplate("Coins");
-        coins.addComponent<engine::BoxCollider>(engine::Vec2{1.5f, 1});
-        coins.addComponent<CheckMoney>();
+        fktest::addCashPile(coins, {1.5f, 1});
         engine::SceneObject& finish = w.createObject("FinishScreen");
         finish.setActive(false);
 
@@ -267,26 +267,11 @@ protected:
     }
 
     // ---- lookups and gestures --------------------------------------------------------------
-    engine::SceneObject& obj(std::string_view name) {
-        engine::SceneObject* o = world.findAny(name);
-        if (!o) throw std::runtime_error("no object " + std::string(name));
-        return *o;
-    }
-    bool exists(std::string_view name) const { return world.find(name) != nullptr; }
-    engine::Vec2 at(std::string_view name) { return obj(name).position(); }
-    template <class T>
-    T& comp(std::string_view name) {
-        T* c = obj(name).getComponent<T>();
-        if (!c) throw std::runtime_error("no component on " + std::string(name));
-        return *c;
-    }
     bool glows(std::string_view plate) { return obj(plate).child(0)->activeSelf(); }
     int crosses() { return comp<core::RefusedDrop>(core::RefusedDrop::kObjectName).shows; }
     MashawiRestaurantCustomer& cust(int i) { return comp<MashawiRestaurantCustomer>("Customer" + std::to_string(i)); }
     int bubble(int i, int k) { return obj("Customer" + std::to_string(i)).child(k)->getComponent<itemsProductID>()->ProductID; }
 
-    using WorldTest::tap;
-    void tap(std::string_view name) { tap(at(name)); }
     // Drags what lies at `from` so that it ends at `to` (it is carried `lift` above the pointer)
     // and rests there a moment before letting go.
     void carry(engine::Vec2 from, engine::Vec2 to, float lift) {

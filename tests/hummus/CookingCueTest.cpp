@@ -22,7 +22,7 @@ TEST(CookingCueRing, FillsInTwelfthsOverTheCooking) {
 class CookingCueLevel : public fktest::HummusLevelTest {
 protected:
     CookingCue& cueOf(const char* station) {
-        engine::SceneObject& s = object(station);
+        engine::SceneObject& s = obj(station);
         for (engine::SceneObject* child : s.children())
             if (auto* cue = child->getComponent<CookingCue>()) return *cue;
         ADD_FAILURE() << station << " has no cue";
@@ -43,7 +43,7 @@ TEST_F(CookingCueLevel, TheFryerFillsItsRingThenTicksAndRingsOnce) {
     EXPECT_FALSE(shown(cue.track)) << "quiet while the fryer waits";
     EXPECT_FALSE(cue.ring->object().activeInHierarchy());
 
-    tap(object("FalafelFryer").position());
+    tap(obj("FalafelFryer").position());
     seconds(3.2f);
     EXPECT_TRUE(shown(cue.track));
     EXPECT_FALSE(shown(cue.tick));
@@ -59,7 +59,7 @@ TEST_F(CookingCueLevel, TheFryerFillsItsRingThenTicksAndRingsOnce) {
     EXPECT_FALSE(cue.ring->object().activeInHierarchy()) << "gone after the tick";
 
     // A second frying starts its ring from the beginning.
-    tap(object("FalafelFryer").position());
+    tap(obj("FalafelFryer").position());
     seconds(0.5f);
     EXPECT_EQ(cue.ringStep, 1);
 }

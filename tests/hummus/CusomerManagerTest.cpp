@@ -47,7 +47,7 @@ TEST_F(Driver, SeatsInArrayOrderOnTheFirstFreeSeatsOnceSeatingOpens) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(cust(i).seatNumber, i) << "all four in one frame";
     EXPECT_EQ(cust(5).seatNumber, 0);
     EXPECT_EQ(cust(6).seatNumber, 0);
-    EXPECT_FALSE(object("Seat4").getComponent<placeAvailability4>()->isAva);
+    EXPECT_FALSE(obj("Seat4").getComponent<placeAvailability4>()->isAva);
 
     seat(1, 4);
     serve(3, 1);  // seat 3 frees first
@@ -84,7 +84,7 @@ TEST_F(Driver, EndStepRecordsTheBestAndUnlocks) {
         EXPECT_EQ(prefs.getInt("HummusRestLevel" + std::to_string(c.level) + "_score", -1), c.expectBest) << c.what;
         EXPECT_EQ(prefs.getInt("HummusRestLevel" + std::to_string(c.level + 1)), c.expectNextUnlocked) << c.what;
         EXPECT_EQ(prefs.getInt("HummusRestLevelLastUnlocked"), c.expectLast) << c.what;
-        EXPECT_TRUE(object("FinishScreen").activeSelf()) << c.what;
+        EXPECT_TRUE(obj("FinishScreen").activeSelf()) << c.what;
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(Driver, MoneyShownOnTheGoalBarIsMoneyKeptAfterTheClockRunsOut) {
     seat(1, 2);
     serve(1, 1);
     serve(2, 1);
-    ClockCode* clock = object("Image (1)").getComponent<ClockCode>();
+    ClockCode* clock = obj("Image (1)").getComponent<ClockCode>();
     clock->time = 2.0f;
     cust(1).time = 1.0f;  // gives up a second before the clock runs out
     cust(2).time = 4.0f;  // would give up two seconds after
@@ -147,7 +147,7 @@ TEST_F(Driver, LevelUpGiftIsPaidOnceHoweverLongTheEndRepeats) {
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 150);
     EXPECT_EQ(prefs.getInt("TotalDiamonds"), 4);
     EXPECT_FALSE(ExpCollected::LvlUpgraded);
-    EXPECT_TRUE(object("LevelUpPanel").activeSelf());
+    EXPECT_TRUE(obj("LevelUpPanel").activeSelf());
 }
 
 // The end step asks for a stop in every frame; the game stops 5.5 s after the end, keeps at

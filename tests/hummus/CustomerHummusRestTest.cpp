@@ -21,9 +21,9 @@ TEST_F(Customer, WaitsThenWalksWithTheBobAndSitsWithinTheTolerances) {
     load(design({customer({1, -2, -3}, 30, 1.0f)}));
     frames(61);  // seating opens after 1 s
     ASSERT_EQ(cust(1).seatNumber, 1);
-    engine::SceneObject& o = object("Customer1");
+    engine::SceneObject& o = obj("Customer1");
     const engine::Vec2 entrance = o.position();
-    EXPECT_FLOAT_EQ(entrance.x, object("Seat1").position().x - 20);
+    EXPECT_FLOAT_EQ(entrance.x, obj("Seat1").position().x - 20);
     EXPECT_FLOAT_EQ(entrance.y, 5.7f);
     frames(50);  // still waiting (1 s of waitTime)
     EXPECT_FLOAT_EQ(o.position().x, entrance.x);
@@ -46,7 +46,7 @@ TEST_F(Customer, WaitsThenWalksWithTheBobAndSitsWithinTheTolerances) {
         lastX = o.position().x;
     }
     ASSERT_TRUE(cust(1).isSeated);
-    EXPECT_LE(std::abs(o.position().x - object("Seat1").position().x), 0.5f);
+    EXPECT_LE(std::abs(o.position().x - obj("Seat1").position().x), 0.5f);
     frames(1);
     EXPECT_FLOAT_EQ(o.position().y, 5.9f);
     EXPECT_EQ(o.order, -2);
@@ -54,7 +54,7 @@ TEST_F(Customer, WaitsThenWalksWithTheBobAndSitsWithinTheTolerances) {
     EXPECT_TRUE(o.child(0)->activeSelf());
     EXPECT_TRUE(o.child(3)->activeSelf());
     EXPECT_EQ(o.child(0)->getComponent<engine::SpriteRenderer>()->sprite, "Hummus/Bubble1");
-    EXPECT_EQ(object("RingSound").getComponent<engine::AudioSource>()->playCount(), 1);
+    EXPECT_EQ(obj("RingSound").getComponent<engine::AudioSource>()->playCount(), 1);
     EXPECT_EQ(CusomerManager::NumberofCustomers, 0);
 }
 
@@ -68,7 +68,7 @@ TEST_F(Customer, CustomersWalkingTogetherAreDrawnInFileAndSitWhereTheRulesSeatTh
         SCOPED_TRACE(later);
         load(design({customer({1, -2, -3}, 6), customer({1, -2, -3}, 6), customer({1, -2, -3}, 6 + later),
                      customer({1, -2, -3}, 6)}));
-        const auto figure = [&](int i) { return object("Customer" + std::to_string(i)).getComponent<engine::SpriteRenderer>(); };
+        const auto figure = [&](int i) { return obj("Customer" + std::to_string(i)).getComponent<engine::SpriteRenderer>(); };
         const engine::Vec2 fullSize = figure(1)->size;
         const float offScreen = 35.6f / 2 + fullSize.x / 2;
         float closest = 100.0f;
@@ -79,7 +79,7 @@ TEST_F(Customer, CustomersWalkingTogetherAreDrawnInFileAndSitWhereTheRulesSeatTh
             frames(1);
             std::vector<float> walkers;
             for (int i = 1; i <= 4; ++i) {
-                engine::SceneObject& o = object("Customer" + std::to_string(i));
+                engine::SceneObject& o = obj("Customer" + std::to_string(i));
                 if (!o.activeSelf()) continue;
                 const float drawnX = o.position().x + figure(i)->offset.x;
                 if (cust(i).isSeated) {
@@ -119,7 +119,7 @@ TEST_F(Customer, MoodFollowsPatienceAndTheCustomerGivesUpAtZero) {
         const std::string expected = t > 25 ? "m1H" : t > 10 ? "m1H1" : t > 0 ? "m1H2" : "";
         if (!expected.empty()) ASSERT_EQ(sprite(1), expected) << "at " << t;
         if (t > 0) {
-            const auto* bar = object("Customer1").child(3)->getComponent<engine::Image>();
+            const auto* bar = obj("Customer1").child(3)->getComponent<engine::Image>();
             ASSERT_NEAR(bar->fillAmount, t / 30.0f, 1e-5f);
             // The bar turns from green through amber to red as patience runs out.
             if (t > 15.5f) ASSERT_GT(bar->color.g, bar->color.r) << "at " << t;
@@ -130,7 +130,7 @@ TEST_F(Customer, MoodFollowsPatienceAndTheCustomerGivesUpAtZero) {
     EXPECT_LE(cust(1).time, 0.0f);
     EXPECT_EQ(CusomerManager::lostCustomers, 1);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(bubble(1, k), -5);
-    EXPECT_TRUE(object("Seat1").getComponent<placeAvailability>()->isAva);
+    EXPECT_TRUE(obj("Seat1").getComponent<placeAvailability>()->isAva);
     frames(60);
     EXPECT_EQ(CusomerManager::lostCustomers, 1) << "counted once";
     EXPECT_EQ(count("Coins(Clone)"), 0) << "a lost customer who got nothing leaves no cash";
@@ -144,7 +144,7 @@ TEST_F(Customer, PatienceUpgradeAndTheFiveSecondBonusCutBackToTheStart) {
     cust(1).time = 27.0f;
     serve(1, 1);
     EXPECT_NEAR(cust(1).time, 32.0f, 0.05f) << "below the start: plus 5, above the start";
-    EXPECT_FLOAT_EQ(object("Customer1").child(3)->getComponent<engine::Image>()->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(obj("Customer1").child(3)->getComponent<engine::Image>()->fillAmount, 1.0f);
     serve(1, 2);
     EXPECT_NEAR(cust(1).time, 30.0f - 1.0f / 60, 0.01f) << "above the start: cut back to it";
 }
@@ -163,19 +163,19 @@ TEST_F(Customer, ServedCustomerPaysWithTipLeavesCashAndWalksOut) {
     EXPECT_EQ(finisScreenNumbers::todayTotalIncome, 13);
     EXPECT_EQ(CusomerManager::servedCustomers, 1);
     EXPECT_EQ(cust(1).seatNumber, -1);
-    EXPECT_TRUE(object("Seat1").getComponent<placeAvailability>()->isAva);
+    EXPECT_TRUE(obj("Seat1").getComponent<placeAvailability>()->isAva);
     engine::SceneObject* pile = world.find("Coins(Clone)");
     ASSERT_NE(pile, nullptr);
     EXPECT_EQ(pile->getComponent<CheckMoney>()->totalMoney, 13);
     EXPECT_EQ(pile->getComponent<CheckMoney>()->totalExp, 2);
     EXPECT_FLOAT_EQ(pile->position().y, 4.3f);
-    EXPECT_EQ(object("mHappySound").getComponent<engine::AudioSource>()->playCount(), 1);
+    EXPECT_EQ(obj("mHappySound").getComponent<engine::AudioSource>()->playCount(), 1);
 
     frames(450);
     EXPECT_EQ(CusomerManager::servedCustomers, 1) << "counted once";
     EXPECT_EQ(finisScreenNumbers::todayTotalIncome, 13);
     EXPECT_EQ(count("Coins(Clone)"), 1);
-    EXPECT_FALSE(object("Customer1").activeSelf()) << "gone once past x 30";
+    EXPECT_FALSE(obj("Customer1").activeSelf()) << "gone once past x 30";
 }
 
 // A save edited or damaged to extreme amounts: the bill and the day's sums stop at the largest
@@ -249,7 +249,7 @@ TEST_F(Customer, HandOversAreCreditedOnlyOncePerBubbleAndOnlyWhilePatienceLasts)
     ASSERT_NE(pile, nullptr) << "a lost customer pays for what it got";
     EXPECT_EQ(pile->getComponent<CheckMoney>()->totalMoney, 30);
     EXPECT_EQ(pile->getComponent<CheckMoney>()->totalExp, 6);
-    EXPECT_EQ(object("fSadSound").getComponent<engine::AudioSource>()->playCount(), 1);
+    EXPECT_EQ(obj("fSadSound").getComponent<engine::AudioSource>()->playCount(), 1);
 }
 
 TEST_F(Customer, ATouchingProductNamesTheTargetAndTintsItGrey) {
@@ -259,13 +259,13 @@ TEST_F(Customer, ATouchingProductNamesTheTargetAndTintsItGrey) {
     engine::SceneObject& product = world.createObject("Track1 (1)");
     product.tag = "BG";
     product.addComponent<engine::BoxCollider>(engine::Vec2{1, 1});
-    product.setPosition(object("Customer1").position());
+    product.setPosition(obj("Customer1").position());
     frames(3);
     EXPECT_EQ(CustomerHummusRest::objectName, "Customer1");
     EXPECT_EQ(CustomerHummusRest::PassedID1, 4);
     EXPECT_EQ(CustomerHummusRest::PassedID2, 25);
     EXPECT_EQ(CustomerHummusRest::PassedID3, -3);
-    const auto* rend = object("Customer1").getComponent<engine::SpriteRenderer>();
+    const auto* rend = obj("Customer1").getComponent<engine::SpriteRenderer>();
     EXPECT_EQ(rend->color, engine::Color::grey());
     product.setPosition({-30, -30});
     frames(3);

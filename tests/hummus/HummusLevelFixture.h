@@ -57,20 +57,15 @@ protected:
         world.loadSceneWith(sceneNumber, std::move(sceneName), [d](engine::World& w) { scenes::buildHummusLevel(w, d); });
     }
 
-    engine::SceneObject& object(const std::string& name) {
-        engine::SceneObject* o = world.findAny(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
     CustomerHummusRest& cust(int i) {
-        return *object("Customer" + std::to_string(i)).getComponent<CustomerHummusRest>();
+        return *obj("Customer" + std::to_string(i)).getComponent<CustomerHummusRest>();
     }
-    CusomerManager& driver() { return *object("CusomerManager").getComponent<CusomerManager>(); }
+    CusomerManager& driver() { return *obj("CusomerManager").getComponent<CusomerManager>(); }
     std::string sprite(int i) {
-        return object("Customer" + std::to_string(i)).getComponent<engine::SpriteRenderer>()->sprite;
+        return obj("Customer" + std::to_string(i)).getComponent<engine::SpriteRenderer>()->sprite;
     }
     int bubble(int i, int k) {
-        return object("Customer" + std::to_string(i)).child(k)->getComponent<ProductIDs>()->ProductID;
+        return obj("Customer" + std::to_string(i)).child(k)->getComponent<ProductIDs>()->ProductID;
     }
 
     // Runs frames until every customer in [first, last] sits (at most 10 s).

@@ -66,23 +66,6 @@ protected:
         ADD_FAILURE() << "customers not seated";
     }
 
-    engine::SceneObject& obj(std::string_view name) {
-        engine::SceneObject* o = world.findAny(name);
-        EXPECT_NE(o, nullptr) << name;
-        if (!o) throw std::runtime_error("no object " + std::string(name));
-        return *o;
-    }
-    bool exists(std::string_view name) const { return world.find(name) != nullptr; }
-    engine::Vec2 at(std::string_view name) { return obj(name).position(); }
-    template <class T>
-    T& comp(std::string_view name) {
-        T* c = obj(name).getComponent<T>();
-        if (!c) throw std::runtime_error("no component on " + std::string(name));
-        return *c;
-    }
-
-    using WorldTest::tap;
-    void tap(std::string_view name) { tap(at(name)); }
     // A finger rests a moment over the target before it lets go: touches seen in a frame's
     // physics reach the components' copies in that frame's updates.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10, int hold = 2) {

@@ -252,8 +252,12 @@ TEST_F(KitchenTea, APotMadeBeforeItsStoveStillBrewsByItself) {
         pot->Cup = cupTemplate.ref();
         pot->firstPlace = place.ref();
         pot->firstPlaceC = p;
-        auto* stove = w.createObject("TeaStove").addComponent<TeaStove>();
+        auto& stoveObject = w.createObject("TeaStove");
+        stoveObject.addComponent<engine::SpriteRenderer>("Hummus/TeaStove1");
+        auto* stove = stoveObject.addComponent<TeaStove>();
         stove->firstTeaPot = p;
+        stove->SecondTeaPot = w.createObject("TeaPot2Place").addComponent<placeAvailability>();
+        stove->ThirdTeaPot = w.createObject("TeaPot3Place").addComponent<placeAvailability>();
         pot->TeaPotLevelSet = stove;
     });
     seconds(2.1f);

@@ -8,6 +8,7 @@
 #include "results/StarPop.h"
 #include "results/StarsPopulater.h"
 #include "tests/results/ResultsFixture.h"
+#include "tests/support/CashPile.h"
 
 using fktest::ResultsTest;
 
@@ -25,7 +26,7 @@ protected:
     }
     // A cash pile on the counter, as a paying customer leaves it.
     void cashPile(int gold) {
-        world.createObject("Pile").addComponent<CheckMoney>()->totalMoney = gold;
+        fktest::addCashPile(world.createObject("Pile"))->totalMoney = gold;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "results/CheckMoney.h"
 #include "results/MoneyCollected.h"
+#include "tests/support/CashPile.h"
 #include "tests/support/TestWorld.h"
 
 using namespace fktest;
@@ -20,8 +21,7 @@ protected:
         CheckMoney::levelComplete = false;
         scene([&](engine::World& w) {
             coins = &w.createTemplate("Coins");
-            coins->addComponent<engine::BoxCollider>(engine::Vec2{2, 1.4f});
-            coins->addComponent<CheckMoney>();
+            fktest::addCashPile(*coins);
         });
     }
     engine::SceneObject& pile(engine::Vec2 at, int money, int exp) {
@@ -59,7 +59,7 @@ TEST_F(Cash, APileLooksLikeWhatItHolds) {
         {40, CheckMoney::kPilePicture}, {400, CheckMoney::kPilePicture}};
     for (const auto& [gold, picture] : cases) EXPECT_EQ(CheckMoney::pilePicture(gold), picture) << gold;
     engine::SceneObject& p = pile({3, 4.3f}, 0, 0);
-    auto* r = p.addComponent<engine::SpriteRenderer>(std::string(CheckMoney::kPilePicture));
+    auto* r = p.getComponent<engine::SpriteRenderer>();  // the heap, as the template has it
     p.getComponent<CheckMoney>()->totalMoney = 8;
     frames(1);
     EXPECT_EQ(r->sprite, CheckMoney::kSmallPilePicture);
@@ -127,8 +127,7 @@ TEST_F(CashPickup, ACoinFliesToTheGoalBarWithWhatThePileHeld) {
     buildHud();
     engine::SceneObject& pile = world.createObject("Pile");
     pile.setPosition({-8.0f, 4.3f});
-    pile.addComponent<engine::BoxCollider>(engine::Vec2{2, 1.4f});
-    auto* cash = pile.addComponent<CheckMoney>();
+    auto* cash = fktest::addCashPile(pile);
     cash->totalMoney = 30;
     cash->totalExp = 6;
     frames(1);

@@ -36,8 +36,8 @@ TEST_F(LevelMusicTest, TheLayerComesInNearTheEndAndGoesWithTheLevel) {
     EXPECT_EQ(world.music().playing(), "Music/Hummus");
     seat(1, 1);
     serve(1, 1);  // the only customer served: the level ends
-    for (int f = 0; f < 600 && !object("FinishScreen").activeSelf(); ++f) frames(1);
-    ASSERT_TRUE(object("FinishScreen").activeSelf());
+    for (int f = 0; f < 600 && !obj("FinishScreen").activeSelf(); ++f) frames(1);
+    ASSERT_TRUE(obj("FinishScreen").activeSelf());
     frames(1);
     EXPECT_FALSE(world.music().lively());
 

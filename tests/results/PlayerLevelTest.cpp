@@ -8,6 +8,7 @@
 #include "results/ExpCollected.h"
 #include "results/LevelUpNotice.h"
 #include "tests/results/ResultsFixture.h"
+#include "tests/support/CashPile.h"
 
 using fktest::ResultsTest;
 
@@ -66,10 +67,10 @@ TEST_F(PlayerLevel, AFivePointPileAtFortyNineLevelsUpOnTheNextFrame) {
     player(1, 49);
     buildHud();
     frames(1);
-    auto* pile = world.createObject("Pile").addComponent<CheckMoney>();
+    auto* pile = fktest::addCashPile(world.createObject("Pile"));
     pile->totalExp = 5;
     frames(1);
-    pile->onPointerUp();  // a tap (the pile has no collider to miss)
+    pile->onPointerUp();  // a tap: the pointer rests on the pile
     EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), 54.0f);
     frames(1);
     EXPECT_FLOAT_EQ(prefs.getFloat("XPPoints"), 0.0f);

@@ -13,6 +13,7 @@
 #include "results/MoneyCollected.h"
 #include "results/finisScreenNumbers.h"
 #include "tests/results/ResultsFixture.h"
+#include "tests/support/CashPile.h"
 
 using fktest::ResultsTest;
 
@@ -100,7 +101,7 @@ TEST_F(ResultsScreen, CashLeftOnTheCounterStillCountsAndIsCreditedOnlyOnce) {
     loadLevel(design());
     customersPaid(80, 0);
     engine::SceneObject& pile = world.createObject("Pile");
-    pile.addComponent<CheckMoney>()->totalMoney = 80;  // never tapped
+    fktest::addCashPile(pile)->totalMoney = 80;  // never tapped
     frames(3);
     EXPECT_EQ(prefs.getInt("TotalGameMoney"), 80);
     countedUp();
@@ -130,7 +131,7 @@ TEST_F(ResultsScreen, AGiftPaidAfterTheScreenAppearedFliesIntoTheBalanceShown) {
     customersPaid(30, 0);
     frames(2);
     ASSERT_TRUE(active("FinishScreen"));
-    auto* pile = world.createObject("Pile").addComponent<CheckMoney>();
+    auto* pile = fktest::addCashPile(world.createObject("Pile"));
     pile->totalMoney = 30;
     pile->totalExp = 6;
     countedUp();

@@ -122,8 +122,8 @@ TEST_F(LevelScenes, BuiltInLevelsAreScenesTwoToFortyOne) {
         EXPECT_NE(world.findAny(name), nullptr) << name;
     EXPECT_EQ(world.find("Coins")->getComponent<CheckMoney>(), nullptr)
         << "the cash pile is a template; the Coins found is the goal bar";
-    EXPECT_EQ(object("Customer1").childCount(), 7);  // bubbles, patience bar, target glow, hearts, sparkle
-    EXPECT_FALSE(object("FinishScreen").activeSelf());
+    EXPECT_EQ(obj("Customer1").childCount(), 7);  // bubbles, patience bar, target glow, hearts, sparkle
+    EXPECT_FALSE(obj("FinishScreen").activeSelf());
 }
 
 TEST_F(LevelScenes, ADesignFileLoadsInPlaceOfTheBuiltInOne) {
@@ -142,7 +142,7 @@ TEST_F(LevelScenes, ADesignFileLoadsInPlaceOfTheBuiltInOne) {
     EXPECT_EQ(sprite(1), "w5H");
     EXPECT_FALSE(cust(1).isMale);
     EXPECT_EQ(world.findAny("Customer3"), nullptr);
-    EXPECT_FLOAT_EQ(object("Image (1)").getComponent<ClockCode>()->time, 50);
+    EXPECT_FLOAT_EQ(obj("Image (1)").getComponent<ClockCode>()->time, 50);
 
     EXPECT_FALSE(scenes::loadDesignScene(world, file + ".missing", error));
     EXPECT_EQ(world.sceneName(), "HummusRestLevel12") << "a bad file leaves the scene alone";

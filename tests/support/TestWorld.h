@@ -2,9 +2,12 @@
 // A World with in-memory services, for behaviour tests that build small scenes and step frames.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/MemoryPrefStore.h"
+#include "engine/SceneObject.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "tests/support/FixedTextService.h"
@@ -59,6 +62,23 @@ protected:
             world.pointerMove(from + (p - from) * (static_cast<float>(i) / steps));
             frames(1);
         }
+    }
+    void tap(std::string_view name) { tap(at(name)); }
+
+    // The scene's objects and their components by name, active or not; a missing one stops the
+    // test with its name.
+    engine::SceneObject& obj(std::string_view name) {
+        engine::SceneObject* o = world.findAny(name);
+        if (!o) throw std::runtime_error("no object " + std::string(name));
+        return *o;
+    }
+    bool exists(std::string_view name) const { return world.find(name) != nullptr; }
+    engine::Vec2 at(std::string_view name) { return obj(name).position(); }
+    template <class T>
+    T& comp(std::string_view name) {
+        T* c = obj(name).getComponent<T>();
+        if (!c) throw std::runtime_error("no component on " + std::string(name));
+        return *c;
     }
 
     // Runs `check(fromTheRight)` once per way a player can read, on a store holding only that
