@@ -61,7 +61,7 @@ PINNED = {"hummus": {1}, "grill": set()}
 # than that, so the casual player loses its third star in a growing share of the levels. It
 # needs customers who come in at a calm pace (hummus_levels.py): with the grill's rush the slow
 # player would earn a third of what the casual one does, so the grill keeps the rules below.
-CLOCK_ROOM = {"hummus": (1.25, 0.92), "grill": None}
+CLOCK_ROOM = {"hummus": (1.10, 0.92), "grill": None}
 CLOCK_ROUNDS = 2
 MAX_CLOCK_GROWTH = 2.5
 LOST_FOR_PATIENCE = 3
