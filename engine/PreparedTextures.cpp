@@ -3,13 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <functional>
 
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
+uint32_t bitsOf(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
 Uint32* rowOf(SDL_Surface* s, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
 }
@@ -44,10 +50,10 @@ size_t PreparedTextures::Hash::operator()(const Request& r) const {
                        uint64_t(uint16_t(r.width)) << 48 | uint64_t(uint16_t(r.height)) << 32 |
                            r.tint,
                        uint64_t(r.flipH) << 1 | uint64_t(r.flipV),
-                       uint64_t(std::bit_cast<uint32_t>(r.angle)) << 32 | std::bit_cast<uint32_t>(r.pivotX),
-                       uint64_t(std::bit_cast<uint32_t>(r.pivotY)) << 32 | std::bit_cast<uint32_t>(r.fracX),
-                       uint64_t(std::bit_cast<uint32_t>(r.fracY)) << 32 | uint32_t(uint16_t(r.atX)) << 16 | uint16_t(r.atY),
-                       uint64_t(std::bit_cast<uint32_t>(r.turnedW)) << 32 | std::bit_cast<uint32_t>(r.turnedH)})
+                       uint64_t(bitsOf(r.angle)) << 32 | bitsOf(r.pivotX),
+                       uint64_t(bitsOf(r.pivotY)) << 32 | bitsOf(r.fracX),
+                       uint64_t(bitsOf(r.fracY)) << 32 | uint32_t(uint16_t(r.atX)) << 16 | uint16_t(r.atY),
+                       uint64_t(bitsOf(r.turnedW)) << 32 | bitsOf(r.turnedH)})
         h = (h ^ std::hash<uint64_t>{}(v)) * 0x9E3779B97F4A7C15ull;
     return h;
 }

@@ -1,7 +1,8 @@
 // Customers walking in and customers walking out share the lane behind the seats: over busy
-// levels of each restaurant, played to their end with nobody served (every customer waits out
-// its patience and leaves while others keep coming in, in twos and threes), no two figures
-// walking on the screen are drawn over each other by more than a sliver.
+// levels of each restaurant (customers step in soon after a seat frees), played to their end
+// with nobody served (every customer waits out its patience and leaves while others keep coming
+// in, in twos and threes), no two figures walking on the screen are drawn over each other by
+// more than a sliver.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,18 @@ struct Worst {
     std::string when;
 };
 
+// The later hummus levels let their customers in at a calm pace: one leaving is gone before the
+// next walks in. Here every customer steps in at most this soon after its seat frees, so that the
+// lane is busy in every level.
+constexpr float kLongestDoorWait = 3.0f;
+
+template <class Customer>
+void hurry(engine::World& world) {
+    world.forEachObject([](engine::SceneObject& o) {
+        if (auto* c = o.getComponent<Customer>()) c->waitTime = std::min(c->waitTime, kLongestDoorWait);
+    });
+}
+
 template <class Customer>
 void collect(engine::World& world, std::vector<Walker>& walkers) {
     world.forEachObject([&](engine::SceneObject& o) {
@@ -71,6 +84,8 @@ TEST_P(WalkingLane, FiguresComingInAndGoingOutNeverWalkThroughEachOther) {
     prefs.setInt("WorldTut1", 1);
     world.loadScene(level.scene);
     world.frame(1.0f / 60.0f);
+    if (level.grill) hurry<MashawiRestaurantCustomer>(world);
+    else hurry<CustomerHummusRest>(world);
     Worst worst;
     int pairsSeen = 0, mixedPairs = 0;
     std::vector<Walker> walkers;

@@ -65,23 +65,12 @@ TEST_F(KUpgradeMakerTest, AZeroDiamondStepLeavesTheDiamondsUnwritten) {
 }
 
 TEST_F(KUpgradeMakerTest, RefusedSelections) {
-    build();
-    struct Case {
-        const char* upgrade;
-        int level;
-    } cases[] = {
+    const Unsold cases[] = {
         {"RegSlots", 0}, {"HamamSlots", 0}, {"ContPortions", 0},  // not sold from level 0
         {"RegPrice", 3}, {"HummusTV", 3},                          // complete
         {"RegPrice", -1}, {"", 0}, {"NoSuchUpgrade", 0}, {"MangalMLevel", 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.upgrade) + " at " + std::to_string(c.level));
-        buy(c.upgrade, c.level, 1000000, 1000);
-        EXPECT_EQ(prefs.getInt("TotalGameMoney"), 1000000);
-        EXPECT_EQ(prefs.getInt("TotalDiamonds"), 1000);
-        if (*c.upgrade) EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
-    }
-    EXPECT_EQ(sound->playCount(), 0);
+    expectEachRefused(cases);
 }
 
 TEST_F(KUpgradeMakerTest, OneStepPerClickAndBonusesAddUpOnWhatWasThere) {

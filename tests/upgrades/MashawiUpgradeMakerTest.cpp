@@ -49,26 +49,13 @@ TEST_F(MashawiUpgradeMakerTest, OneGoldOrOneDiamondShortOfAnyCellBuysNothing) {
 }
 
 TEST_F(MashawiUpgradeMakerTest, RefusedSelections) {
-    build();
-    struct Case {
-        const char* upgrade;
-        int level;
-    } cases[] = {
+    const Unsold cases[] = {
         {"MangalMLevel", 3}, {"MashawiTables", 3}, {"TomatoPriceLevel", 4},  // complete
         {"PlateLevel", -1}, {"", 0}, {"NoSuchUpgrade", 0},
         {"RegPrice", 0}, {"HummusTV", 0},  // a hummus name left in the grill's selection
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.upgrade) + " at " + std::to_string(c.level));
-        buy(c.upgrade, c.level, 1000000, 1000);
-        EXPECT_EQ(prefs.getInt("TotalGameMoney"), 1000000);
-        EXPECT_EQ(prefs.getInt("TotalDiamonds"), 1000);
-        if (*c.upgrade) {
-            EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
-        }
-    }
+    expectEachRefused(cases);
     EXPECT_FALSE(prefs.hasKey("RegPricePrice"));
-    EXPECT_EQ(sound->playCount(), 0);
 }
 
 TEST_F(MashawiUpgradeMakerTest, ZeroDiamondStepAndTheDiamondThatDecides) {

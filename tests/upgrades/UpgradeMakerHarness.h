@@ -100,6 +100,24 @@ protected:
         }
         EXPECT_EQ(sound->playCount(), 0);
     }
+
+    // A selection the button does not sell (its step not for sale, complete, unknown, the other
+    // restaurant's), picked at `level` with plenty to pay: nothing changes and nothing sounds.
+    struct Unsold {
+        const char* upgrade;
+        int level;
+    };
+    void expectEachRefused(std::span<const Unsold> cases) {
+        build();
+        for (const Unsold& c : cases) {
+            SCOPED_TRACE(std::string(c.upgrade) + " at " + std::to_string(c.level));
+            buy(c.upgrade, c.level, 1000000, 1000);
+            EXPECT_EQ(prefs.getInt("TotalGameMoney"), 1000000);
+            EXPECT_EQ(prefs.getInt("TotalDiamonds"), 1000);
+            if (*c.upgrade) EXPECT_EQ(prefs.getInt(c.upgrade), c.level);
+        }
+        EXPECT_EQ(sound->playCount(), 0);
+    }
 };
 
 }  // namespace fktest

@@ -68,6 +68,11 @@ constexpr int kCheapStep = 800;
 // From here the player also watches gold videos for the grill, and a step is bought only if the
 // grill stays affordable by the last hummus level at the income seen lately.
 constexpr int kSavingHardFrom = 30;
+// What the player keeps over the grill's price in that reckoning: the levels to come may pay
+// less than the last ones did.
+constexpr int kGrillReserve = 1500;
+// From here the player watches a few gold videos between levels for the grill.
+constexpr int kGoldVideosFrom = 15;
 constexpr int kLastHummusLevel = 40;
 constexpr int kIncomeLevelsSeen = 3;
 // "Free diamonds" videos on the map (a diamond each) a free player watches in one break between
@@ -267,7 +272,7 @@ Purchase hummusPurchase(int played, bool grillOpen, int toCome) {
         if (grillOpen) return false;
         if (played < kSavingFrom) return true;
         if (played >= kSavingHardFrom) {
-            if (gold - step.gold + toCome < kGrillGold) return false;
+            if (gold - step.gold + toCome < kGrillGold + kGrillReserve) return false;
         } else if (!listed(kHummusEssentials, name) || step.gold > kCheapStep) {
             const int savings = std::min(kGrillGold, (played - kSavingFrom + 1) * kSavingsPerLevel);
             if (gold - step.gold < savings) return false;
@@ -389,8 +394,8 @@ CampaignRun runCampaign(const CampaignOptions& options) {
     std::vector<int> earned;  // gold each hummus level paid, in the order played
     auto buyGrillWhenAffordable = [&](CampaignLevel& row) {
         earned.push_back((row.goldAfter - row.goldBefore) / row.attempts);  // a try's gold
-        // Saving hard for the grill, the player adds a few gold videos each break.
-        if (!run.grillOpen && options.buyUpgrades && options.videos && row.level >= kSavingHardFrom)
+        // Saving for the grill, the player adds a few gold videos each break.
+        if (!run.grillOpen && options.buyUpgrades && options.videos && row.level >= kGoldVideosFrom)
             row.videos += watchVideos(d, kHummus, kFreeGold, kVideosPerBreak);
         const int gold = keys::read(d.world().prefs(), keys::TotalGameMoney);
         if (!run.grillOpen && options.buyUpgrades && gold >= kGrillGold &&

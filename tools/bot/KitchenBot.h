@@ -44,8 +44,9 @@ public:
     virtual ~KitchenBot() = default;
 
     // The current scene must be a level of the bot's restaurant, just loaded. Plays until the
-    // results screen shows (or `maxSeconds` of game time pass) and reports.
-    LevelOutcome play(double maxSeconds = 900.0);
+    // results screen shows (or `maxSeconds` of game time pass: longer than any level clock,
+    // Relaxed included) and reports.
+    LevelOutcome play(double maxSeconds = 1800.0);
 
 protected:
     KitchenBot(BotDriver& driver, Pace pace, uint32_t seed, LevelCounters counters);

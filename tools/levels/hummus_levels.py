@@ -68,8 +68,11 @@ def weight(product, level):
     if level - opened < 3:
         w *= 3.0  # just opened: ordered often
     depth = TOPPINGS[product]
+    # Short chains first; the last levels mix in the longer ones, but only so far: every
+    # topping is a gesture for a little money, and a slow player keeps up with the calm door
+    # only while the orders stay short.
     late = max(0.0, (level - 20) / 20.0)  # 0 up to level 20, 1 at level 40
-    w *= 0.6 ** (depth * (1.0 - late)) * (1.0 + 0.15 * depth * late)  # short chains first
+    w *= 0.6 ** (depth * (1.0 - 0.5 * late))
     if product == 25:
         w *= 0.6
     return max(w, 0.05)
@@ -149,11 +152,39 @@ def generate(level, gentle):
         # Longer waits at the door in the middle levels keep a slow player's seats from filling
         # all at once; the last levels come in a rush.
         wait_base = (max(0.3, 3.2 - level * 0.075)) * gentle
-        wait = round(rng.uniform(0.6, 1.4) * wait_base, 1)
+        wait = round(rng.uniform(0.6, 1.4) * wait_base + door_wait(level), 1)
         look = LOOKS[rng.randrange(len(LOOKS))]
-        customers.append({"order": order, "waitTime": wait, "look": look,
-                          "gender": "male" if look.startswith("m") else "female"})
+        customer = {"order": order, "waitTime": wait}
+        if patience_of(level):
+            customer["patience"] = patience_of(level)
+        customer.update(look=look, gender="male" if look.startswith("m") else "female")
+        customers.append(customer)
     return customers
+
+
+# From level CALM_FROM on, each customer lingers at the door a while before walking in and
+# waits long at its seat: a seat turns over at about the same pace whoever cooks, so a slow
+# player serves nearly every customer it is given and loses only to the clock, which
+# three_players.py fits so that it ends the level for a player who does not keep up.
+CALM_FROM = 16
+# Seconds added at the door, straight lines between these (level, seconds) points: the bigger
+# orders of the last levels need a calmer door still.
+CALM_DOOR = ((CALM_FROM, 4.0), (25, 25.0), (40, 35.0))
+CALM_PATIENCE = 60
+
+
+def door_wait(level):
+    if level < CALM_FROM:
+        return 0.0
+    for (a, wa), (b, wb) in zip(CALM_DOOR, CALM_DOOR[1:]):
+        if level <= b:
+            return wa + (wb - wa) * (level - a) / (b - a)
+    return CALM_DOOR[-1][1]
+
+
+def patience_of(level):
+    """A customer's patience in seconds (None: the default 30)."""
+    return CALM_PATIENCE if level >= CALM_FROM else None
 
 
 def path_of(level):

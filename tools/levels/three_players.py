@@ -49,13 +49,20 @@ SEEDS = {"skilled": [1], "casual": [1, 2], "slow": [1, 2, 3, 4], "relaxed": [1, 
 THREE_STARS_SKILLED = 1.03
 TWO_STARS_CASUAL = 0.88
 THREE_STARS_CASUAL = 1.02
-ONE_STAR_SLOW = 0.78
+ONE_STAR_SLOW = 0.74
 TWO_STARS_RELAXED = 0.92
 CASUAL_THREE_STARS_UNTIL = 15
 SLOW_MARGIN = (0.55, 0.08)
 CASUAL_MARGIN = (0.60, 0.18)
 GENTLE_UNTIL = {"hummus": 18, "grill": 0}
 PINNED = {"hummus": {1}, "grill": set()}
+# After those levels the clock gives the skilled player this much of the time it needs to serve
+# everyone, from the first of them to level 40: the clock ends the level for a player slower
+# than that, so the casual player loses its third star in a growing share of the levels. It
+# needs customers who come in at a calm pace (hummus_levels.py): with the grill's rush the slow
+# player would earn a third of what the casual one does, so the grill keeps the rules below.
+CLOCK_ROOM = {"hummus": (1.10, 0.92), "grill": None}
+CLOCK_ROUNDS = 2
 MAX_CLOCK_GROWTH = 2.5
 LOST_FOR_PATIENCE = 3
 MAX_PATIENCE_GROWTH = 1.5
@@ -122,6 +129,12 @@ def along(pair, level):
     return pair[0] + (pair[1] - pair[0]) * t
 
 
+def along_late(pair, level):
+    """From pair[0] after the levels where the casual player wins three stars to pair[1] at 40."""
+    t = (level - CASUAL_THREE_STARS_UNTIL - 1) / (LEVELS - CASUAL_THREE_STARS_UNTIL - 1)
+    return pair[0] + (pair[1] - pair[0]) * t
+
+
 def fits(level, runs, goal):
     """What is wrong with this goal for the players' last run (empty when nothing is)."""
     wrong = []
@@ -166,7 +179,18 @@ def fit(restaurant, designs, runs, original, incomes):
                    c["money"] / (0.70 + along(CASUAL_MARGIN, level)))
         tightest = min(limits, key=limits.get)
         goal = round5(min(plan, limits[tightest]) - 2.4)  # rounded down to a multiple of 5
-        if tightest == "slow" and w["ranOut"] and plan > limits["slow"] and \
+        if CLOCK_ROOM[restaurant] and level > CASUAL_THREE_STARS_UNTIL:
+            # The clock follows the skilled player's time: room times what it needed to serve
+            # everyone. Below 1 the clock ends its level too; it stays while the skilled
+            # player still wins three stars, and grows when it does not.
+            room = along_late(CLOCK_ROOM[restaurant], level)
+            before = d["clockSeconds"]
+            if not s["ranOut"]:
+                d["clockSeconds"] = round5(before * s["clock"] / 100.0 * room)
+            elif s["money"] < THREE_STARS_SKILLED * d["moneyGoal"]:
+                d["clockSeconds"] = round5(before * 1.1)
+            changed += d["clockSeconds"] != before
+        elif tightest == "slow" and w["ranOut"] and plan > limits["slow"] and \
                 d["clockSeconds"] < MAX_CLOCK_GROWTH * original[level]["clockSeconds"]:
             d["clockSeconds"] = int(round(d["clockSeconds"] * 1.15 / 5.0)) * 5
             changed += 1
@@ -207,7 +231,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("restaurant", choices=["hummus", "grill"])
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
-    ap.add_argument("--rounds", type=int, default=6)
+    ap.add_argument("--rounds", type=int, default=8)
     args = ap.parse_args()
     designs = load(args.restaurant)
     original = copy.deepcopy(designs)
@@ -216,9 +240,12 @@ def main():
     for round_ in range(1, args.rounds + 1):
         runs = play_all(args.build, args.restaurant)
         score = report(args.restaurant, runs, round_)
-        if best is None or score < best[0]:
+        # The first rounds move the late levels' clocks to the skilled player's time; a goal
+        # fitted before they settle belongs to another clock.
+        settled = round_ > CLOCK_ROUNDS or not CLOCK_ROOM[args.restaurant]
+        if settled and (best is None or score < best[0]):
             best = (score, copy.deepcopy(designs))
-        if fit(args.restaurant, designs, runs, original, incomes) == 0:
+        if fit(args.restaurant, designs, runs, original, incomes) == 0 and settled:
             break
         save(args.restaurant, designs)
     # A goal only ever comes down to the menu's reach: that makes no star harder for anyone.
