@@ -119,7 +119,8 @@ std::optional<std::string> makeHeldCopy(std::string_view path, const std::string
         why = "cannot write " + to;
         return std::nullopt;
     }
-    if (!writePng(out.get(), {pixels.data(), width, height, width * 4, PixelLayout::Argb8888}, why))
+    if (!writePng(out.get(), {pixels.data(), width, height, width * 4, PixelLayout::Argb8888}, why,
+                  PngWriting::QuickToRead))
         return std::nullopt;
     if (std::fclose(out.release()) != 0) {
         why = "cannot finish writing " + to;

@@ -4,8 +4,8 @@
 // full-screen background is most of the first frame's work).
 //
 // A copy of the picture <path> held at W x H pixels is <assets>/held/<W>x<H>/<path>.png, made by
-// the same reduction as the game's (readPng into W x H, then writePng): its pixels are those the
-// game would make from the full file. <assets>/held/index.txt lists every copy, one line each:
+// the same reduction as the game's (readPng into W x H, then writePng, quick to read): its pixels
+// are those the game would make from the full file. <assets>/held/index.txt lists every copy, one line each:
 //     <path> <W> <H> <full file's bytes> <full file's stamp>
 // The stamp is the checksum of the full file's last chunk before its end (its pixel data's end,
 // which carries the checksum of all its pixels): reading 16 bytes tells a copy made from another
