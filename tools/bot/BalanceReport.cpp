@@ -165,12 +165,13 @@ void writeReport(std::ostream& out, std::span<const ReportPlayer> players) {
            "more: two stars, 30 % and more: three); \"clock\" the share of the level clock used (\"out\":\n"
            "the clock ended the level); \"lost\" the customers who left unserved.\n\n"
            "Rewarded videos, the same rule for every player: between two levels a free player watches\n"
-           "up to 3 videos on the world map. \"Free diamonds\" (a diamond each) when an upgrade it wants\n"
+           "on the world map up to 3 \"Free diamonds\" videos (a diamond each), when an upgrade it wants\n"
            "and has the gold for lacks only a few diamonds (at most two breaks' videos); and from hummus\n"
            "level 15, while it saves for the grill, 3 \"Free gold\" videos (100 gold each).\n"
            "Saving from level 30, it buys a step only if the grill stays affordable by hummus level 40,\n"
            "with 1500 gold to spare, at the gold a level paid lately (the mean of the last three, one\n"
-           "try each) plus those videos. It never watches the five videos that open the grill instead of buying it.\n"
+           "try each) plus those videos. It never watches the five videos that open the grill instead\n"
+           "of buying it.\n"
            "`fk_bot campaign --no-videos` plays a run without videos.\n\n"
            "## Hummus restaurant\n\n";
     writeRestaurant(out, players, &CampaignRun::hummus);
