@@ -127,9 +127,10 @@ const std::vector<std::string_view>& settingKeys() {
     return keys;
 }
 
-std::string write(const engine::PrefStore& prefs) {
+std::string write(const engine::PrefStore& prefs, std::time_t when) {
     Rows rows = prefs.entries();
-    std::erase_if(rows, [](const auto& row) { return isDeviceKey(row.first); });
+    std::erase_if(rows, [](const auto& row) { return isDeviceKey(row.first) || row.first == kDateKey; });
+    rows.emplace_back(std::string(kDateKey), dateOf(when));
     std::string out(kMagic);
     put(out, kVersion, 4);
     put(out, static_cast<uint32_t>(rows.size()), 4);
@@ -217,6 +218,7 @@ void bringIn(engine::PrefStore& prefs, const Rows& rows) {
     const std::string purchases = joinedPurchases(keys::read(prefs, keys::CreditedPurchases), fromFile);
     std::vector<std::string_view> kept = deviceKeys();
     kept.push_back(keys::CreditedPurchases.name);
+    kept.push_back(kDateKey);  // the file's, not progress
     for (const std::string_view setting : settingKeys()) {
         const bool inFile = std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.first == setting; });
         if (!inFile) kept.push_back(setting);
@@ -225,12 +227,41 @@ void bringIn(engine::PrefStore& prefs, const Rows& rows) {
     if (!purchases.empty()) keys::write(prefs, keys::CreditedPurchases, purchases);
 }
 
-std::string fileName(std::time_t when) {
+std::string dateOf(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
     char date[16];
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-    return std::string("falafel-kebab-progress-") + date + std::string(kExtension);
+    return date;
+}
+
+std::string fileName(std::time_t when) {
+    return "falafel-kebab-progress-" + dateOf(when) + std::string(kExtension);
+}
+
+Summary summarize(const Rows& rows) {
+    Summary s;
+    const std::string hummus = keys::lastUnlocked(keys::HummusRestaurant).name;
+    const std::string grill = keys::lastUnlocked(keys::MashawiRestaurant).name;
+    for (const auto& [key, value] : rows) {
+        const int* i = std::get_if<int>(&value);
+        if (key == kDateKey) {
+            if (const std::string* d = std::get_if<std::string>(&value)) s.date = *d;
+        } else if (!i) {
+            continue;
+        } else if (key == keys::TotalGameMoney.name) {
+            s.gold = *i;
+        } else if (key == keys::TotalDiamonds.name) {
+            s.diamonds = *i;
+        } else if (key == hummus) {
+            s.hummusLevel = std::max(1, *i);
+        } else if (key == grill) {
+            s.grillLevel = std::max(1, *i);
+        } else if (key == keys::MashawiRestUnlocked.name) {
+            s.grillOpen = *i < 1;  // the videos still owed; a store without the key has not started
+        }
+    }
+    return s;
 }
 
 }  // namespace progressfile

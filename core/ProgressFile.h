@@ -35,6 +35,8 @@ inline constexpr size_t kMaxBytes = 1 << 20;
 inline constexpr size_t kMaxKeyBytes = 200;
 inline constexpr std::string_view kExtension = ".fksave";
 
+inline constexpr std::string_view kDateKey = "ProgressFileDate";
+
 using Rows = std::vector<std::pair<std::string, engine::PrefValue>>;
 
 enum class Refusal {
@@ -46,8 +48,8 @@ enum class Refusal {
     Unreadable, // the file could not be read at all (a folder, a device, no permission)
 };
 
-// The file's bytes for what `prefs` holds now.
-std::string write(const engine::PrefStore& prefs);
+// The file's bytes for what `prefs` holds now, dated `when`.
+std::string write(const engine::PrefStore& prefs, std::time_t when = std::time(nullptr));
 // The rows of a file; Refusal::None when it is sound, else why not (`rows` then empty).
 Refusal read(std::string_view bytes, Rows& rows);
 // Replaces the progress in `prefs` with the rows (from read()), by the rule above; the writes
@@ -55,6 +57,20 @@ Refusal read(std::string_view bytes, Rows& rows);
 void bringIn(engine::PrefStore& prefs, const Rows& rows);
 // The name a file made at `when` gets: "falafel-kebab-progress-2027-01-04.fksave".
 std::string fileName(std::time_t when);
+// The local date of `when`, "2027-01-04".
+std::string dateOf(std::time_t when);
+
+// What a player weighs before one progress replaces another.
+struct Summary {
+    int gold = 0;
+    int diamonds = 0;
+    int hummusLevel = 1;  // the highest level open in each restaurant
+    int grillLevel = 1;
+    bool grillOpen = false;
+    std::string date;     // the file's date; empty for a store or an undated file
+    bool operator==(const Summary&) const = default;
+};
+Summary summarize(const Rows& rows);
 
 // Erases every key of `prefs` except those in `kept`, then writes `rows` (keys in `kept` skipped).
 void replaceKeeping(engine::PrefStore& prefs, const std::vector<std::string_view>& kept, const Rows& rows);

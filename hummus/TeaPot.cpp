@@ -42,6 +42,7 @@ void TeaPot::onCreate() {
     show(notWorking);
     // The stove refreshes its level only in its own update, which has not run yet when the
     // level's objects are created: ask it now, so an upgraded stove's pots start by themselves.
+    FK_WIRED(rend.get(), "its picture");
     FK_WIRED(Cup.get(), "its cup template");
     FK_WIRED(firstPlaceC, "its place");
     if (FK_WIRED(TeaPotLevelSet, "its stove")) TeaPotLevelSet->ReadLevel();

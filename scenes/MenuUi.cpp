@@ -1,5 +1,7 @@
 #include "scenes/MenuUi.h"
 
+#include "monetization/AdArt.h"
+#include "text/Language.h"
 #include "text/LocalizedSprite.h"
 
 namespace menuui {
@@ -46,6 +48,26 @@ void clickSound(engine::SceneObject& button, engine::AudioSource& click) {
     b->addClick([sound = engine::Ref<engine::AudioSource>(&click)] {
         if (engine::AudioSource* s = sound.get()) s->play();
     });
+}
+
+Question question(engine::World& world, engine::SceneObject* parent, const QuestionLayout& layout) {
+    constexpr engine::Color kBack{0.12f, 0.09f, 0.07f, 0.96f};
+    constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.35f};
+    constexpr float kAnswerX = 3.2f;
+    const int o = layout.order;
+    engine::SceneObject& card = panel(world, layout.card, parent, {}, o, "", layout.size);
+    card.getComponent<engine::Image>()->color = kBack;
+    panel(world, layout.card + "Dim", &card, {}, o - 1, "", kScreen).getComponent<engine::Image>()->color = kDim;
+    engine::Text& words = label(world, layout.words, &card, {0.0f, layout.wordsY}, o + 1, layout.wordSize, kLightInk);
+    const float side = text::isEnglish(text::storedLanguage(world.prefs())) ? 1.0f : -1.0f;
+    auto answer = [&](const std::string& name, float x, std::string_view picture) -> engine::Button& {
+        engine::SceneObject& b = localize(image(world, name, &card, {x, layout.answersY}, o + 1, picture, kWordButton));
+        return *b.addComponent<engine::Button>(kWordButton);
+    };
+    engine::Button& yes = answer(layout.yes, -kAnswerX * side, adart::kButtonConfirm);
+    engine::Button& no = answer(layout.no, kAnswerX * side, adart::kButtonCancel);
+    card.setActive(false);
+    return {card, words, yes, no};
 }
 
 }  // namespace menuui

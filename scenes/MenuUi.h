@@ -39,6 +39,34 @@ engine::SceneObject& localize(engine::SceneObject& o);
 // A button whose own handler makes no sound clicks audibly: `click` plays before its handlers.
 void clickSound(engine::SceneObject& button, engine::AudioSource& click);
 
+// A question with two answers, over everything under it (which dims and takes no press): a dark
+// card, its words (`words`, filled by the caller in both languages), the answers in a row under
+// them, the confirming one first in the reading order of the stored language. Built hidden.
+struct QuestionLayout {
+    std::string card, words, yes, no;  // the objects' names; the dim is the card's name + "Dim"
+    engine::Vec2 size;
+    float wordsY;
+    float wordSize;
+    float answersY;
+    int order;
+};
+struct Question {
+    engine::SceneObject& card;
+    engine::Text& words;
+    engine::Button& yes;
+    engine::Button& no;
+};
+Question question(engine::World& world, engine::SceneObject* parent, const QuestionLayout& layout);
+
+template <class Target>
+Question question(engine::World& world, engine::SceneObject* parent, const QuestionLayout& layout, Target* target,
+                  void (Target::*yes)(), void (Target::*no)()) {
+    Question q = question(world, parent, layout);
+    q.yes.addClick(target, yes);
+    q.no.addClick(target, no);
+    return q;
+}
+
 template <class Target>
 engine::SceneObject& button(engine::World& world, std::string name, engine::SceneObject* parent,
                             engine::Vec2 at, int order, std::string_view sprite, engine::Vec2 size,

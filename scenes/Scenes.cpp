@@ -14,6 +14,7 @@
 #include "monetization/DesktopMonetization.h"
 #include "scenes/GrillMenu.h"
 #include "scenes/LevelScenes.h"
+#include "scenes/MenuUi.h"
 #include "scenes/HummusMenu.h"
 #include "scenes/WorldMap.h"
 #include "text/Language.h"
@@ -37,6 +38,19 @@ constexpr SaveWords kSaveWords[] = {
 
 }  // namespace
 
+void addProgressTransfer(engine::World& world) {
+    auto* transfer = world.findAny("SaveWarning")->addComponent<ProgressTransfer>();
+    // Over every screen and its notices: nothing else takes a press while it asks.
+    const menuui::Question q =
+        menuui::question(world, nullptr,
+                         {"ImportQuestion", "ImportQuestionWords", "ConfirmImport", "CancelImport",
+                          {27.0f, 10.4f}, 1.3f, 0.72f, -3.6f, SaveWarning::kOrder + 20},
+                         transfer, &ProgressTransfer::ConfirmImport, &ProgressTransfer::CancelImport);
+    q.words.object().addComponent<text::LocalizedLabel>();
+    transfer->Question = q.card.ref();
+    transfer->Words = &q.words;
+}
+
 void registerGameScenes(engine::World& world, engine::Console* console) {
     world.prefs().setMergeRule(mergeProgress);
     world.addToEveryScene([seen = std::make_shared<SaveWarning::Seen>()](engine::World& w) {
@@ -56,7 +70,7 @@ void registerGameScenes(engine::World& world, engine::Console* console) {
                 label->english = seen->told->english;
             }
         }
-        w.findAny("SaveWarning")->addComponent<ProgressTransfer>();
+        addProgressTransfer(w);
     });
     world.registerScene(scene::kWorldMap, scenes::kWorldMapName, scenes::buildWorldMap);
     world.registerScene(scene::kHummusMenu, scenes::kHummusMenuName, scenes::buildHummusMenu);

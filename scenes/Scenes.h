@@ -9,6 +9,10 @@ class Console;
 // console commands (`console` is null in a window).
 void registerGameScenes(engine::World& world, engine::Console* console);
 
+// The progress brought in from a file (map/ProgressTransfer.h) on the screen being built, with
+// the question it asks before a file replaces the progress.
+void addProgressTransfer(engine::World& world);
+
 // The window lost focus or went to the background: in a level, the game pauses itself through
 // its own pause button, as the player would.
 void onFocusLost(engine::World& world);

@@ -60,12 +60,9 @@ constexpr Vec2 kOpenTextAt{0.0f, -1.0f};
 constexpr Vec2 kOpenTextSize{13.4f, 2.5f};
 // The question before the grill's price is paid, over its window; its answers in a row.
 constexpr Vec2 kBuyQuestionSize{24.0f, 6.4f};
-constexpr engine::Color kBuyQuestionBack{0.12f, 0.09f, 0.07f, 0.96f};
-constexpr engine::Color kBuyQuestionDim{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr Vec2 kBuyQuestionTextAt{0.0f, 1.3f};
+constexpr float kBuyQuestionTextY = 1.3f;
 constexpr float kBuyQuestionTextSize = 0.72f;
 constexpr float kBuyAnswersY = -1.5f;
-constexpr float kBuyAnswerX = 3.2f;
 constexpr Vec2 kPurchaseSparksAt{0.0f, 1.0f};
 // The totals in the upper left, each with its word under it; the free rewards in the lower left;
 // the shop's "+" beside each total.
@@ -88,13 +85,16 @@ constexpr float kLanguageButtonsY = -2.6f;
 constexpr float kLanguageButtonX = 3.3f;  // Arabic on the left, English on the right
 constexpr Vec2 kLanguageMarkSize{kWordButton.x + 1.0f, kWordButton.y + 1.0f};
 constexpr Vec2 kLanguageCloseAt{6.3f, 4.5f};
-// The settings card: its rows one under the other, and the reset question over it.
-constexpr Vec2 kSettingsCardAt{0.0f, 0.1f};
-constexpr Vec2 kSettingsCardSize{13.4f, 18.12f};  // 1100 x 1488 picture
-constexpr Vec2 kSettingsRow{10.6f, 1.767f};        // 900 x 150 pictures
-constexpr float kFirstRowY = 6.15f;
-constexpr float kRowStep = 1.95f;
-constexpr Vec2 kSettingsCloseAt{6.1f, 8.15f};
+// The settings card: its rows one under the other, and the reset question over it. The card
+// stands high enough to leave the save notice's strip along the bottom (y below -6.85 with the
+// save bar over it) clear, so no row hides under a notice.
+constexpr float kSettingsScale = 0.86f;
+constexpr Vec2 kSettingsCardAt{0.0f, 1.41f};
+constexpr Vec2 kSettingsCardSize{13.4f * kSettingsScale, 18.12f * kSettingsScale};  // 1100 x 1488 picture
+constexpr Vec2 kSettingsRow{10.6f * kSettingsScale, 1.767f * kSettingsScale};        // 900 x 150 pictures
+constexpr float kFirstRowY = 6.15f * kSettingsScale;
+constexpr float kRowStep = 1.95f * kSettingsScale;
+constexpr Vec2 kSettingsCloseAt{6.1f * kSettingsScale, 8.15f * kSettingsScale};
 constexpr Vec2 kResetConfirmSize{12.2f, 8.5f};
 constexpr engine::Color kResetConfirmDim{0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float kResetAnswersY = -2.9f;
@@ -161,28 +161,18 @@ void buildFalafelWindow(World& world, OpenFalafelRest& rest) {
 // over the building.
 void buildGrillBuyQuestion(World& world, SceneObject& window, SceneObject& building, buyRestaurants& buyer,
                            engine::AudioSource& click) {
-    constexpr int o = kWindowOrder + 20;
-    SceneObject& question = panel(world, "GrillBuyConfirm", &window, {}, o, "", kBuyQuestionSize);
-    question.getComponent<engine::Image>()->color = kBuyQuestionBack;
-    // Only its answers take a press while it asks.
-    panel(world, "GrillBuyConfirmDim", &question, {}, o - 1, "", kScreen).getComponent<engine::Image>()->color =
-        kBuyQuestionDim;
-    engine::Text& words =
-        label(world, "GrillBuyQuestion", &question, kBuyQuestionTextAt, o + 1, kBuyQuestionTextSize, kLightInk);
-    auto* both = words.object().addComponent<text::LocalizedLabel>();
+    const Question q = question(world, &window,
+                                {"GrillBuyConfirm", "GrillBuyQuestion", "ConfirmGrillBuy", "CancelGrillBuy",
+                                 kBuyQuestionSize, kBuyQuestionTextY, kBuyQuestionTextSize, kBuyAnswersY,
+                                 kWindowOrder + 20},
+                                &buyer, &buyRestaurants::ConfirmBuy, &buyRestaurants::CancelBuy);
+    auto* both = q.words.object().addComponent<text::LocalizedLabel>();
     both->english = "Buy the Grill House for " + std::to_string(buyRestaurants::kGoldPrice) + " gold and " +
                     std::to_string(buyRestaurants::kDiamondPrice) + " diamonds?";
     both->arabic = "هل تشتري مطعم المشاوي مقابل " + std::to_string(buyRestaurants::kGoldPrice) + " من الذهب و " +
                    std::to_string(buyRestaurants::kDiamondPrice) + " من الألماس؟";
-    const float side = text::isEnglish(text::storedLanguage(world.prefs())) ? 1.0f : -1.0f;
-    clickSound(localize(button(world, "ConfirmGrillBuy", &question, {-kBuyAnswerX * side, kBuyAnswersY}, o + 1,
-                               adart::kButtonConfirm, kWordButton, &buyer, &buyRestaurants::ConfirmBuy)),
-               click);
-    clickSound(localize(button(world, "CancelGrillBuy", &question, {kBuyAnswerX * side, kBuyAnswersY}, o + 1,
-                               adart::kButtonCancel, kWordButton, &buyer, &buyRestaurants::CancelBuy)),
-               click);
-    question.setActive(false);
-    buyer.Confirm = question.ref();
+    for (engine::Button* answer : {&q.yes, &q.no}) clickSound(answer->object(), click);
+    buyer.Confirm = q.card.ref();
     buyer.purchaseSound = &sound(world, "GrillPurchaseSound", menuart::kUpgradeSound);
 
     SceneObject& sparks = node(world, "GrillPurchaseSparks", &building, kPurchaseSparksAt, kWindowOrder + 30);

@@ -65,13 +65,32 @@ TEST_F(ProgressFileApp, ExportedResetAndBroughtBackTheProgressOutlivesARestart) 
     ASSERT_EQ(files.size(), 1u);
     EXPECT_TRUE(files[0].filename().string().starts_with("falafel-kebab-progress-")) << files[0];
 
-    play("load 0\nprogress import " + files[0].string() + "\nframes 1\n"
+    // The file asks first, showing what it holds against the reset progress; confirmed, it
+    // replaces it and says where the progress before it is kept.
+    const fs::path kept = fs::absolute(data() / "progress-before-import.fksave").lexically_normal();
+    const std::string out = play("load 0\nprogress import " + files[0].string() + "\n"
+         "expect obj ImportQuestion active == true\nexpect pref TotalGameMoney == 0\n"
+         "print obj ImportQuestionWords text\n"
+         "click ConfirmImport\nframes 1\n"
          "expect scene == WorldMap\n"
-         "expect obj SaveNoticeTold text == \"Your progress was brought in from the file.\"\n"
+         "expect obj ImportQuestion active == false\n"
+         "print obj SaveNoticeTold text\n"
          "expect pref TotalGameMoney == 4505\nexpect pref TotalDiamonds == 31\nexpect pref UserLevel == 6\n"
          "expect pref HummusRestLevelLastUnlocked == 9\nexpect obj MainMenuMoney text == 4505\n");
+    EXPECT_NE(out.find("4505 gold, 31 diamonds, Hummus & Falafel level 9"), std::string::npos) << out;
+    EXPECT_NE(out.find("You have now:\n0 gold, 0 diamonds, Hummus & Falafel level 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("Your progress was brought in from the file.\nYour progress before is kept in:\n" +
+                       kept.string()),
+              std::string::npos)
+        << out;
+    ASSERT_TRUE(fs::is_regular_file(kept));
     play("load 0\nexpect pref TotalGameMoney == 4505\nexpect pref HummusRestLevel9 == 1\n"
          "expect pref Language == English\nexpect obj settingsPanel active == false\n");
+
+    // The copy kept before the import undoes it, as any progress file does.
+    fs::copy_file(kept, root_ / "undo.fksave");
+    play("load 0\nprogress import " + (root_ / "undo.fksave").string() + "\nclick ConfirmImport\nframes 1\n"
+         "expect pref TotalGameMoney == 0\nexpect pref HummusRestLevelLastUnlocked == 0\n");
 }
 
 TEST_F(ProgressFileApp, AFileThatIsNotSoundProgressIsRefusedAndTheSaveStaysByteForByte) {

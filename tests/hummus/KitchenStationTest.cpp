@@ -248,7 +248,9 @@ TEST_F(KitchenTea, APotMadeBeforeItsStoveStillBrewsByItself) {
         auto& cupTemplate = w.createTemplate("Cup");
         cupTemplate.addComponent<engine::SpriteRenderer>("Hummus/CupEmpty");
         cupTemplate.addComponent<detectCollHummusRest>()->isTea = true;
-        pot = w.createObject("TeaPot1").addComponent<TeaPot>();
+        auto& potObject = w.createObject("TeaPot1");
+        potObject.addComponent<engine::SpriteRenderer>("Hummus/TeaPot");
+        pot = potObject.addComponent<TeaPot>();
         pot->Cup = cupTemplate.ref();
         pot->firstPlace = place.ref();
         pot->firstPlaceC = p;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BackgroundMusic.h"
+#include "core/SaveWarning.h"
 #include "engine/Audio.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
@@ -151,6 +152,38 @@ TEST_F(GameSettingsTest, TheFullScreenRowFollowsTheWindowsSetting) {
     frames(1);
     EXPECT_EQ(world.find("FullscreenToggle")->getComponent<engine::Image>()->sprite,
               "GUI/EnSettingsFullscreenOff");
+}
+
+// A notice (and the save bar over it) along the bottom hides none of the card's rows, in either
+// language.
+TEST_F(GameSettingsTest, ANoticeAndTheSaveBarLeaveEveryRowInSight) {
+    struct Box {
+        engine::Vec2 at, size;
+        bool meets(const Box& o) const {
+            return std::abs(at.x - o.at.x) * 2 < size.x + o.size.x && std::abs(at.y - o.at.y) * 2 < size.y + o.size.y;
+        }
+    };
+    auto box = [&](const char* name) {
+        engine::SceneObject* o = world.findAny(name);
+        EXPECT_TRUE(o && o->activeInHierarchy()) << name;
+        return o ? Box{o->position(), o->getComponent<engine::Image>()->size} : Box{};
+    };
+    for (const bool fromTheRight : {false, true}) {
+        auto seen = std::make_shared<SaveWarning::Seen>();
+        seen->told = SaveWarning::Told{"خبر", "News"};
+        SaveWarning::build(world, seen, fromTheRight);
+        prefs.saving = false;
+        frames(1);
+        const Box notice = box("SaveNotice"), bar = box("SaveWarningBar");
+        for (const char* row : {"SoundToggle", "MusicToggle", "FullscreenToggle", "RelaxedToggle", "LanguageButton",
+                                "ExportProgress", "ImportProgress", "ResetProgress", "CloseSettings"}) {
+            EXPECT_FALSE(box(row).meets(notice)) << row << (fromTheRight ? " (from the right)" : "");
+            EXPECT_FALSE(box(row).meets(bar)) << row << (fromTheRight ? " (from the right)" : "");
+        }
+        world.destroy(*world.findAny("SaveWarning"));
+        prefs.saving = true;
+        frames(1);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "map/ProgressTransfer.h"
+#include "scenes/Scenes.h"
 #include "tests/support/TestWorld.h"
 
 namespace fs = std::filesystem;
@@ -26,10 +27,11 @@ protected:
     ProgressTransferTest() {
         folder_ = fs::temp_directory_path() / ("fk-transfer-" + std::to_string(getpid()));
         fs::create_directories(folder_);
+        world.setDataFolder(folder_.string());
         files_ = &world.addPlatformService(std::make_unique<engine::FileExchange>(folder_.string()));
         world.addToEveryScene([seen = seen_](engine::World& w) {
             SaveWarning::build(w, seen, false);
-            w.findAny("SaveWarning")->addComponent<ProgressTransfer>();
+            addProgressTransfer(w);
         });
         world.registerScene(0, "WorldMap", [](engine::World& w) { w.createObject("Map"); });
         world.registerScene(5, "ALevel", [](engine::World& w) { w.createObject("Level"); });
@@ -47,6 +49,7 @@ protected:
         std::ofstream(file, std::ios::binary) << progressfile::write(other);
         return file.string();
     }
+    void click(const char* name) { world.findAny(name)->getComponent<engine::Button>()->runClick(); }
     std::string told() { return world.findAny("SaveNoticeTold")->getComponent<engine::Text>()->text(); }
 
     std::shared_ptr<SaveWarning::Seen> seen_ = std::make_shared<SaveWarning::Seen>();
@@ -54,15 +57,65 @@ protected:
     engine::FileExchange* files_ = nullptr;
 };
 
-TEST_F(ProgressTransferTest, ASoundFileReplacesTheProgressAndTheMapStartsAgain) {
-    prefs.setString("Language", "English");
-    prefs.setInt("TotalGameMoney", 5);
-    files_->handIn(otherPlayersFile());
-    frames(2);
-    EXPECT_EQ(prefs.getInt("TotalGameMoney"), 800);
-    EXPECT_EQ(prefs.getInt("HummusRestLevel4"), 1);
-    EXPECT_EQ(world.sceneName(), "WorldMap");
-    EXPECT_TRUE(world.findAny("SaveNoticeTold")->activeInHierarchy()) << "on the map too";
+// A sound file only asks; the answer decides. "No" leaves every key as it was and the screen where
+// it was; "yes" keeps a copy of the progress as it was, replaces it and starts the map again.
+TEST_F(ProgressTransferTest, ASoundFileAsksFirstAndOnlyYesReplacesTheProgress) {
+    struct Case {
+        const char* answer;
+        bool replaced;
+    };
+    for (const Case c : {Case{"CancelImport", false}, Case{"ConfirmImport", true}}) {
+        SCOPED_TRACE(c.answer);
+        world.loadScene(5);
+        world.flushSceneLoad();
+        fs::remove(folder_ / ProgressTransfer::kSafetyCopy);
+        prefs.deleteAll();
+        prefs.setString("Language", "English");
+        prefs.setInt("TotalGameMoney", 5);
+        prefs.setInt("HummusRestLevelLastUnlocked", 3);
+        const auto before = prefs.entries();
+        files_->handIn(otherPlayersFile());
+        if (!c.replaced) files_->handIn(otherPlayersFile());  // waits while the question is open
+        frames(2);
+        ASSERT_TRUE(world.findAny("ImportQuestion")->activeInHierarchy());
+        const std::string words = world.findAny("ImportQuestionWords")->getComponent<engine::Text>()->text();
+        EXPECT_NE(words.find("800 gold, 0 diamonds, Hummus & Falafel level 1, Grill House locked"), std::string::npos)
+            << words;
+        EXPECT_NE(words.find("You have now:\n5 gold, 0 diamonds, Hummus & Falafel level 3"), std::string::npos)
+            << words;
+        EXPECT_EQ(prefs.entries(), before) << "nothing changes while it asks";
+
+        click(c.answer);
+        frames(2);
+        EXPECT_EQ(fs::exists(folder_ / ProgressTransfer::kSafetyCopy), c.replaced);
+        if (!c.replaced) {
+            EXPECT_EQ(prefs.entries(), before);
+            EXPECT_EQ(world.sceneName(), "ALevel");
+            EXPECT_TRUE(world.findAny("ImportQuestion")->activeInHierarchy()) << "the waiting file asks next";
+            click("CancelImport");
+            frames(1);
+            EXPECT_FALSE(world.findAny("ImportQuestion")->activeInHierarchy());
+            EXPECT_EQ(prefs.entries(), before);
+            continue;
+        }
+        EXPECT_EQ(prefs.getInt("TotalGameMoney"), 800);
+        EXPECT_EQ(prefs.getInt("HummusRestLevel4"), 1);
+        EXPECT_FALSE(prefs.hasKey("HummusRestLevelLastUnlocked"));
+        EXPECT_FALSE(prefs.hasKey(std::string(progressfile::kDateKey))) << "the file's date is not progress";
+        EXPECT_EQ(world.sceneName(), "WorldMap");
+        EXPECT_TRUE(world.findAny("SaveNoticeTold")->activeInHierarchy()) << "on the map too";
+        ASSERT_TRUE(seen_->told);
+        EXPECT_NE(seen_->told->english.find((folder_ / ProgressTransfer::kSafetyCopy).string()), std::string::npos)
+            << seen_->told->english;
+        // The copy holds the progress as it was before.
+        std::ifstream in(folder_ / ProgressTransfer::kSafetyCopy, std::ios::binary);
+        progressfile::Rows rows;
+        ASSERT_EQ(progressfile::read(std::string{std::istreambuf_iterator<char>(in), {}}, rows),
+                  progressfile::Refusal::None);
+        engine::MemoryPrefStore undone;
+        progressfile::bringIn(undone, rows);
+        EXPECT_EQ(undone.entries(), before);
+    }
 }
 
 TEST_F(ProgressTransferTest, WhileTheSaveCannotBeWrittenNothingIsBroughtIn) {

@@ -688,7 +688,20 @@ test('the progress as a file: a download, brought into a new visitor; a foreign 
   await to.expect('pref HummusRestLevelLastUnlocked == 0');
   await to.tap('SaveNoticeOk');
 
+  // The chooser closed with no file: nothing is stuck, the next tap opens it again.
+  await bringIn([]);
+  await b.page.waitForTimeout(300);
+  await to.expect('obj ImportQuestion active == false');
+  // A sound file asks first; "cancel" changes nothing, "confirm" brings it in.
   await bringIn(file);
+  await to.until('obj ImportQuestion active == true', 10);
+  assert.match(await to.print('obj ImportQuestionWords text'), /Replace your progress with this file's/);
+  await to.tap('CancelImport');
+  await to.expect('obj ImportQuestion active == false');
+  await to.expect('pref TotalGameMoney == 0');
+  await bringIn(file);
+  await to.until('obj ImportQuestion active == true', 10);
+  await to.tap('ConfirmImport');
   await to.until('pref TotalGameMoney == 4505', 10);
   await to.expect('pref UserLevel == 6');
   await to.expect('pref HummusRestLevelLastUnlocked == 9');
