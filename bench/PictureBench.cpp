@@ -8,6 +8,7 @@
 
 #include "engine/PictureReduce.h"
 #include "engine/PngFile.h"
+#include "engine/ReducedCopies.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -28,8 +29,11 @@ BENCHMARK(BM_ReducePicture1920x1080)->Args({1280, 720})->Args({640, 360})->Unit(
 
 // The map's background (1920x1080) read from its file: at its own size, and reduced as its rows
 // come for a 1280x720 and a 640x360 window (0 0: its own size). The first frame waits for it.
+// With a third argument of 1, its copy made at 1280x720 at build time, read at its own size.
 void BM_ReadMapBackground(benchmark::State& state) {
-    const std::string file = engine::spriteFile("Map/Background");
+    const bool copy = state.range(2) != 0;
+    const std::string file = copy ? engine::assetFile(engine::heldCopyRelative("Map/Background", 1280, 720))
+                                  : engine::spriteFile("Map/Background");
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     std::vector<uint8_t> out(size_t{1920} * 1080 * 4);
     std::string why;
@@ -45,6 +49,11 @@ void BM_ReadMapBackground(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_ReadMapBackground)->Args({0, 0})->Args({1280, 720})->Args({640, 360})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMapBackground)
+    ->Args({0, 0, 0})
+    ->Args({1280, 720, 0})
+    ->Args({640, 360, 0})
+    ->Args({1280, 720, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -115,13 +115,28 @@ bool readRows(PngState& s, std::FILE* file, const PictureTarget& place) {
     return true;
 }
 
-bool writeRows(PngState& s, std::FILE* file, const PixelRows& argb) {
+bool allOpaque(const PixelRows& argb) {
+    for (int y = 0; y < argb.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(argb.bytes + static_cast<ptrdiff_t>(y) * argb.pitch);
+        for (int x = 0; x < argb.width; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+bool writeRows(PngState& s, std::FILE* file, const PixelRows& argb, PngWriting how) {
+    const bool quick = how == PngWriting::QuickToRead;
+    const bool rgb = quick && allOpaque(argb);
     if (setjmp(png_jmpbuf(s.png))) return false;
     png_init_io(s.png, file);
     png_set_IHDR(s.png, s.info, static_cast<png_uint_32>(argb.width), static_cast<png_uint_32>(argb.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    // Unfiltered rows cost the reader nothing to undo; the game's flat-coloured art compresses
+    // about as well without the filters.
+    if (quick) png_set_filter(s.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(s.png, s.info);
+    if (rgb) png_set_filler(s.png, 0, PNG_FILLER_AFTER);  // the alpha byte of each pixel left out
     png_set_bgr(s.png);
     for (int y = 0; y < argb.height; ++y) png_write_row(s.png, argb.bytes + static_cast<ptrdiff_t>(y) * argb.pitch);
     png_write_end(s.png, nullptr);
@@ -161,7 +176,7 @@ bool readPng(const std::string& path, const PictureTarget& place, std::string& w
     return false;
 }
 
-bool writePng(std::FILE* file, const PixelRows& argb, std::string& why) {
+bool writePng(std::FILE* file, const PixelRows& argb, std::string& why, PngWriting how) {
     PngState s;
     s.reading = false;
     s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &s, onError, onWarning);
@@ -170,7 +185,7 @@ bool writePng(std::FILE* file, const PixelRows& argb, std::string& why) {
         why = "no memory to write it";
         return false;
     }
-    if (writeRows(s, file, argb)) return true;
+    if (writeRows(s, file, argb, how)) return true;
     why = s.message[0] ? s.message : "cannot write the file";
     return false;
 }
@@ -219,7 +234,7 @@ bool readPng(const std::string& path, const PictureTarget& place, std::string& w
     return read;
 }
 
-bool writePng(std::FILE* file, const PixelRows& argb, std::string& why) {
+bool writePng(std::FILE* file, const PixelRows& argb, std::string& why, PngWriting) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(argb.bytes), argb.width, argb.height,
                                                         32, argb.pitch, SDL_PIXELFORMAT_ARGB8888);
     SDL_RWops* out = s ? SDL_RWFromFP(file, SDL_FALSE) : nullptr;

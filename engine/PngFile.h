@@ -22,7 +22,12 @@ using PictureTarget = std::function<PixelTarget(int fileWidth, int fileHeight)>;
 // Safe to call on several threads at once.
 bool readPng(const std::string& path, const PictureTarget& place, std::string& why);
 
-// Writes ARGB8888 rows to `file` as an RGBA PNG. False, with why, when it cannot.
-bool writePng(std::FILE* file, const PixelRows& argb, std::string& why);
+// How a picture is written: small (RGBA, libpng's row filters), or quick to read (no row filters,
+// RGB when every pixel is opaque: a picture read while the player waits). The same pixels either
+// way. The web page's writer (SDL_image) writes every picture small.
+enum class PngWriting { Small, QuickToRead };
+
+// Writes ARGB8888 rows to `file` as a PNG. False, with why, when it cannot.
+bool writePng(std::FILE* file, const PixelRows& argb, std::string& why, PngWriting how = PngWriting::Small);
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "engine/Log.h"
 #include "engine/PngFile.h"
+#include "engine/ReducedCopies.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -114,16 +115,30 @@ SpriteCache::Decoded SpriteCache::decode(const Job& job, float defaultScale) {
     PixelTarget into{};
     int fileWidth = 0, fileHeight = 0;
     std::string why;
-    const bool read = readPng(spriteFile(job.path), [&](int w, int h) -> PixelTarget {
-        fileWidth = w;
-        fileHeight = h;
-        const PixelSize held = heldSize(w, h, job.size, defaultScale);
-        if (job.into.bytes && job.into.width == held.width && job.into.height == held.height) return into = job.into;
-        pixels = SDL_CreateRGBSurfaceWithFormat(0, held.width, held.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!pixels) return {};
-        return into = rowsOf(pixels);
-    }, why);
-    if (!read) {
+    auto read = [&](const std::string& file, bool copy) {
+        return readPng(file, [&](int w, int h) -> PixelTarget {
+            // A copy is held at its own size and stands for the full file.
+            fileWidth = copy ? job.file.width : w;
+            fileHeight = copy ? job.file.height : h;
+            const PixelSize held = copy ? PixelSize{w, h} : heldSize(w, h, job.size, defaultScale);
+            if (copy && (w > job.file.width || h > job.file.height)) return {};  // not a copy of it
+            if (job.into.bytes && job.into.width == held.width && job.into.height == held.height) return into = job.into;
+            pixels = SDL_CreateRGBSurfaceWithFormat(0, held.width, held.height, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!pixels) return {};
+            return into = rowsOf(pixels);
+        }, why);
+    };
+    bool done = false;
+    if (!job.copy.empty()) {
+        done = read(job.copy, true);
+        if (!done) {
+            logOnce("sprite: cannot read " + job.copy + " (" + why + "), reading the full picture");
+            if (pixels) SDL_FreeSurface(pixels);
+            pixels = nullptr;
+        }
+    }
+    if (!done) done = read(spriteFile(job.path), false);
+    if (!done) {
         if (pixels) SDL_FreeSurface(pixels);
         return {};
     }
@@ -142,9 +157,17 @@ void SpriteCache::decodeAll(std::vector<Job>& jobs, const std::function<void(siz
     for (size_t i = 0; i < jobs.size(); ++i) {
         Job& job = jobs[i];
         const PixelSize file = pngSize(spriteFile(job.path));
-        bySize.emplace_back(file.known() ? uint64_t(file.width) * uint64_t(file.height) : 0, i);
-        if (!software || !renderer_ || !file.known()) continue;
+        if (!file.known()) {
+            bySize.emplace_back(0, i);
+            continue;
+        }
         const PixelSize held = heldSize(file.width, file.height, job.size, defaultScale_);
+        // A copy made at build time at the size to hold it at decodes a fraction of the pixels.
+        if (held.width < file.width || held.height < file.height) job.copy = heldCopy(job.path, held.width, held.height);
+        job.file = file;
+        bySize.emplace_back(job.copy.empty() ? uint64_t(file.width) * uint64_t(file.height)
+                                             : uint64_t(held.width) * uint64_t(held.height), i);
+        if (!software || !renderer_) continue;
         job.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, held.width, held.height);
         void* pixels = nullptr;
         int pitch = 0;

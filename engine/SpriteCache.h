@@ -124,6 +124,10 @@ private:
         PixelSize size;
         SDL_Texture* texture = nullptr;
         PixelTarget into{};
+        // A copy made smaller at build time (engine/ReducedCopies.h) of exactly the size to hold
+        // it at, read instead of the file; `file` is the full file's size.
+        std::string copy;
+        PixelSize file;
     };
     // The picture of `job` held at its size (or the default share of its pixels); no pixels
     // when it cannot be read. Any thread.

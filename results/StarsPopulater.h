@@ -23,7 +23,7 @@ public:
     static constexpr float kInterstitialDelay = 4.7f;
     static constexpr float kButtonsDelay = 5.0f;
     static constexpr std::string_view kBackground = "GUI/finishScreenBG";
-    static constexpr std::string_view kFreeDiamond = "IAP/FreeDiamond";
+    static constexpr std::string_view kFreeDiamond = "IAP/FreeVideoFace";
 
     int score = 0;
     engine::Ref<engine::AudioSource> winSound, winPopSound;

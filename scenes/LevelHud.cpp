@@ -3,7 +3,9 @@
 #include "core/BackgroundMusic.h"
 #include "core/LevelLayers.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/Audio.h"
 #include "engine/Particles.h"
@@ -15,6 +17,7 @@
 #include "scenes/RewardButtons.h"
 #include "text/Language.h"
 #include "text/LiveWords.h"
+#include "text/TextFixer.h"
 #include "text/TranslateImages.h"
 #include "results/CashPickupEffect.h"
 #include "results/CustomersNumberCountDown.h"
@@ -50,6 +53,9 @@ using engine::Vec2;
 using engine::World;
 
 namespace scenes {
+
+engine::Text& pickupWords(World& world, std::string name, SceneObject& flight, int order, float size, Color ink);
+
 namespace {
 
 // Every picture and sound of the HUD and the end-of-level screens. The results screen's
@@ -66,10 +72,10 @@ constexpr const char* ExpBadge = "GUI/ExpBadge";
 constexpr const char* CustomersBadge = "GUI/CustomersBadge";
 constexpr const char* GoalBanner = "GUI/GoalA";
 constexpr const char* ResultsBackground = "GUI/finishScreenBG";
-constexpr const char* FreeDiamond = "IAP/FreeDiamond";
-constexpr const char* ButtonMenu = "GUI/ButtonMenu";
-constexpr const char* ButtonRetry = "GUI/ButtonRetry";
-constexpr const char* ButtonNext = "GUI/ButtonNext";
+constexpr const char* FreeDiamond = "IAP/FreeVideoFace";
+constexpr const char* ButtonMenu = "GUI/ButtonGoBlue";
+constexpr const char* ButtonRetry = "GUI/ButtonGoOrange";
+constexpr const char* ButtonNext = "GUI/ButtonGo";
 constexpr const char* ResultsTitle = "GUI/ResultsTitle";
 constexpr const char* ButtonClose = "GUI/ButtonClose";
 constexpr const char* ButtonPause = "GUI/ButtonPause";
@@ -155,16 +161,22 @@ constexpr float kGoalMarkY = 0.05f;
 constexpr Vec2 kGoalMark{1.3f, 1.3f};
 constexpr float kGoalLineDrop = 0.95f;
 constexpr float kGoalLineSize = 0.62f;
-// The rows of the background picture: their numbers on the slots.
+// The rows of the background picture: their captions between the icons and the slots, their
+// numbers on the slots.
+constexpr float kCaptionX = -3.0f;
 constexpr float kSlotX = 4.65f;
 constexpr float kFirstRowY = 0.45f;
 constexpr float kRowStep = 0.93f;
 constexpr float kRowTextSize = 0.62f;
-// The buttons' band along the bottom of the panel.
+// The buttons' band along the bottom of the panel, and their words (white on a dark shadow).
 constexpr float kButtonsY = -6.375f;
-constexpr float kFirstButtonX = -6.6f;
-constexpr float kButtonStep = 4.4f;
-constexpr Vec2 kButton{4.0f, 1.33f};
+constexpr float kFirstButtonX = -6.675f;
+constexpr float kButtonStep = 4.45f;
+constexpr Vec2 kButton{4.35f, 1.6f};
+constexpr float kButtonWordsSize = 0.62f;
+// The free diamond's words stand clear of its video icon, on the side away from it.
+constexpr float kFreeWordsX = 0.4f;
+constexpr float kFreeWordsWidth = 2.9f;
 constexpr Vec2 kFlyingCoin{0.8f, 0.8f};
 }  // namespace resultslayout
 
@@ -331,6 +343,10 @@ struct ResultsReading {
         using namespace resultslayout;
         return {side * kSlotX, kFirstRowY - kRowStep * static_cast<float>(i)};
     }
+    Vec2 caption(int i) const {
+        using namespace resultslayout;
+        return {side * kCaptionX, kFirstRowY - kRowStep * static_cast<float>(i)};
+    }
     Vec2 button(int i) const {
         using namespace resultslayout;
         return {side * (kFirstButtonX + kButtonStep * static_cast<float>(i)), kButtonsY};
@@ -373,21 +389,66 @@ ResultsRows buildResultsRows(World& world, SceneObject& screen, const ResultsRea
     return rows;
 }
 
+// What each row of the background picture counts, in both languages.
+struct RowCaption {
+    const char* english;
+    const char* arabic;
+};
+constexpr RowCaption kRowCaptions[] = {
+    {"Income", "الدخل"},
+    {"Tips", "البقشيش"},
+    {"Total", "المجموع"},
+    {"Happy customers", "زبائن سعداء"},
+    {"Unhappy customers", "زبائن غير راضين"},
+    {"Your gold", "رصيدك من الذهب"},
+};
+
+// The rows' captions, in the language stored when the level starts.
+void buildResultsRowCaptions(World& world, SceneObject& screen, const ResultsReading& reading,
+                             const std::string& language, int order) {
+    using namespace resultslayout;
+    for (int i = 0; i < static_cast<int>(std::size(kRowCaptions)); ++i) {
+        engine::Text& caption = menuui::label(world, "ResultsRowCaption", &screen, reading.caption(i), order,
+                                              kRowTextSize, menuui::kDarkInk);
+        caption.font = "fonts/DejaVuSans-Bold.ttf";
+        caption.setText(text::liveWords(language, kRowCaptions[i].english, kRowCaptions[i].arabic));
+    }
+}
+
+// A results button's words, the way the word buttons draw theirs: white and bold over a dark
+// shadow; wrapped at `width` when it is not 0, the Arabic ones by a TextFixer.
+void buttonWords(World& world, SceneObject& button, Vec2 at, const std::string& language, const char* english,
+                 const char* arabic, int order, float width = 0.0f) {
+    engine::Text& words = pickupWords(world, "Words", button, order, resultslayout::kButtonWordsSize,
+                                      {1.0f, 1.0f, 1.0f, 1.0f});
+    words.object().setLocalPosition(at);
+    for (engine::Text* t : {&words, words.object().child(0)->getComponent<engine::Text>()}) {
+        t->width = width;
+        if (text::isEnglish(language)) t->setText(english);
+        else t->object().addComponent<TextFixer>()->EnterText = arabic;
+    }
+}
+
 // The buttons' band along the bottom of the panel: menu, retry, next (shown once the level is
-// won), and the free diamond. The buttons carry words: they are drawn in the language stored
-// when the level starts.
+// won), and the free diamond. Their words are live labels in the language stored when the level
+// starts.
 void buildResultsButtons(World& world, SceneObject& screen, const ResultsReading& reading, const std::string& language,
                          MoneyCollected& goal, PauseScreen& pause, AdManager& ads, int order) {
     using namespace resultslayout;
     SceneObject& freeDiamond = image(world, "FreeDiamond", &screen, reading.button(3), order,
                                      sprite::FreeDiamond, kButton);
     rewardButton(freeDiamond, kButton, ads, &AdManager::DiamondID);
-    button(world, "FinishMenuButton", &screen, reading.button(0), order,
-           text::localized(sprite::ButtonMenu, language), kButton, &goal, &MoneyCollected::GoToLevels);
-    button(world, "FinishRetryButton", &screen, reading.button(1), order,
-           text::localized(sprite::ButtonRetry, language), kButton, &pause, &PauseScreen::RestartLevel);
-    SceneObject& next = image(world, "FinishNextButton", &screen, reading.button(2), order,
-                              text::localized(sprite::ButtonNext, language), kButton);
+    buttonWords(world, freeDiamond, {reading.side * kFreeWordsX, 0.0f}, language, "Free diamonds", "ألماس مجاني",
+                order + 1, kFreeWordsWidth);
+    SceneObject& menu = button(world, "FinishMenuButton", &screen, reading.button(0), order, sprite::ButtonMenu,
+                               kButton, &goal, &MoneyCollected::GoToLevels);
+    buttonWords(world, menu, {}, language, "Menu", "القائمة", order + 1);
+    SceneObject& retry = button(world, "FinishRetryButton", &screen, reading.button(1), order, sprite::ButtonRetry,
+                                kButton, &pause, &PauseScreen::RestartLevel);
+    buttonWords(world, retry, {}, language, "Retry", "إعادة", order + 1);
+    SceneObject& next = image(world, "FinishNextButton", &screen, reading.button(2), order, sprite::ButtonNext,
+                              kButton);
+    buttonWords(world, next, {}, language, "Next", "التالي", order + 1);
     auto* nextLevel = next.addComponent<NextLevelButton>();
     next.addComponent<engine::Button>(kButton)->addClick(nextLevel, &NextLevelButton::GoToNextLevel);
     nextLevel->clickSound = sound(world, "FinishNextSound", next, clip::Click);
@@ -488,6 +549,7 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     buildResultsStars(world, screen, reading, o + 2);
     const ResultsRows rows = buildResultsRows(world, screen, reading, o + 2);
     buildResultsButtons(world, screen, reading, language, goal, pause, ads, o + 2);
+    buildResultsRowCaptions(world, screen, reading, language, o + 2);
     buildResultsTitle(world, screen, language, level, o + 2);
     buildResultsGoalBar(world, screen, kGoalBarY, o + 2);
     buildResultsCountUp(world, screen, rows, o + 4);
@@ -554,12 +616,13 @@ PauseScreen& buildPauseScreen(World& world, Vec2 buttonAt) {
 
 // Bold words with a dark copy of them just behind (their child, which the effect keeps in step),
 // so that they read on the light wall of either room and on the dark HUD alike.
-void pickupWords(World& world, std::string name, SceneObject& flight, int order, float size, Color ink) {
+engine::Text& pickupWords(World& world, std::string name, SceneObject& flight, int order, float size, Color ink) {
     constexpr Color kDark{0.22f, 0.1f, 0.03f, 1.0f};
     engine::Text& words = menuui::label(world, name, &flight, {}, order + 1, size, ink);
     words.font = "fonts/DejaVuSans-Bold.ttf";
     const float drop = size * 0.07f;
     menuui::label(world, name + "Shade", &words.object(), {drop, -drop}, order, size, kDark).font = words.font;
+    return words;
 }
 
 // The pickup flights: a coin (over the HUD, so it reaches the bar), "+N" and "+M XP".

@@ -5,7 +5,8 @@
 # are those no line names, in "start").
 #   bash scripts/web-pack.sh ASSETS OUT      OUT/<pack>/... for each pack
 # Each packed file is cached by its content (FK_WEB_CACHE, as scripts/web-libs.sh), so only
-# changed pictures and sounds are packed again.
+# changed pictures and sounds are packed again. The smaller copies of held/ stay out: the page
+# reads the full pictures (its window takes any size).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 assets=$(cd "$1" && pwd)
@@ -59,7 +60,7 @@ rm -rf "$out"
 list=$(mktemp)
 trap 'rm -f "$list"' EXIT
 (cd "$assets" && find . -type f \( -name '*.png' -o -name '*.wav' -o -name '*.ttf' -o -name '*.json' \) \
-   -not -path './CMakeFiles/*' | sed 's|^\./||' | LC_ALL=C sort) |
+   -not -path './CMakeFiles/*' -not -path './held/*' | sed 's|^\./||' | LC_ALL=C sort) |
 while read -r rel; do
   pack=$(pack_of "$rel")
   dst=$out/$pack/$rel

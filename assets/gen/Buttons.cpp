@@ -89,6 +89,12 @@ void addButtons(Registry& reg) {
     // Faces for live labels, which bring their own words.
     reg.add("GUI/ButtonGo", 420, 140, [](cairo_t* cr) { buttonFace(cr, 6, 6, 408, 128, pal::green); });
     reg.add("GUI/ButtonGoOrange", 420, 140, [](cairo_t* cr) { buttonFace(cr, 6, 6, 408, 128, pal::orange); });
+    reg.add("GUI/ButtonGoBlue", 420, 140, [](cairo_t* cr) { buttonFace(cr, 6, 6, 408, 128, pal::blue); });
+    // A free-reward face: the video's icon on the side the words start from.
+    reg.addLocalized("IAP/FreeVideoFace", 420, 140, [](cairo_t* cr, Lang l) {
+        buttonFace(cr, 6, 6, 408, 128, pal::purple);
+        videoIcon(cr, l == Lang::En ? 140 * 0.42 : 420 - 140 * 0.42, 140 * 0.45, 140 * 0.44);
+    });
     // The language buttons show each language in its own script, so they exist once.
     static const WordButton ar{"GUI/ButtonArabic", pal::green, {"العربية", "العربية"}};
     static const WordButton en{"GUI/ButtonEnglish", pal::blue, {"English", "English"}};

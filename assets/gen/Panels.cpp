@@ -70,15 +70,6 @@ void goalBanner(cairo_t* cr, Lang l) {
     text(cr, pick({"للنجمة الأولى", "for the 1st star"}, l), 300, 146, small, 420, 50);
 }
 
-const Words kResultRows[] = {
-    {"الدخل", "Income"},
-    {"البقشيش", "Tips"},
-    {"المجموع", "Total"},
-    {"زبائن سعداء", "Happy customers"},
-    {"زبائن غير راضين", "Unhappy customers"},
-    {"رصيدك من الذهب", "Your gold"},
-};
-
 // The rows read from the icon to the number: icon, words, number from the left in English,
 // mirrored in Arabic. A band along the bottom holds the screen's buttons; the title on the
 // ribbon is a picture of its own (one for each number of stars), laid over it by the scene.
@@ -140,7 +131,7 @@ void resultsScreen(cairo_t* cr, Lang l) {
             else cairo_arc(cr, ix, y + 15, 11, M_PI + 0.3, 2 * M_PI - 0.3);
             strokeOnly(cr, pal::white, 4);
         }
-        text(cr, pick(kResultRows[i], l), mirrored(450), y, inkStyle(36), 500, 52);
+        // The row's caption is a live label of the scene, between its icon and its slot.
         slot(cr, mirrored(960), y, 400, 52);
     }
     roundRect(cr, 40, 880, 1220, 130, 40);

@@ -12,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "engine/Particles.h"
+#include "engine/ReducedCopies.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
@@ -252,6 +253,63 @@ TEST_F(RendererTest, MissingSpriteLogsOnceAndShowsThePlaceholder) {
         EXPECT_EQ(s.at({-3.2f, 0.2f}), (Rgba{255, 0, 255, 255}));
         EXPECT_EQ(s.at({2.8f, 0.2f}), (Rgba{255, 0, 255, 255}));
     }
+}
+
+TEST_F(RendererTest, ACopyMadeAtTheHeldSizeIsDrawnUnlessItIsMissingOrStale) {
+    // Each case draws a red picture smaller than its file; its copy (blue, to tell them apart)
+    // is listed at the size it is held at.
+    writeSolidPng("test/blue", {0, 0, 1, 1});
+    enum class Copy { Made, Missing, Stale, NotAPng, NotListed };
+    struct Case {
+        const char* path;
+        Copy copy;
+        Rgba drawn;
+        const char* logged;  // the start of the log line, or nullptr
+    } cases[] = {
+        {"test/copyMade", Copy::Made, kBlue, nullptr},
+        {"test/copyMissing", Copy::Missing, kRed, "sprite: test/copyMissing has no copy at "},
+        {"test/copyStale", Copy::Stale, kRed, "sprite: test/copyStale's copy at "},
+        {"test/copyNotPng", Copy::NotAPng, kRed, "sprite: cannot read "},
+        {"test/copyNotListed", Copy::NotListed, kRed, nullptr},
+    };
+    const fs::path index = fs::path(assetsDir()) / kHeldCopiesDir / "index.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        writeSolidPng(c.path, {1, 0, 0, 1});
+        Scene s(text);
+        s.sprite(c.path, {0, 0});
+        s.renderer.draw(s.world);
+        const SpriteTexture held = s.renderer.sprites().get(c.path);
+        ASSERT_TRUE(held.reduced());
+        const std::string copy = assetFile(heldCopyRelative(c.path, held.width, held.height));
+        std::string why;
+        if (c.copy == Copy::NotAPng) {
+            fs::create_directories(fs::path(copy).parent_path());
+            std::ofstream(copy) << "not a picture";
+        } else if (c.copy != Copy::Missing) {
+            ASSERT_TRUE(makeHeldCopy(c.path, spriteFile("test/blue"), copy, held.width, held.height, why)) << why;
+        }
+        const FileStamp stamp = *fileStamp(spriteFile(c.path));
+        fs::create_directories(index.parent_path());
+        std::ofstream listed(index);
+        if (c.copy != Copy::NotListed)
+            listed << c.path << " " << held.width << " " << held.height << " " << stamp.bytes << " "
+                   << stamp.stamp + (c.copy == Copy::Stale ? 1 : 0) << "\n";
+        listed.close();
+        forgetHeldCopies();
+        s.renderer.sprites().clearUseMarks();
+        s.renderer.sprites().evictUnused();
+        takeRecentLogLines();
+        s.renderer.draw(s.world);
+        EXPECT_EQ(s.at({0.1f, -0.1f}), c.drawn);
+        const auto log = takeRecentLogLines();
+        const auto said = std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+            return c.logged && line.rfind(c.logged, 0) == 0;
+        });
+        EXPECT_EQ(said, c.logged ? 1 : 0) << (log.empty() ? "" : log.front());
+        fs::remove(index);
+    }
+    forgetHeldCopies();
 }
 
 TEST_F(RendererTest, LabelsDrawAroundTheirPositionInTheirColour) {

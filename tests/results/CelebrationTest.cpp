@@ -141,10 +141,10 @@ TEST_F(Celebration, PicturesFollowTheLanguage) {
         const char* background;
         const char* freeDiamond;
     };
-    const Case cases[] = {{"English", "GUI/EnfinishScreenBG", "IAP/EnFreeDiamond"},
-                          {"Arabic", "GUI/finishScreenBG", "IAP/FreeDiamond"},
-                          {"", "GUI/finishScreenBG", "IAP/FreeDiamond"},
-                          {"english", "GUI/finishScreenBG", "IAP/FreeDiamond"}};
+    const Case cases[] = {{"English", "GUI/EnfinishScreenBG", "IAP/EnFreeVideoFace"},
+                          {"Arabic", "GUI/finishScreenBG", "IAP/FreeVideoFace"},
+                          {"", "GUI/finishScreenBG", "IAP/FreeVideoFace"},
+                          {"english", "GUI/finishScreenBG", "IAP/FreeVideoFace"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         prefs.setString("Language", c.language);

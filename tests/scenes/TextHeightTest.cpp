@@ -1,7 +1,7 @@
 // Every word and number on every screen reads on a phone: at 960x540 (a phone's share of a
 // 1920x1080 screen) the drawn glyphs of each label shown stand at least 12 pixels tall. Each
-// label is measured on the pixels it changes: the screen drawn with it and without it. An upgrade
-// button's caption also stays inside its button.
+// label is measured on the pixels it changes: the screen drawn with it and without it. A button's
+// caption or words also stay inside its button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +79,9 @@ const Screen kScreens[] = {
     {"hummus results, lost, with a level-up", 3, {wait(1.0f), kTimeUp, wait(4.0f)}, {}, true},
     {"grill results, won", 44, {wait(1.0f), kWin, kTimeUp, wait(4.0f)}, {}, true},
     {"grill results, lost", 44, {wait(1.0f), kTimeUp, wait(4.0f)}},
+    // Its buttons come in after the stars have landed.
+    {"hummus results, its buttons", 3, {wait(1.0f), kWin, kTimeUp, wait(6.0f)}},
+    {"grill results, its buttons", 44, {wait(1.0f), kTimeUp, wait(6.0f)}},
     {"level-up panel closed", 3, {wait(1.0f), kTimeUp, wait(4.0f), click("CloseLvlUp")}, {}, true},
 };
 
@@ -209,7 +212,7 @@ TEST_F(TextHeight, EveryLabelOnEveryScreenIsAtLeastTwelvePixelsTallAtPhoneSize) 
                 ++measured;
                 if (getenv("FK_SHOW_HEIGHTS")) printf("%s | %s: %d\n", s.name, t->object().name.c_str(), d.height);
                 EXPECT_GE(d.height, kLeast) << t->object().name << " \"" << t->text() << "\"";
-                if (t->object().name == "Caption") expectInside(d, *t->object().parent());
+                if (t->object().name == "Caption" || t->object().name == "Words") expectInside(d, *t->object().parent());
             }
             EXPECT_GT(measured, 0) << "labels seen on the screen";
         }
