@@ -121,6 +121,7 @@ void ProgressTransfer::ask(Pending file) {
     engine::logLine("progress: " + file.path + " is sound; asking before it replaces the progress");
     pending_ = std::move(file);
     question->setActive(true);
+    if (whileAsking) whileAsking();
 }
 
 void ProgressTransfer::CancelImport() {

@@ -17,6 +17,7 @@
 // Console: `progress export FILE` writes the copy to a new file FILE; `progress import FILE`
 // hands FILE in as a drop would and runs a frame, so a sound file's question is then open
 // (`click ConfirmImport` / `click CancelImport`, docs/automation.md).
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ public:
     // Scene configuration: the question before a file replaces the progress, and its words.
     engine::ObjectRef Question;
     engine::Ref<engine::Text> Words;
+    // Called as the question opens: a level pauses itself, as when the window loses focus.
+    std::function<void()> whileAsking;
 
     // Takes a file handed in since the last frame (none while the question is open).
     void update() override;

@@ -49,6 +49,7 @@ void addProgressTransfer(engine::World& world) {
     q.words.object().addComponent<text::LocalizedLabel>();
     transfer->Question = q.card.ref();
     transfer->Words = &q.words;
+    transfer->whileAsking = [&world] { onFocusLost(world); };
 }
 
 void registerGameScenes(engine::World& world, engine::Console* console) {

@@ -136,4 +136,18 @@ TEST_F(ProgressFileApp, AFileThatIsNotSoundProgressIsRefusedAndTheSaveStaysByteF
     EXPECT_EQ(fktest::readText(data() / "prefs.sqlite"), before) << "the save on disk is untouched";
 }
 
+// A file dropped while a level runs: the level pauses while the question asks (nobody can serve
+// under it), and "cancel" leaves the progress as it was, the pause panel open to go on.
+TEST_F(ProgressFileApp, AFileBroughtInDuringALevelPausesItAndCancelChangesNothing) {
+    play(std::string(kCampaign) + "progress export " + (root_ / "kept.fksave").string() + "\n");
+    play("pref set int TotalGameMoney 12\nload HummusRestLevel3\nframes 30\n"
+         "expect timescale == 1\n"
+         "progress import " + (root_ / "kept.fksave").string() + "\n"
+         "expect obj ImportQuestion active == true\nexpect timescale == 0\n"
+         "click CancelImport\nframes 2\n"
+         "expect obj ImportQuestion active == false\nexpect obj Panel active == true\n"
+         "expect scene == HummusRestLevel3\nexpect pref TotalGameMoney == 12\n");
+    EXPECT_FALSE(fs::exists(data() / "progress-before-import.fksave")) << "no copy without a yes";
+}
+
 }  // namespace
