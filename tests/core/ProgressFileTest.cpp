@@ -222,4 +222,40 @@ TEST(ProgressFileTest, TheFileIsNamedByItsDay) {
     EXPECT_EQ(progressfile::fileName(std::mktime(&day)), "falafel-kebab-progress-2027-01-04.fksave");
 }
 
+// What the question before an import shows: the totals, the highest level open in each
+// restaurant (a new player's first level is open), the grill open only once no video is owed,
+// and the date the file was written on, which is the file's own and never progress.
+TEST(ProgressFileTest, ASummaryTellsTheTotalsTheLevelsTheGrillAndTheFilesDate) {
+    struct Case {
+        const char* what;
+        Rows store;
+        progressfile::Summary expected;
+    };
+    const Case cases[] = {
+        {"a new player", {}, {0, 0, 1, 1, false, ""}},
+        {"mid campaign",
+         {{"TotalGameMoney", 4505}, {"TotalDiamonds", 31}, {"HummusRestLevelLastUnlocked", 9},
+          {"MashawiRestUnlocked", 0}, {"MashawiRestLevelLastUnlocked", 3}},
+         {4505, 31, 9, 3, true, ""}},
+        {"grill videos still owed", {{"MashawiRestUnlocked", 2}, {"MashawiRestLevelLastUnlocked", 0}},
+         {0, 0, 1, 1, false, ""}},
+    };
+    for (const Case& c : cases) {
+        engine::MemoryPrefStore store;
+        progressfile::bringIn(store, c.store);
+        EXPECT_EQ(progressfile::summarize(store.entries()), c.expected) << c.what;
+
+        // Through a file written on a known day: the same, with that day.
+        const std::time_t day = 1798000000;  // 2026-12-22 (local time may move it a day)
+        Rows rows;
+        ASSERT_EQ(progressfile::read(progressfile::write(store, day), rows), Refusal::None) << c.what;
+        progressfile::Summary dated = c.expected;
+        dated.date = progressfile::dateOf(day);
+        EXPECT_EQ(progressfile::summarize(rows), dated) << c.what;
+        engine::MemoryPrefStore brought;
+        progressfile::bringIn(brought, rows);
+        EXPECT_EQ(brought.entries(), store.entries()) << c.what << ": the date is not brought in";
+    }
+}
+
 }  // namespace
