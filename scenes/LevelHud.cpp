@@ -535,8 +535,8 @@ void buildResultsCelebration(World& world, SceneObject& screen, const ResultsRea
 }
 
 // The results screen, hidden until the level ends: the panel, its stars, the rows' numbers, the
-// buttons, the title, the goal bar, the count-up, what lands the stars, and the shade under it
-// all. Its children by index are what StarsPopulater relies on: 0 to 2 the stars, 3 to 8 the
+// buttons, the title, the goal bar, the count-up, what lands the stars, the shade under it all,
+// and the rows' captions. Its children by index are what StarsPopulater relies on: 0 to 2 the stars, 3 to 8 the
 // numbers, 9 the free-diamond picture, 10 and 11 the buttons.
 SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected& goal,
                                 PauseScreen& pause, AdManager& ads, int level) {
@@ -549,12 +549,12 @@ SceneObject& buildResultsScreen(World& world, SceneObject& root, MoneyCollected&
     buildResultsStars(world, screen, reading, o + 2);
     const ResultsRows rows = buildResultsRows(world, screen, reading, o + 2);
     buildResultsButtons(world, screen, reading, language, goal, pause, ads, o + 2);
-    buildResultsRowCaptions(world, screen, reading, language, o + 2);
     buildResultsTitle(world, screen, language, level, o + 2);
     buildResultsGoalBar(world, screen, kGoalBarY, o + 2);
     buildResultsCountUp(world, screen, rows, o + 4);
     buildResultsCelebration(world, screen, reading, ads, o + 3);
     shade(world, "FinishShade", &screen, o);
+    buildResultsRowCaptions(world, screen, reading, language, o + 2);
     screen.setActive(false);
     return screen;
 }
