@@ -73,7 +73,7 @@ const Screen kScreens[] = {
     {"hummus upgrades, tea stove selected", 1, {click("ShowUpgrades"), click("TeaCups")}, {{"TeaCups", 3}}},
     {"hummus upgrades, bread places selected", 1, {click("ShowUpgrades"), click("RegSlots")}},
     {"hummus upgrades, hummus price selected", 1, {click("ShowUpgrades"), click("HummusPrice")}},
-    {"hummus upgrades, speakers selected", 1, {click("ShowUpgrades"), click("RestTab"), click("HummusSpeakers")}},
+    {"hummus upgrades, speakers selected", 1, {click("ShowUpgrades"), click("RestTab"), click("HummusSpeakers")}, {{"HummusSpeakers", 2}}},
     {"hummus upgrades, TV selected", 1, {click("ShowUpgrades"), click("RestTab"), click("HummusTV")}},
     {"hummus upgrades, lights selected", 1, {click("ShowUpgrades"), click("RestTab"), click("HummusLights")}},
     {"grill levels", 42},
@@ -226,7 +226,10 @@ TEST_F(TextHeight, EveryLabelOnEveryScreenIsAtLeastTwelvePixelsTallAtPhoneSize) 
                 const std::string& name = t->object().name;
                 if (name == "Caption" || name == "Words") expectInside(d, *t->object().parent());
                 // The side picture's words stay on its card (their group's parent).
-                if (name == "SideTitle" || name == "SideEffect") expectInside(d, *t->object().parent()->parent());
+                if (name == "SideTitle" || name == "SideEffect" || name == "SideFrom" || name == "SideTo" ||
+                    name == "SideGold" || name == "SideDiamonds")
+                    expectInside(d, *t->object().parent()->parent());
+                if (name == "SideMax") expectInside(d, *t->object().parent());
             }
             EXPECT_GT(measured, 0) << "labels seen on the screen";
         }
