@@ -1,9 +1,14 @@
 #include "results/PauseScreen.h"
 
 #include "core/SceneNumbers.h"
-#include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
+
+void PauseScreen::onCreate() {
+    FK_WIRED(object().child(kPanelChild), "its pause panel as child 1");
+    FK_WIRED(FinishLevelCan, "the results screen");
+}
 
 void PauseScreen::ShowPauseScreen() {
     if (Button1Sound) Button1Sound->play();
@@ -30,11 +35,7 @@ void PauseScreen::GoToMap() {
 }
 
 void PauseScreen::setPanelActive(bool active) {
-    if (engine::SceneObject* panel = object().child(kPanelChild)) {
-        panel->setActive(active);
-        return;
-    }
-    engine::logLine("PauseScreen on " + object().name + ": no pause panel as its second child");
+    if (engine::SceneObject* panel = object().child(kPanelChild)) panel->setActive(active);
 }
 
 void PauseScreen::click2() {

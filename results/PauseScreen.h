@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::AudioSource> Button1Sound;
     engine::Ref<engine::AudioSource> Button2Sound;
 
+    void onCreate() override;
     void ShowPauseScreen();
     void BackToGame();
     void RestartLevel();

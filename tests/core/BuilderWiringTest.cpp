@@ -24,6 +24,7 @@
 #include "map/UnlockRest.h"
 #include "monetization/ManageCoinsIAP.h"
 #include "results/MoneyText.h"
+#include "results/PauseScreen.h"
 #include "results/ResultsGoalBar.h"
 #include "results/CheckMoney.h"
 #include "results/StarsPopulater.h"
@@ -76,6 +77,8 @@ TEST_F(BuilderWiring, AComponentBuiltWithoutItsPartsSaysWhatIsMissing) {
          }},
         {"wiring: MoneyText on Money: needs a text label to show its number on",
          [](engine::World& w) { w.createObject("Money").addComponent<MoneyText>(); }},
+        {"wiring: PauseScreen on PauseScreen: needs its pause panel as child 1",
+         [](engine::World& w) { w.createObject("PauseScreen").addComponent<PauseScreen>(); }},
         {"wiring: ResultsGoalBar on GoalBar: needs its fill, its three star marks and its caption",
          [](engine::World& w) { w.createObject("GoalBar").addComponent<ResultsGoalBar>(); }},
         {"wiring: ReadyMark on ReadyMark: needs a grill item as its parent",
