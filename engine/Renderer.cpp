@@ -177,14 +177,14 @@ void Renderer::startScene() {
 }
 
 // The pictures this frame does not show go, with the copies made from them; the rest stay as
-// they are held (a picture is not decoded again at another size), so what they draw is unchanged.
+// they are held (a picture is not decoded again at another size), and one that went comes back
+// when it is drawn, as it was held, so what the frame draws is what it would have drawn.
 void Renderer::holdOnlyShownPictures() {
     wantScenePictures();
     sprites_.clearUseMarks();
     for (const SpriteCache::Wanted& w : scenePictures_) sprites_.markUsed(w.path);
     for (SDL_Texture* gone : sprites_.unusedTextures()) prepared_.dropCopiesOf(gone);
     sprites_.letGoUnused();
-    sprites_.loadAll(scenePictures_);
 }
 
 void Renderer::wantScenePictures() {

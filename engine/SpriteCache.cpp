@@ -400,15 +400,17 @@ void SpriteCache::growBigger() {
 
 void SpriteCache::clearUseMarks() {
     for (auto& [path, e] : sprites_) e.used = false;
+    for (auto& [path, l] : letGo_) l.used = false;
 }
 
 void SpriteCache::markUsed(std::string_view path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) it->second.used = true;
+    else if (auto gone = letGo_.find(path); gone != letGo_.end()) gone->second.used = true;
 }
 
 void SpriteCache::evictUnused() {
     letGoUnused();
-    letGo_.clear();
+    std::erase_if(letGo_, [](const auto& kv) { return !kv.second.used; });
 }
 
 void SpriteCache::letGoUnused() {
@@ -416,7 +418,7 @@ void SpriteCache::letGoUnused() {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         Entry& e = it->second;
         if (!e.used && !e.sprite.missing) {
-            letGo_[it->first] = {e.sprite.width, e.sprite.height};
+            letGo_[it->first] = {{e.sprite.width, e.sprite.height}, false};
             release(e.sprite);
             it = sprites_.erase(it);
             continue;
@@ -427,7 +429,7 @@ void SpriteCache::letGoUnused() {
 
 PixelSize SpriteCache::asBefore(std::string_view path, PixelSize wanted) const {
     const auto it = letGo_.find(path);
-    return it == letGo_.end() ? wanted : largest(wanted, it->second);
+    return it == letGo_.end() ? wanted : largest(wanted, it->second.held);
 }
 
 std::vector<SDL_Texture*> SpriteCache::unusedTextures() const {
