@@ -14,6 +14,9 @@
 #include "upgrades/UpgradePaysFrom.h"
 #include "upgrades/UpgradePictures.h"
 #include "upgrades/UpgradeSideStars.h"
+#include "upgrades/UpgradeSideNumbers.h"
+#include "upgrades/UpgradeSideWords.h"
+#include "scenes/UpgradeSideValues.h"
 #include "upgrades/UpgradesSwitcher.h"
 
 namespace scenes {
@@ -47,6 +50,20 @@ constexpr Vec2 kSideSize{7.0f, 9.85f};  // 640 x 900 pictures
 constexpr float kSideStarsY = -0.77f;
 constexpr float kSideStarsGap = 1.31f;
 constexpr Vec2 kSideStarSize{1.0f, 1.0f};
+// The selected upgrade's words over its picture: its title on the ribbon at the top (up to two
+// lines), and under the stars what it changes.
+constexpr Vec2 kSideTitleAt{0.0f, 3.97f};
+constexpr float kSideTitleWidth = 5.5f;
+constexpr Vec2 kSideEffectAt{0.0f, -2.02f};
+constexpr float kSideEffectWidth = 6.3f;
+constexpr float kSideWordsSize = 0.62f;
+// The numbers in the card's boxes: the change now -> next on the reading side first (a box
+// with a unit icon has its number right of it), and the step's cost under it, or the word of a
+// fully bought upgrade on its ribbon.
+constexpr float kSideChangeY = -3.41f;
+constexpr float kSideFromX = -1.36f, kSideToX = 1.93f;  // English; Arabic reads from the right box
+constexpr float kSideCostY = -4.44f;
+constexpr float kSideGoldX = -1.45f, kSideDiamondsX = 1.37f;  // left edges, right of their icons
 constexpr Vec2 kPickHintAt{0.0f, 0.6f};
 constexpr float kPickHintSize = 0.5f;
 constexpr Vec2 kPanelsAt{4.1f, 3.35f};   // centre of the top row of a full panel's buttons
@@ -64,7 +81,7 @@ constexpr Vec2 kGoldPriceAt{-0.75f, 0.0f};
 constexpr Vec2 kDiamondIconAt{0.65f, 0.0f};
 constexpr Vec2 kDiamondPriceAt{1.4f, 0.0f};
 constexpr Vec2 kPriceIconSize{0.6f, 0.6f};
-constexpr float kPriceSize = 0.52f;
+constexpr float kPriceSize = 0.62f;
 // A locked button's badge stands in its caption's place (the icon still shows what it is).
 constexpr Vec2 kLockBadgeAt = kCaptionAt;
 constexpr Vec2 kLockBadgeSize{4.1f, 1.6f};
@@ -145,6 +162,55 @@ void sideStars(World& world, SceneObject& side, const UpgradePageConfig& config,
     stars->Hint = hint.object().ref();
 }
 
+// The words of every upgrade of the page over the side picture, each upgrade's in a group of its
+// own that shows while it is selected.
+void sideWords(World& world, SceneObject& side, const UpgradePageConfig& config, const std::string& language) {
+    auto* words = side.addComponent<UpgradeSideWords>();
+    words->Upgrades = config.book;
+    for (const upgrades::UpgradeRule& rule : config.book->rules) {
+        const upgrades::UpgradeCaption* title = upgrades::upgradeCaption(rule.name());
+        const upgrades::UpgradeWords* effect = upgrades::upgradeEffectLine(*config.book, rule.name());
+        if (!title || !effect) continue;
+        SceneObject& group = node(world, std::string(rule.name()) + "Words", &side, {}, kPageOrder + 3);
+        engine::Text& t = label(world, "SideTitle", &group, kSideTitleAt, kPageOrder + 4, kSideWordsSize, kLightInk);
+        t.font = "fonts/DejaVuSans-Bold.ttf";
+        t.width = kSideTitleWidth;
+        say(t, language, std::string(title->english), std::string(title->arabic));
+        engine::Text& e = label(world, "SideEffect", &group, kSideEffectAt, kPageOrder + 3, kSideWordsSize, kDarkInk);
+        e.width = kSideEffectWidth;
+        say(e, language, std::string(effect->english), std::string(effect->arabic));
+        group.setActive(false);
+        words->Names.emplace_back(rule.name());
+        words->Groups.push_back(group.ref());
+    }
+}
+
+// The selected upgrade's numbers over the side picture's boxes.
+void sideNumbers(World& world, SceneObject& side, const UpgradePageConfig& config, const std::string& language) {
+    auto* numbers = side.addComponent<UpgradeSideNumbers>();
+    numbers->Upgrades = config.book;
+    numbers->ValuesOf = &upgradeSideValues;
+    SceneObject& change = node(world, "SideChange", &side, {}, kPageOrder + 3);
+    const bool english = text::isEnglish(language);
+    numbers->From = &label(world, "SideFrom", &change, {english ? kSideFromX : kSideToX, kSideChangeY},
+                           kPageOrder + 4, kSideWordsSize, kDarkInk);
+    numbers->To = &label(world, "SideTo", &change, {english ? kSideToX : kSideFromX, kSideChangeY}, kPageOrder + 4,
+                         kSideWordsSize, kDarkInk);
+    numbers->Gold = &label(world, "SideGold", &change, {kSideGoldX, kSideCostY}, kPageOrder + 4, kSideWordsSize,
+                           kDarkInk);
+    numbers->Diamonds = &label(world, "SideDiamonds", &change, {kSideDiamondsX, kSideCostY}, kPageOrder + 4,
+                               kSideWordsSize, kDarkInk);
+    numbers->Gold->align = engine::TextAlign::Left;
+    numbers->Diamonds->align = engine::TextAlign::Left;
+    change.setActive(false);
+    numbers->Change = change.ref();
+    engine::Text& max = label(world, "SideMax", &side, {0.0f, kSideChangeY}, kPageOrder + 4, kSideWordsSize, kLightInk);
+    max.font = "fonts/DejaVuSans-Bold.ttf";
+    say(max, language, "Max level", "الحد الأقصى");
+    max.object().setActive(false);
+    numbers->Max = max.object().ref();
+}
+
 // Over the side picture, for an upgrade sold before its food is served: from which level it pays.
 void paysFrom(World& world, SceneObject& side, const UpgradePageConfig& config) {
     if (config.servedFrom.empty()) return;
@@ -194,6 +260,8 @@ UpgradePageParts buildUpgradePageFrame(World& world, SceneObject& page, const st
     parts.sidePicture = &image(world, std::string(sidePanelName), &page, mirrored(language, kSideAt), kPageOrder + 2,
                                menuart::kSidePanel, kSideSize);
     sideStars(world, *parts.sidePicture, config, language);
+    sideWords(world, *parts.sidePicture, config, language);
+    sideNumbers(world, *parts.sidePicture, config, language);
     paysFrom(world, *parts.sidePicture, config);
     parts.buyButtons[0] = &buyButton(world, "KitButton", page, config, language);
     parts.buyButtons[1] = &buyButton(world, "RestButton", page, config, language);

@@ -153,6 +153,27 @@ constexpr std::array<Row, 17> kGrillSidePictures{{
     {"MashawiTables", "Shared/Table1"},
 }};
 
+constexpr UpgradeWords kPriceLine{"السعر", "Price"};
+constexpr UpgradeWords kTipsLine{"بقشيش أكثر", "More tips"};
+constexpr UpgradeWords kPatienceLine{"صبر أطول للزبائن", "Customers wait longer"};
+constexpr UpgradeWords kLevelTimeLine{"وقت أطول لكل مرحلة", "More time in every level"};
+
+// The upgrades whose level only the kitchen reads (the container places keep theirs as a price).
+struct KitchenLine {
+    std::string_view upgrade;
+    UpgradeWords line;
+};
+constexpr std::array<KitchenLine, 8> kKitchenLines{{
+    {"FalafelPlace", {"وقت القلي", "Frying time"}},
+    {"TeaCups", {"وقت التحضير", "Brewing time"}},
+    {"RegSlots", {"أماكن التحضير", "Preparation places"}},
+    {"HamamSlots", {"أماكن التحضير", "Preparation places"}},
+    {"ContPortions", {"أماكن التحضير", "Preparation places"}},
+    {"MangalMLevel", {"أماكن أكثر وشوي أسرع", "More places, faster grilling"}},
+    {"MangalVLevel", {"أماكن أكثر وشوي أسرع", "More places, faster grilling"}},
+    {"PlateLevel", {"الأماكن", "Places"}},
+}};
+
 bool isUpgradeLevel(int level) { return level >= 0 && level <= 3; }
 
 // The row's level-0 picture with its last digit raised to `level`, in `language`.
@@ -189,6 +210,26 @@ const UpgradeCaption* upgradeCaption(std::string_view upgrade) {
     auto it = std::find_if(kCaptions.begin(), kCaptions.end(),
                            [upgrade](const UpgradeCaption& c) { return c.upgrade == upgrade; });
     return it == kCaptions.end() ? nullptr : &*it;
+}
+
+const UpgradeWords* upgradeEffectLine(const RestaurantUpgrades& book, std::string_view upgrade) {
+    const UpgradeRule* rule = book.find(upgrade);
+    if (!rule) return nullptr;
+    // The kitchen's own first: the container places keep their count as a price.
+    auto own = std::find_if(kKitchenLines.begin(), kKitchenLines.end(),
+                            [upgrade](const KitchenLine& k) { return k.upgrade == upgrade; });
+    if (own != kKitchenLines.end()) return &own->line;
+    for (const auto& step : rule->steps) {
+        if (!step) continue;
+        switch (step->effect) {
+            case Effect::Price: return &kPriceLine;
+            case Effect::Tips: return &kTipsLine;
+            case Effect::Patience: return &kPatienceLine;
+            case Effect::LevelTime: return &kLevelTimeLine;
+            case Effect::LevelOnly: return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::string> upgradeIcon(std::string_view upgrade) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "upgrades/UpgradeRules.h"
+
 namespace upgrades {
 
 struct UpgradeCaption {
@@ -16,6 +18,16 @@ struct UpgradeCaption {
 
 // The caption of the upgrade button named `upgrade`, or null for a name without one.
 const UpgradeCaption* upgradeCaption(std::string_view upgrade);
+
+struct UpgradeWords {
+    std::string_view arabic;  // logical order
+    std::string_view english;
+};
+
+// What buying `upgrade` of `book` changes, the line under the side picture's illustration: read
+// from its rule (a price, tips, patience, level time), or for a kitchen-only upgrade from what
+// its level gives the kitchen (a cooking time, places). Null for a name the book does not hold.
+const UpgradeWords* upgradeEffectLine(const RestaurantUpgrades& book, std::string_view upgrade);
 
 // The icon of the upgrade button named `upgrade`, one picture for both languages; nullopt for a
 // name without one (the scene's picture stays).
