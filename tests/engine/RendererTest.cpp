@@ -414,7 +414,8 @@ TEST_F(RendererTest, PicturesNoLongerShownAreLetGoWhenOnlyShownOnesAreHeld) {
         SpriteRenderer& halves = s.sprite("test/halves", {-4, 0});
         halves.size = {10, 10};
         SpriteRenderer& red = s.sprite("test/red", {6, 0});
-        red.size = {1.5f, 1.5f};  // scaled: drawn from a prepared copy from its second frame
+        red.size = {1.5f, 1.5f};
+        red.flipX = true;  // mirrored: drawn from a prepared copy from its second frame
         s.renderer.draw(s.world);
         const int heldBig = s.renderer.sprites().get("test/halves").width;
         ASSERT_GE(heldBig, 90);
@@ -427,6 +428,7 @@ TEST_F(RendererTest, PicturesNoLongerShownAreLetGoWhenOnlyShownOnesAreHeld) {
         red.object().setActive(false);
         SpriteRenderer& white = s.sprite("test/white", {6, 0});
         white.size = {1.5f, 1.5f};
+        white.flipX = true;
         for (int frame = 0; frame < 2; ++frame) {
             s.renderer.draw(s.world);
             EXPECT_EQ(s.at({6, 0}), kWhite) << frame;
