@@ -74,6 +74,19 @@ void PreparedTextures::clear() {
     bytes_ = 0;
 }
 
+void PreparedTextures::dropCopiesOf(SDL_Texture* source) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->request.source != source) {
+            ++it;
+            continue;
+        }
+        if (it->prepared.texture) SDL_DestroyTexture(it->prepared.texture);
+        bytes_ -= it->bytes;
+        index_.erase(it->request);
+        it = entries_.erase(it);
+    }
+}
+
 const PreparedTextures::Prepared* PreparedTextures::get(const Request& r) {
     if (!r.source || r.width <= 0 || r.height <= 0 || r.srcW <= 0 || r.srcH <= 0) return nullptr;
     auto it = index_.find(r);

@@ -49,6 +49,8 @@ public:
     void nextFrame() { ++frame_; }
     // Drops every prepared copy (their source pictures may be about to go).
     void clear();
+    // Drops the copies made from `source` (a picture about to go); the others stay.
+    void dropCopiesOf(SDL_Texture* source);
     // How many copies used in the frame before or in this one were let go over the budget (a
     // new copy may then take an address the last frame drew).
     uint64_t recentDrops() const { return recentDrops_; }

@@ -111,6 +111,8 @@ void Renderer::draw(World& world, Viewport viewport, Color background) {
         sceneLoadsSeen_ = world.sceneLoads();
         startScene();
         everything = true;
+    } else if (onlyShownPictures_) {
+        holdOnlyShownPictures();
     } else if (view_.w != sizedFor_.w || view_.h != sizedFor_.h) {
         // A resized view: every picture drawn larger now is decoded again together.
         wantScenePictures();
@@ -172,6 +174,17 @@ void Renderer::startScene() {
     prepared_.clear();  // before their source pictures go
     sprites_.evictUnused();
     sprites_.loadAll(scenePictures_);
+}
+
+// The pictures this frame does not show go, with the copies made from them; the rest stay as
+// they are held (a picture is not decoded again at another size), and one that went comes back
+// when it is drawn, as it was held, so what the frame draws is what it would have drawn.
+void Renderer::holdOnlyShownPictures() {
+    wantScenePictures();
+    sprites_.clearUseMarks();
+    for (const SpriteCache::Wanted& w : scenePictures_) sprites_.markUsed(w.path);
+    for (SDL_Texture* gone : sprites_.unusedTextures()) prepared_.dropCopiesOf(gone);
+    sprites_.letGoUnused();
 }
 
 void Renderer::wantScenePictures() {

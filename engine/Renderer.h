@@ -61,6 +61,12 @@ public:
     // from the last one drawn (everything after a scene change, a new view or output size, or
     // pictures made again). Off by default: every frame draws the whole view.
     void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+    // Whether every draw() holds only the pictures it shows: those an earlier frame of the same
+    // scene showed and this one does not (a page of a menu left, a window closed) go first, as
+    // at a scene change. For a target drawn now and then (a headless run's screenshots), where
+    // decoding a picture again costs less than holding it in between. Off by default: a scene
+    // keeps its pictures until the next one.
+    void setHoldsOnlyShownPictures(bool only) { onlyShownPictures_ = only; }
     // The target's pixels are no longer what the last draw() left (a window exposed, resized,
     // its framebuffer made again): the next frame draws the whole view.
     void forgetPixels() { pixelsKnown_ = false; }
@@ -90,6 +96,7 @@ private:
     // about to be painted without blending, or nullptr) covers the whole view.
     void clearUnlessCovered(const SDL_Rect* opaque);
     void startScene();
+    void holdOnlyShownPictures();
     DrawList& list() { return *lists_[1 - drawn_]; }
     void drawObject(SceneObject& o);
     void drawBox(const Box& box, const SpriteTexture* sprite, Color tint, float fill,
@@ -144,6 +151,7 @@ private:
     int drawn_ = 0;
     std::vector<SDL_Rect> damage_;
     bool keepsPixels_ = false;
+    bool onlyShownPictures_ = false;
     bool pixelsKnown_ = false;
     int outputW_ = 0, outputH_ = 0;  // the target's size at the last draw
     // Commands of this frame already drawn: those recorded before a picture had to be made

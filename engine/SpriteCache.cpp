@@ -338,7 +338,7 @@ const SpriteTexture& SpriteCache::get(std::string_view path, PixelSize drawn) {
     }
     std::string key(path);
     SpriteTexture s;
-    std::vector<Job> jobs{Job{key, drawn}};
+    std::vector<Job> jobs{Job{key, asBefore(path, drawn)}};
     decodeAll(jobs, [&](size_t, Decoded d) { s = finish(key, d); });
     return sprites_.emplace(std::move(key), Entry{s, true, {}}).first->second.sprite;
 }
@@ -352,7 +352,7 @@ void SpriteCache::loadAll(const std::vector<Wanted>& wanted) {
             continue;
         }
         auto same = std::find_if(todo.begin(), todo.end(), [&](const Job& j) { return j.path == w.path; });
-        if (same == todo.end()) todo.push_back({std::string(w.path), w.size});
+        if (same == todo.end()) todo.push_back({std::string(w.path), asBefore(w.path, w.size)});
         else same->size = largest(same->size, w.size);
     }
     if (todo.empty()) return;
@@ -400,23 +400,43 @@ void SpriteCache::growBigger() {
 
 void SpriteCache::clearUseMarks() {
     for (auto& [path, e] : sprites_) e.used = false;
+    for (auto& [path, l] : letGo_) l.used = false;
 }
 
 void SpriteCache::markUsed(std::string_view path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) it->second.used = true;
+    else if (auto gone = letGo_.find(path); gone != letGo_.end()) gone->second.used = true;
 }
 
 void SpriteCache::evictUnused() {
+    letGoUnused();
+    std::erase_if(letGo_, [](const auto& kv) { return !kv.second.used; });
+}
+
+void SpriteCache::letGoUnused() {
     // A missing picture stays remembered, so it is not logged again.
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         Entry& e = it->second;
         if (!e.used && !e.sprite.missing) {
+            letGo_[it->first] = {{e.sprite.width, e.sprite.height}, false};
             release(e.sprite);
             it = sprites_.erase(it);
             continue;
         }
         ++it;
     }
+}
+
+PixelSize SpriteCache::asBefore(std::string_view path, PixelSize wanted) const {
+    const auto it = letGo_.find(path);
+    return it == letGo_.end() ? wanted : largest(wanted, it->second.held);
+}
+
+std::vector<SDL_Texture*> SpriteCache::unusedTextures() const {
+    std::vector<SDL_Texture*> out;
+    for (const auto& [path, e] : sprites_)
+        if (!e.used && !e.sprite.missing && e.sprite.texture) out.push_back(e.sprite.texture);
+    return out;
 }
 
 SpriteTexture SpriteCache::finish(const std::string& path, Decoded picture) {

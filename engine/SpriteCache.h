@@ -88,6 +88,13 @@ public:
     void clearUseMarks();
     void markUsed(std::string_view path);
     void evictUnused();
+    // The textures evictUnused() or letGoUnused() would free now.
+    std::vector<SDL_Texture*> unusedTextures() const;
+    // Frees the same pictures as evictUnused(), remembering the size each was held at: one
+    // asked for again comes back at that size (or larger), so it draws as it did before it
+    // went. evictUnused() forgets the sizes of those not marked since clearUseMarks() (what a
+    // new scene does not show), as it frees the pictures.
+    void letGoUnused();
 
     // A texture for `surface` in ARGB8888, the software renderer's fast path; nullptr, logged,
     // on failure. The surface stays the caller's.
@@ -157,6 +164,14 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> sprites_;
     SpriteTexture placeholder_;
+    // Pictures let go by letGoUnused(), and the sizes they were held at.
+    struct LetGo {
+        PixelSize held;
+        bool used = false;
+    };
+    std::unordered_map<std::string, LetGo, Hash, std::equal_to<>> letGo_;
+    // `wanted` grown to the size the picture was held at before it was let go.
+    PixelSize asBefore(std::string_view path, PixelSize wanted) const;
     float defaultScale_ = 1.0f;
     bool wantsBigger_ = false;
 };

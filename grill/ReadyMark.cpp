@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "grill/GrillCooking.h"
 #include "grill/destroyMet.h"
@@ -19,6 +20,8 @@ float ReadyMark::shareLeft(float cookingTime) {
 
 void ReadyMark::onCreate() {
     if (engine::SceneObject* parent = object().parent()) item_ = parent->getComponent<destroyMet>();
+    FK_WIRED(item_, "a grill item as its parent");
+    FK_WIRED(ring && !ringPictures.empty(), "its ring picture and the ring pictures' name");
     for (int step = 1; step <= kRingSteps; ++step) names_[static_cast<size_t>(step)] = ringPictures + std::to_string(step);
     show(false);
 }

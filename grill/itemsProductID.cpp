@@ -1,10 +1,14 @@
 #include "grill/itemsProductID.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "grill/GrillProducts.h"
 
-void itemsProductID::onCreate() { rend = object().getComponent<engine::SpriteRenderer>(); }
+void itemsProductID::onCreate() {
+    rend = object().getComponent<engine::SpriteRenderer>();
+    FK_WIRED(Products1.size() == static_cast<size_t>(grill::kBubblePictures), "its bubble pictures");
+}
 
 void itemsProductID::update() {
     if (RestName != kGrillRestName) return;

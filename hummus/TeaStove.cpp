@@ -35,6 +35,8 @@ void TeaStove::onCreate() {
     ReadLevel();
 }
 
+int TeaStove::brewingTime(int level) { return level >= 0 && level <= 3 ? kRows[level].brewing : -1; }
+
 void TeaStove::ReadLevel() {
     TeaStoveLvl = keys::read(world().prefs(), keys::TeaCups);
     if (TeaStoveLvl < 0 || TeaStoveLvl > 3) return;

@@ -25,6 +25,8 @@ public:
 
     // Reads "TeaCups" and applies its row; a level outside 0 to 3 changes nothing.
     void ReadLevel();
+    // The brewing time, in seconds, at stove level `level` (0 to 3); -1 for another level.
+    static int brewingTime(int level);
 
 private:
     engine::Ref<engine::SpriteRenderer> rend_;

@@ -14,6 +14,7 @@ public:
     engine::ObjectRef rest1Panel, rest2Panel, rest3Panel;
     engine::Ref<engine::AudioSource> button1sound, button2sound;
 
+    void onCreate() override;
     void ShowPanel();
     void ClosePanel();
     void closeDiaPanel();

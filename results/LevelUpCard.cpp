@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "results/CelebrationTimeline.h"
 #include "results/StarsPopulater.h"
@@ -15,6 +16,7 @@ constexpr float kOffscreen = 20.0f;
 void LevelUpCard::onCreate() {
     seconds_ = 0.0f;
     revealed_ = arrived_ = false;
+    FK_WIRED(card && stars, "its card and its stars");
     if (engine::SceneObject* c = card.get()) rest_ = c->localPosition();
     place(0.0f);
 }

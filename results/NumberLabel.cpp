@@ -1,14 +1,10 @@
 #include "results/NumberLabel.h"
 
-#include <string>
-
-#include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 
 engine::Text* ownLabel(engine::Component& owner) {
     engine::Text* label = owner.object().getComponent<engine::Text>();
-    if (!label)
-        engine::logLine(std::string(owner.typeName()) + " on " + owner.object().name +
-                        ": no text label to show its number on");
+    if (!label) engine::wiringFault(owner, "label", "a text label to show its number on");
     return label;
 }

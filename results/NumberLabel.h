@@ -9,7 +9,8 @@
 #include "engine/Ui.h"
 #include "engine/World.h"  // the handles' inline definitions
 
-// The label on the component's own object; logs once (the scene is wrong) when there is none.
+// The label on the component's own object; a counter built without one is miswired (see
+// engine/Wiring.h): none is returned, and the counter shows nothing.
 engine::Text* ownLabel(engine::Component& owner);
 
 inline std::string numberText(int v) { return engine::formatInt(v); }

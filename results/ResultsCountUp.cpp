@@ -1,9 +1,11 @@
 #include "results/ResultsCountUp.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "results/CelebrationTimeline.h"
 #include "results/FinishScreenTotalMoney.h"
@@ -21,6 +23,8 @@ int between(int from, int to, float p) {
 }  // namespace
 
 void ResultsCountUp::onCreate() {
+    FK_WIRED(std::all_of(std::begin(rows), std::end(rows), [](const auto& r) { return static_cast<bool>(r); }) && gold,
+             "its number rows and the gold balance");
     const int targets[kRows] = {finisScreenNumbers::todayIncome, finisScreenNumbers::todayTips,
                                 finisScreenNumbers::todayTotalIncome, finisScreenNumbers::HappyCustomer,
                                 finisScreenNumbers::SadCustomers};

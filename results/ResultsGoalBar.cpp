@@ -1,9 +1,11 @@
 #include "results/ResultsGoalBar.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "results/CelebrationTimeline.h"
 #include "results/MoneyCollected.h"
@@ -40,6 +42,9 @@ std::string ResultsGoalBar::captionFor(float money, float goal, int stars, std::
 }
 
 void ResultsGoalBar::onCreate() {
+    FK_WIRED(fill && caption &&
+                 std::all_of(std::begin(marks), std::end(marks), [](const auto& m) { return static_cast<bool>(m); }),
+             "its fill, its three star marks and its caption");
     language_ = text::storedLanguage(world().prefs());
     seconds_ = 0.0f;
     show();

@@ -22,8 +22,6 @@ inline constexpr std::string_view kDiamondBadge = "GUI/DiamondBadge";
 inline constexpr std::string_view kCoinIcon = "Common/Coin";
 inline constexpr std::string_view kDiamondIcon = "Common/Diamond";
 inline constexpr std::string_view kLanguagePanel = "GUI/LanguagePanel";
-inline constexpr std::string_view kButtonArabic = "GUI/ButtonArabic";
-inline constexpr std::string_view kButtonEnglish = "GUI/ButtonEnglish";
 // The shop's word pictures and free-reward buttons start Arabic; ChangeLang sets their language.
 inline constexpr std::string_view kGoldWord = "IAP/GoldWord";
 inline constexpr std::string_view kDiamondsWord = "IAP/DiamondsWord";
@@ -43,8 +41,8 @@ inline constexpr std::string_view kButtonUpgrade = "GUI/ButtonUpgrade";
 inline constexpr std::string_view kButtonClose = "GUI/ButtonClose";
 inline constexpr std::string_view kSettingsPanel = "GUI/SettingsPanel";
 inline constexpr std::string_view kResetConfirm = "GUI/ResetConfirm";
-inline constexpr std::string_view kButtonReset = "GUI/ButtonReset";
-inline constexpr std::string_view kButtonKeep = "GUI/ButtonKeep";
+inline constexpr std::string_view kButtonGoRed = "GUI/ButtonGoRed";
+inline constexpr std::string_view kButtonGoBlue = "GUI/ButtonGoBlue";
 inline constexpr std::string_view kButtonSettings = "GUI/ButtonSettings";
 inline constexpr std::string_view kButtonMap = "GUI/ButtonMap";
 

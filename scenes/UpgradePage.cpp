@@ -14,7 +14,9 @@
 #include "upgrades/UpgradePaysFrom.h"
 #include "upgrades/UpgradePictures.h"
 #include "upgrades/UpgradeSideStars.h"
+#include "upgrades/UpgradeSideNumbers.h"
 #include "upgrades/UpgradeSideWords.h"
+#include "scenes/UpgradeSideValues.h"
 #include "upgrades/UpgradesSwitcher.h"
 
 namespace scenes {
@@ -55,6 +57,13 @@ constexpr float kSideTitleWidth = 5.5f;
 constexpr Vec2 kSideEffectAt{0.0f, -2.02f};
 constexpr float kSideEffectWidth = 6.3f;
 constexpr float kSideWordsSize = 0.62f;
+// The numbers in the card's boxes: the change now -> next on the reading side first (a box
+// with a unit icon has its number right of it), and the step's cost under it, or the word of a
+// fully bought upgrade on its ribbon.
+constexpr float kSideChangeY = -3.41f;
+constexpr float kSideFromX = -1.36f, kSideToX = 1.93f;  // English; Arabic reads from the right box
+constexpr float kSideCostY = -4.44f;
+constexpr float kSideGoldX = -1.45f, kSideDiamondsX = 1.37f;  // left edges, right of their icons
 constexpr Vec2 kPickHintAt{0.0f, 0.6f};
 constexpr float kPickHintSize = 0.5f;
 constexpr Vec2 kPanelsAt{4.1f, 3.35f};   // centre of the top row of a full panel's buttons
@@ -176,6 +185,32 @@ void sideWords(World& world, SceneObject& side, const UpgradePageConfig& config,
     }
 }
 
+// The selected upgrade's numbers over the side picture's boxes.
+void sideNumbers(World& world, SceneObject& side, const UpgradePageConfig& config, const std::string& language) {
+    auto* numbers = side.addComponent<UpgradeSideNumbers>();
+    numbers->Upgrades = config.book;
+    numbers->ValuesOf = &upgradeSideValues;
+    SceneObject& change = node(world, "SideChange", &side, {}, kPageOrder + 3);
+    const bool english = text::isEnglish(language);
+    numbers->From = &label(world, "SideFrom", &change, {english ? kSideFromX : kSideToX, kSideChangeY},
+                           kPageOrder + 4, kSideWordsSize, kDarkInk);
+    numbers->To = &label(world, "SideTo", &change, {english ? kSideToX : kSideFromX, kSideChangeY}, kPageOrder + 4,
+                         kSideWordsSize, kDarkInk);
+    numbers->Gold = &label(world, "SideGold", &change, {kSideGoldX, kSideCostY}, kPageOrder + 4, kSideWordsSize,
+                           kDarkInk);
+    numbers->Diamonds = &label(world, "SideDiamonds", &change, {kSideDiamondsX, kSideCostY}, kPageOrder + 4,
+                               kSideWordsSize, kDarkInk);
+    numbers->Gold->align = engine::TextAlign::Left;
+    numbers->Diamonds->align = engine::TextAlign::Left;
+    change.setActive(false);
+    numbers->Change = change.ref();
+    engine::Text& max = label(world, "SideMax", &side, {0.0f, kSideChangeY}, kPageOrder + 4, kSideWordsSize, kLightInk);
+    max.font = "fonts/DejaVuSans-Bold.ttf";
+    say(max, language, "Max level", "الحد الأقصى");
+    max.object().setActive(false);
+    numbers->Max = max.object().ref();
+}
+
 // Over the side picture, for an upgrade sold before its food is served: from which level it pays.
 void paysFrom(World& world, SceneObject& side, const UpgradePageConfig& config) {
     if (config.servedFrom.empty()) return;
@@ -226,6 +261,7 @@ UpgradePageParts buildUpgradePageFrame(World& world, SceneObject& page, const st
                                menuart::kSidePanel, kSideSize);
     sideStars(world, *parts.sidePicture, config, language);
     sideWords(world, *parts.sidePicture, config, language);
+    sideNumbers(world, *parts.sidePicture, config, language);
     paysFrom(world, *parts.sidePicture, config);
     parts.buyButtons[0] = &buyButton(world, "KitButton", page, config, language);
     parts.buyButtons[1] = &buyButton(world, "RestButton", page, config, language);

@@ -1,5 +1,7 @@
 #include "scenes/WorldMap.h"
 
+#include <vector>
+
 #include "engine/Collider.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
@@ -21,6 +23,7 @@
 #include "text/ChangeLang.h"
 #include "text/Language.h"
 #include "text/LocalizedLabel.h"
+#include "text/LiveWords.h"
 #include "core/BackgroundMusic.h"
 #include "map/GameSettings.h"
 #include "text/openSettings.h"
@@ -85,13 +88,19 @@ constexpr float kLanguageButtonsY = -2.6f;
 constexpr float kLanguageButtonX = 3.3f;  // Arabic on the left, English on the right
 constexpr Vec2 kLanguageMarkSize{kWordButton.x + 1.0f, kWordButton.y + 1.0f};
 constexpr Vec2 kLanguageCloseAt{6.3f, 4.5f};
+// Its words stand in both languages, each in its own script: the Arabic on the ribbon, the
+// English under it; each button names its language.
+constexpr Vec2 kLanguageTitleAt{0.0f, 4.3f};
+constexpr float kLanguageTitleSize = 0.9f;
+constexpr Vec2 kLanguageAskAt{0.0f, 1.9f};
+constexpr float kLanguageAskSize = 0.74f;
 // The settings card: its rows one under the other, and the reset question over it. The card
 // stands high enough to leave the save notice's strip along the bottom (y below -6.85 with the
 // save bar over it) clear, so no row hides under a notice.
 constexpr float kSettingsScale = 0.86f;
 constexpr Vec2 kSettingsCardAt{0.0f, 1.41f};
 constexpr Vec2 kSettingsCardSize{13.4f * kSettingsScale, 18.12f * kSettingsScale};  // 1100 x 1488 picture
-constexpr Vec2 kSettingsRow{10.6f * kSettingsScale, 1.767f * kSettingsScale};        // 900 x 150 pictures
+constexpr Vec2 kSettingsRow{12.13f * kSettingsScale, 1.86f * kSettingsScale};        // 1030 x 150 pictures
 constexpr float kFirstRowY = 6.15f * kSettingsScale;
 constexpr float kRowStep = 1.95f * kSettingsScale;
 constexpr Vec2 kSettingsCloseAt{6.1f * kSettingsScale, 8.15f * kSettingsScale};
@@ -99,6 +108,21 @@ constexpr Vec2 kResetConfirmSize{12.2f, 8.5f};
 constexpr engine::Color kResetConfirmDim{0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float kResetAnswersY = -2.9f;
 constexpr float kResetAnswerX = 3.0f;
+// The panels' words: titles on the ribbons, a row's words over the line under them that says
+// what the choice is for, the question's lines, the answers' words.
+constexpr Vec2 kSettingsTitleAt{0.0f, 7.2f};
+constexpr Vec2 kResetTitleAt{0.0f, 3.55f};
+constexpr float kTitleSize = 0.8f;
+constexpr float kRowWordsSize = 0.72f;
+constexpr float kRowNoteSize = 0.62f;
+constexpr float kRowWordsShift = 0.5f;  // a row without a switch: its words away from the icon
+constexpr float kRowWordsY = 0.36f;  // with a note under them
+constexpr float kRowNoteY = -0.4f;
+constexpr float kResetLinesY = 1.2f;
+constexpr float kResetLineStep = 0.85f;
+constexpr float kResetLineSize = 0.62f;
+constexpr float kAnswerWordsSize = 0.72f;
+constexpr Vec2 kAnswerWordsAt{0.0f, 0.05f};
 
 struct Sounds {
     engine::AudioSource* open;   // a window opens or closes
@@ -261,6 +285,26 @@ BalanceFlights buildTotals(World& world, AdManager& ads, engine::AudioSource& cl
     return flights;
 }
 
+// Bold words over a word-less picture, in the stored language, following every new choice.
+engine::Text& panelWords(World& world, std::string name, SceneObject& on, Vec2 at, int order, float size,
+                         engine::Color ink, std::string_view english, std::string_view arabic) {
+    engine::Text& t = label(world, std::move(name), &on, at, order, size, ink);
+    t.font = "fonts/DejaVuSans-Bold.ttf";
+    auto* both = t.object().addComponent<text::LocalizedLabel>();
+    both->english = english;
+    both->arabic = arabic;
+    return t;
+}
+
+// Words that stand in their own script whatever the choice (the Arabic ones shaped once).
+engine::Text& fixedWords(World& world, std::string name, SceneObject& on, Vec2 at, int order, float size,
+                         engine::Color ink, std::string_view words, bool arabic) {
+    engine::Text& t = label(world, std::move(name), &on, at, order, size, ink);
+    t.font = "fonts/DejaVuSans-Bold.ttf";
+    t.setText(arabic ? text::liveWords("Arabic", {}, words) : std::string(words));
+    return t;
+}
+
 // The language panel over everything, and the settings object (top right) that reopens it.
 SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine::AudioSource& click);
 
@@ -272,9 +316,14 @@ void buildLanguageChoice(World& world, engine::AudioSource& click) {
     SceneObject& card = panel(world, "LanguagePanel", &shade, {}, kPanelOrder + 1,
                               menuart::kLanguagePanel, kLanguagePanelSize);
     SceneObject& arabic = button(world, "SetArabicLanguage", &card, {-kLanguageButtonX, kLanguageButtonsY}, kPanelOrder + 2,
-           menuart::kButtonArabic, kWordButton, settings, &settingsPanel::SetArabicLanguage);
+           menuart::kButtonGo, kWordButton, settings, &settingsPanel::SetArabicLanguage);
     SceneObject& english = button(world, "SetEnglishLanguage", &card, {kLanguageButtonX, kLanguageButtonsY}, kPanelOrder + 2,
-           menuart::kButtonEnglish, kWordButton, settings, &settingsPanel::SetEnglishLanguage);
+           menuart::kButtonGoBlue, kWordButton, settings, &settingsPanel::SetEnglishLanguage);
+    fixedWords(world, "LanguageTitle", card, kLanguageTitleAt, kPanelOrder + 2, kLanguageTitleSize, kLightInk, "اختر اللغة", true);
+    fixedWords(world, "Words", card, kLanguageAskAt, kPanelOrder + 2, kLanguageAskSize, kDarkInk,
+               "Choose your language", false);
+    fixedWords(world, "Words", arabic, kAnswerWordsAt, kPanelOrder + 3, kAnswerWordsSize, kLightInk, "العربية", true);
+    fixedWords(world, "Words", english, kAnswerWordsAt, kPanelOrder + 3, kAnswerWordsSize, kLightInk, "English", false);
     // The chosen language's button stands on a glow, marked the moment it is pressed.
     settings->ArabicMark = image(world, "ArabicMark", &arabic, {}, kPanelOrder + 1, menuart::kUpgradeGlow,
                                  kLanguageMarkSize).ref();
@@ -300,26 +349,52 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
     shade.getComponent<engine::Image>()->color = kPanelShade;
     auto* settings = shade.addComponent<GameSettings>();
     settings->LanguagePanel = languagePanel.ref();
-    SceneObject& card = localize(panel(world, "SettingsCard", &shade, kSettingsCardAt, o + 1,
-                                       menuart::kSettingsPanel, kSettingsCardSize));
+    SceneObject& card = panel(world, "SettingsCard", &shade, kSettingsCardAt, o + 1, menuart::kSettingsPanel,
+                              kSettingsCardSize);
+    panelWords(world, "SettingsTitle", card, kSettingsTitleAt, o + 2, kTitleSize, kLightInk, "Settings", "الإعدادات");
+    struct Words {
+        const char* english;
+        const char* arabic;
+    };
     struct Row {
         const char* name;
         engine::Ref<engine::Image> GameSettings::*field;
         void (GameSettings::*handler)();
+        Words words;
+        Words note = {nullptr, nullptr};  // what the choice is for, when it says
+        bool toggles = false;                 // a switch stands at its end
     };
-    const Row rows[] = {{"SoundToggle", &GameSettings::SoundRow, &GameSettings::ToggleSound},
-                        {"MusicToggle", &GameSettings::MusicRow, &GameSettings::ToggleMusic},
-                        {"FullscreenToggle", &GameSettings::FullscreenRow, &GameSettings::ToggleFullscreen},
-                        {"RelaxedToggle", &GameSettings::RelaxedRow, &GameSettings::ToggleRelaxed},
-                        {"LanguageButton", &GameSettings::LanguageRow, &GameSettings::OpenLanguage},
-                        {"ExportProgress", &GameSettings::ExportRow, &GameSettings::ExportProgress},
-                        {"ImportProgress", &GameSettings::ImportRow, &GameSettings::ImportProgress},
-                        {"ResetProgress", &GameSettings::ResetRow, &GameSettings::AskReset}};
+    const Row rows[] = {
+        {"SoundToggle", &GameSettings::SoundRow, &GameSettings::ToggleSound, {"Sound", "الصوت"}, {}, true},
+        {"MusicToggle", &GameSettings::MusicRow, &GameSettings::ToggleMusic, {"Music", "الموسيقى"}, {}, true},
+        {"FullscreenToggle", &GameSettings::FullscreenRow, &GameSettings::ToggleFullscreen,
+         {"Full screen", "ملء الشاشة"}, {}, true},
+        // More time for whoever needs it: customers wait and the clock runs half as long again.
+        {"RelaxedToggle", &GameSettings::RelaxedRow, &GameSettings::ToggleRelaxed, {"Relaxed", "وضع مريح"},
+         {"More time to serve", "وقت أطول للخدمة"}, true},
+        {"LanguageButton", &GameSettings::LanguageRow, &GameSettings::OpenLanguage,
+         {"Language: English", "اللغة: العربية"}},
+        // The progress as a file, to keep safe or to carry to another device, and back.
+        {"ExportProgress", &GameSettings::ExportRow, &GameSettings::ExportProgress, {"Export progress", "تصدير التقدم"},
+         {"A copy in a file", "نسخة في ملف"}},
+        {"ImportProgress", &GameSettings::ImportRow, &GameSettings::ImportProgress, {"Import progress", "استيراد التقدم"},
+         {"From a progress file", "من ملف تقدم"}},
+        {"ResetProgress", &GameSettings::ResetRow, &GameSettings::AskReset, {"Reset progress", "مسح التقدم"}}};
     float y = kFirstRowY;
     for (const Row& r : rows) {
         SceneObject& b = button(world, r.name, &card, {0.0f, y}, o + 2, "", kSettingsRow, settings, r.handler);
         settings->*r.field = b.getComponent<engine::Image>();
         clickSound(b, click);
+        const bool noted = r.note.english != nullptr;
+        const float shift = r.toggles ? 0.0f : kRowWordsShift;
+        std::vector<engine::Text*> words{&panelWords(world, "Words", b, {0.0f, noted ? kRowWordsY : 0.0f}, o + 3,
+                                                     kRowWordsSize, kDarkInk, r.words.english, r.words.arabic)};
+        if (noted) {
+            words.push_back(&panelWords(world, "Note", b, {0.0f, kRowNoteY}, o + 3, kRowNoteSize, kDarkInk,
+                                        r.note.english, r.note.arabic));
+            words.back()->font = "fonts/DejaVuSans.ttf";
+        }
+        for (engine::Text* t : words) t->object().getComponent<text::LocalizedLabel>()->toReadingEnd = shift;
         y -= kRowStep;
     }
     clickSound(button(world, "CloseSettings", &card, kSettingsCloseAt, o + 3, menuart::kButtonClose,
@@ -327,17 +402,26 @@ SceneObject& buildSettingsMenu(World& world, SceneObject& languagePanel, engine:
                click);
     settings->update();  // the rows' pictures before the first frame draws them
 
-    SceneObject& confirm = localize(panel(world, "ResetConfirm", &shade, {}, o + 10,
-                                          menuart::kResetConfirm, kResetConfirmSize));
+    SceneObject& confirm = panel(world, "ResetConfirm", &shade, {}, o + 10, menuart::kResetConfirm, kResetConfirmSize);
+    panelWords(world, "ResetTitle", confirm, kResetTitleAt, o + 11, kTitleSize, kLightInk, "Reset progress?", "مسح التقدم؟");
+    // One label a line, so the Arabic lines keep their order.
+    const Words lines[] = {{"All levels, gold, diamonds", "ستضيع كل المستويات والذهب"},
+                           {"and upgrades will be lost.", "والألماس والتحسينات."},
+                           {"This cannot be undone.", "لا يمكن التراجع."}};
+    for (int i = 0; i < static_cast<int>(std::size(lines)); ++i)
+        panelWords(world, "Words", confirm, {0.0f, kResetLinesY - kResetLineStep * static_cast<float>(i)}, o + 11,
+                   kResetLineSize, kDarkInk, lines[i].english, lines[i].arabic)
+            .font = "fonts/DejaVuSans.ttf";
     // The settings dim behind the question and take no press: only its two answers do.
     panel(world, "ResetConfirmDim", &confirm, {}, o + 9, "", kScreen).getComponent<engine::Image>()->color =
         kResetConfirmDim;
-    clickSound(localize(button(world, "ConfirmReset", &confirm, {-kResetAnswerX, kResetAnswersY}, o + 11, menuart::kButtonReset,
-                               kWordButton, settings, &GameSettings::ConfirmReset)),
-               click);
-    clickSound(localize(button(world, "CancelReset", &confirm, {kResetAnswerX, kResetAnswersY}, o + 11, menuart::kButtonKeep,
-                               kWordButton, settings, &GameSettings::CancelReset)),
-               click);
+    SceneObject& yes = button(world, "ConfirmReset", &confirm, {-kResetAnswerX, kResetAnswersY}, o + 11,
+                              menuart::kButtonGoRed, kWordButton, settings, &GameSettings::ConfirmReset);
+    SceneObject& no = button(world, "CancelReset", &confirm, {kResetAnswerX, kResetAnswersY}, o + 11,
+                             menuart::kButtonGo, kWordButton, settings, &GameSettings::CancelReset);
+    panelWords(world, "Words", yes, kAnswerWordsAt, o + 12, kAnswerWordsSize, kLightInk, "Reset", "امسح");
+    panelWords(world, "Words", no, kAnswerWordsAt, o + 12, kAnswerWordsSize, kLightInk, "Cancel", "إلغاء");
+    for (SceneObject* answer : {&yes, &no}) clickSound(*answer, click);
     confirm.setActive(false);
     shade.setActive(false);
     settings->ResetConfirm = confirm.ref();

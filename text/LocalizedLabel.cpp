@@ -18,6 +18,8 @@ void LocalizedLabel::update() {
 }
 
 void LocalizedLabel::show() {
+    if (toReadingEnd != 0.0f)
+        object().setLocalPosition({isEnglish(language) ? toReadingEnd : -toReadingEnd, object().localPosition().y});
     if (auto* label = object().getComponent<engine::Text>())
         label->setText(isEnglish(language) ? english : engine::shapeArabic(arabic));
 }

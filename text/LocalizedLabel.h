@@ -15,6 +15,9 @@ public:
     std::string arabic;    // scene configuration: logical order, one line
     std::string english;   // scene configuration
     std::string language;  // the language shown
+    // scene configuration: how far off its middle the label stands towards where the lines end
+    // (right in English, left in Arabic), in world units; 0 leaves it where it was put
+    float toReadingEnd = 0.0f;
 
     void onCreate() override;
     void update() override;
@@ -22,6 +25,7 @@ public:
         v.field("arabic", arabic);
         v.field("english", english);
         v.field("language", language);
+        v.field("toReadingEnd", toReadingEnd);
     }
 
 private:

@@ -17,6 +17,7 @@
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "hummus/detectCollHummusRest.h"
 #include "hummus/instantiateIng.h"
@@ -45,6 +46,7 @@ public:
     void onCreate() override {
         step = 0;
         language = text::storedLanguage(this->world().prefs());
+        FK_WIRED(TutImage, "its hint image");
         syncTapTarget(TutImage.get());
     }
 

@@ -2,12 +2,14 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "text/Language.h"
 #include "tutorials/HintImage.h"
 
 void WorldTut1::onCreate() {
     step = 0;
+    FK_WIRED(TutImage, "its hint image");
     tutorials::syncTapTarget(TutImage.get());
 }
 

@@ -158,7 +158,7 @@ constexpr UpgradeWords kTipsLine{"بقشيش أكثر", "More tips"};
 constexpr UpgradeWords kPatienceLine{"صبر أطول للزبائن", "Customers wait longer"};
 constexpr UpgradeWords kLevelTimeLine{"وقت أطول لكل مرحلة", "More time in every level"};
 
-// The upgrades whose level only the kitchen reads.
+// The upgrades whose level only the kitchen reads (the container places keep theirs as a price).
 struct KitchenLine {
     std::string_view upgrade;
     UpgradeWords line;
@@ -215,6 +215,10 @@ const UpgradeCaption* upgradeCaption(std::string_view upgrade) {
 const UpgradeWords* upgradeEffectLine(const RestaurantUpgrades& book, std::string_view upgrade) {
     const UpgradeRule* rule = book.find(upgrade);
     if (!rule) return nullptr;
+    // The kitchen's own first: the container places keep their count as a price.
+    auto own = std::find_if(kKitchenLines.begin(), kKitchenLines.end(),
+                            [upgrade](const KitchenLine& k) { return k.upgrade == upgrade; });
+    if (own != kKitchenLines.end()) return &own->line;
     for (const auto& step : rule->steps) {
         if (!step) continue;
         switch (step->effect) {
@@ -222,11 +226,7 @@ const UpgradeWords* upgradeEffectLine(const RestaurantUpgrades& book, std::strin
             case Effect::Tips: return &kTipsLine;
             case Effect::Patience: return &kPatienceLine;
             case Effect::LevelTime: return &kLevelTimeLine;
-            case Effect::LevelOnly: {
-                auto it = std::find_if(kKitchenLines.begin(), kKitchenLines.end(),
-                                       [upgrade](const KitchenLine& k) { return k.upgrade == upgrade; });
-                return it == kKitchenLines.end() ? nullptr : &it->line;
-            }
+            case Effect::LevelOnly: return nullptr;
         }
     }
     return nullptr;

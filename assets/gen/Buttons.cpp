@@ -33,8 +33,6 @@ const WordButton kWordButtons[] = {
     {"IAP/FreeDiamond", pal::purple, {"ألماس مجاني", "Free diamonds"}},
     {"IAP/ButtonConfirm", pal::green, {"تأكيد", "Confirm"}},
     {"IAP/ButtonCancel", pal::red, {"إلغاء", "Cancel"}},
-    {"GUI/ButtonReset", pal::red, {"امسح", "Reset"}},
-    {"GUI/ButtonKeep", pal::green, {"إلغاء", "Cancel"}},
 };
 
 // A film frame with a play mark: the button plays a rewarded video.
@@ -90,16 +88,12 @@ void addButtons(Registry& reg) {
     reg.add("GUI/ButtonGo", 420, 140, [](cairo_t* cr) { buttonFace(cr, 6, 6, 408, 128, pal::green); });
     reg.add("GUI/ButtonGoOrange", 420, 140, [](cairo_t* cr) { buttonFace(cr, 6, 6, 408, 128, pal::orange); });
     reg.add("GUI/ButtonGoBlue", 420, 140, [](cairo_t* cr) { buttonFace(cr, 6, 6, 408, 128, pal::blue); });
+    reg.add("GUI/ButtonGoRed", 420, 140, [](cairo_t* cr) { buttonFace(cr, 6, 6, 408, 128, pal::red); });
     // A free-reward face: the video's icon on the side the words start from.
     reg.addLocalized("IAP/FreeVideoFace", 420, 140, [](cairo_t* cr, Lang l) {
         buttonFace(cr, 6, 6, 408, 128, pal::purple);
         videoIcon(cr, l == Lang::En ? 140 * 0.42 : 420 - 140 * 0.42, 140 * 0.45, 140 * 0.44);
     });
-    // The language buttons show each language in its own script, so they exist once.
-    static const WordButton ar{"GUI/ButtonArabic", pal::green, {"العربية", "العربية"}};
-    static const WordButton en{"GUI/ButtonEnglish", pal::blue, {"English", "English"}};
-    reg.add(ar.path, 420, 140, [](cairo_t* cr) { wordButton(cr, ar, Lang::Ar, 420, 140); });
-    reg.add(en.path, 420, 140, [](cairo_t* cr) { wordButton(cr, en, Lang::En, 420, 140); });
 
     reg.add("GUI/ButtonClose", 140, 140, [](cairo_t* cr) {
         roundButton(cr, pal::red);

@@ -179,8 +179,8 @@ void pack(cairo_t* cr, bool gold, int count, const char* amount) {
 
 void languagePanel(cairo_t* cr) {
     card(cr, 0, 40, 900, 640);
-    ribbon(cr, 450, 70, 640, 110, pal::teal, "اختر اللغة", 58);
-    text(cr, "Choose your language", 450, 220, inkStyle(46), 760, 70);
+    // Its words, in both languages, are the scene's.
+    ribbon(cr, 450, 70, 640, 110, pal::teal, "", 58);
     // A small globe.
     ellipse(cr, 450, 340, 60, 60);
     fillShaded(cr, pal::blue, 280, 400);

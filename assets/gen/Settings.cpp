@@ -1,15 +1,14 @@
 // The settings panel of the world map: its card, the switch rows (sound, music, full screen,
 // relaxed pace) in their on and off looks, the language, progress file and reset rows, and the
-// reset confirmation.
+// reset confirmation. None of them carries words: the scene writes them as live labels.
 #include <cmath>
-#include <optional>
 
 #include "Art.h"
 
 namespace art {
 namespace {
 
-constexpr int kRowW = 900, kRowH = 150;
+constexpr int kRowW = 1030, kRowH = 150;
 
 enum class Glyph { Sound, Music, Screen, Relaxed, Globe, Export, Import, Reset };
 
@@ -103,28 +102,14 @@ void glyph(cairo_t* cr, Glyph g, double cx, double cy, double r, bool on) {
     }
 }
 
-// A row: the icon at the reading start, the words (with a smaller line under them that says what
-// the choice is for, when it has one), and a switch at the end when it has a state.
-void row(cairo_t* cr, Lang l, Glyph g, const Words& words, int state /* -1 none, 0 off, 1 on */,
-         Rgb face = pal::cream, const Words* note = nullptr) {
+// A row: the icon at the reading start and a switch at the end when it has a state; the words
+// between them are the scene's.
+void row(cairo_t* cr, Lang l, Glyph g, int state /* -1 none, 0 off, 1 on */, Rgb face = pal::cream) {
     roundRect(cr, 8, 8, kRowW - 16, kRowH - 16, 40);
     fillShaded(cr, face, 8, kRowH - 8, 6);
     const bool rtl = l == Lang::Ar;
     const double iconX = rtl ? kRowW - 90 : 90;
     glyph(cr, g, iconX, kRowH / 2.0, 48, state != 0);
-    TextStyle st;
-    st.px = 62;
-    st.fill = pal::ink;
-    st.strokeWidth = 0;
-    const double textX = state < 0 ? kRowW / 2.0 + (rtl ? -40 : 40) : kRowW / 2.0 + (rtl ? 30 : -30);
-    if (note) {
-        text(cr, pick(words, l), textX, kRowH / 2.0 - 24, st, 520, 64);
-        TextStyle small = st;
-        small.px = 44;
-        text(cr, pick(*note, l), textX, kRowH / 2.0 + 32, small, 520, 44);
-    } else {
-        text(cr, pick(words, l), textX, kRowH / 2.0, st, 520, 100);
-    }
     if (state < 0) return;
     // The switch: a pill with its knob at the "on" end (the reading end) when on.
     const double sw = 150, sh = 76;
@@ -138,64 +123,36 @@ void row(cairo_t* cr, Lang l, Glyph g, const Words& words, int state /* -1 none,
     fillOutlined(cr, pal::white, 4);
 }
 
-void titledCard(cairo_t* cr, double w, double h, Lang l, const Words& title) {
+// A card with an empty ribbon along its top for the title, `ribbonShare` of its width.
+void titledCard(cairo_t* cr, double w, double h, double ribbonShare) {
     card(cr, 10, 40, w - 20, h - 50);
-    ribbon(cr, w / 2, 60, w * 0.55, 110, pal::terracotta, pick(title, l), 58);
+    ribbon(cr, w / 2, 60, w * ribbonShare, 110, pal::terracotta, "", 58);
 }
 
 }  // namespace
 
 void addSettings(Registry& reg) {
-    reg.addLocalized("GUI/SettingsPanel", 1100, 1488, [](cairo_t* cr, Lang l) {
-        titledCard(cr, 1100, 1488, l, {"الإعدادات", "Settings"});
-    });
+    reg.add("GUI/SettingsPanel", 1100, 1488, [](cairo_t* cr) { titledCard(cr, 1100, 1488, 0.62); });
     struct Switch {
         const char* name;
         Glyph glyph;
-        Words words;
-        std::optional<Words> note = std::nullopt;
     };
-    for (const Switch& s : {Switch{"Sound", Glyph::Sound, {"الصوت", "Sound"}},
-                            Switch{"Music", Glyph::Music, {"الموسيقى", "Music"}},
-                            Switch{"Fullscreen", Glyph::Screen, {"ملء الشاشة", "Full screen"}},
-                            // More time for whoever needs it: customers wait and the clock runs
-                            // half as long again.
-                            Switch{"Relaxed", Glyph::Relaxed, {"وضع مريح", "Relaxed"},
-                                   Words{"وقت أطول للخدمة", "More time to serve"}}}) {
+    for (const Switch& s : {Switch{"Sound", Glyph::Sound}, Switch{"Music", Glyph::Music},
+                            Switch{"Fullscreen", Glyph::Screen}, Switch{"Relaxed", Glyph::Relaxed}}) {
         for (int state : {0, 1})
             reg.addLocalized(std::string("GUI/Settings") + s.name + (state ? "On" : "Off"), kRowW, kRowH,
-                             [s, state](cairo_t* cr, Lang l) {
-                                 row(cr, l, s.glyph, s.words, state, pal::cream, s.note ? &*s.note : nullptr);
-                             });
+                             [s, state](cairo_t* cr, Lang l) { row(cr, l, s.glyph, state); });
     }
-    reg.addLocalized("GUI/SettingsLanguage", kRowW, kRowH, [](cairo_t* cr, Lang l) {
-        row(cr, l, Glyph::Globe, {"اللغة: العربية", "Language: English"}, -1);
-    });
-    // The progress as a file, to keep safe or to carry to another device, and back.
-    reg.addLocalized("GUI/SettingsExport", kRowW, kRowH, [](cairo_t* cr, Lang l) {
-        const Words note{"نسخة في ملف", "A copy in a file"};
-        row(cr, l, Glyph::Export, {"تصدير التقدم", "Export progress"}, -1, pal::cream, &note);
-    });
-    reg.addLocalized("GUI/SettingsImport", kRowW, kRowH, [](cairo_t* cr, Lang l) {
-        const Words note{"من ملف تقدم", "From a progress file"};
-        row(cr, l, Glyph::Import, {"استيراد التقدم", "Import progress"}, -1, pal::cream, &note);
-    });
-    reg.addLocalized("GUI/SettingsReset", kRowW, kRowH, [](cairo_t* cr, Lang l) {
-        row(cr, l, Glyph::Reset, {"مسح التقدم", "Reset progress"}, -1, hex(0xf7c9b8));
-    });
-    reg.addLocalized("GUI/ResetConfirm", 1000, 700, [](cairo_t* cr, Lang l) {
-        titledCard(cr, 1000, 700, l, {"مسح التقدم؟", "Reset progress?"});
-        TextStyle st;
-        st.px = 52;
-        st.fill = pal::ink;
-        st.strokeWidth = 0;
-        st.maxWidth = 780;
-        text(cr,
-             pick({"ستضيع كل المستويات والذهب والألماس والتحسينات. لا يمكن التراجع.",
-                   "All levels, gold, diamonds and upgrades will be lost. This cannot be undone."},
-                  l),
-             500, 330, st, 800, 260);
-    });
+    struct Plain {
+        const char* name;
+        Glyph glyph;
+        Rgb face = pal::cream;
+    };
+    for (const Plain& p : {Plain{"Language", Glyph::Globe}, Plain{"Export", Glyph::Export},
+                           Plain{"Import", Glyph::Import}, Plain{"Reset", Glyph::Reset, hex(0xf7c9b8)}})
+        reg.addLocalized(std::string("GUI/Settings") + p.name, kRowW, kRowH,
+                         [p](cairo_t* cr, Lang l) { row(cr, l, p.glyph, -1, p.face); });
+    reg.add("GUI/ResetConfirm", 1000, 700, [](cairo_t* cr) { titledCard(cr, 1000, 700, 0.72); });
 }
 
 }  // namespace art

@@ -2,8 +2,8 @@
 // picture of the selected upgrade for its current level (the path's last digit 1 to 4 is the
 // level 0 to 3), both in Arabic and English. The six restaurant upgrades live under "Shared/"
 // because both menus show the same pictures; the grill's own ones under "MashawiSprites/".
-// No picture carries the level's stars: the page draws them live under it, from the same level
-// the button's stars read (a place upgrade's picture serves two levels).
+// No picture carries words, numbers or the level's stars: the page draws them live over it, the
+// stars from the same level the button's stars read (a place upgrade's picture serves two levels).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,8 +12,6 @@
 #include "Decor.h"
 #include "Food.h"
 #include "GrillFood.h"
-#include "grill/GrillCooking.h"
-#include "upgrades/UpgradeRules.h"
 
 namespace art {
 namespace {
@@ -24,93 +22,65 @@ enum class Illus { RegBread, Falafel, Fryer, Tea, Stove, Hummus, Hamam, Fool, Sa
                    MeatGrill, VegGrill, Plates, Plate, Cola, Kabab, Koftah, Sheesh, Onions, Peppers, Tomatoes };
 enum class Effect { Price, FryTime, BrewTime, Places, Tips, Patience, LevelTime, GrillTime };
 
-struct Step {
-    int gold, diamonds;
-};
-
 struct Upgrade {
     const char* icon;  // icon path, "" when the upgrade has none of its own
     const char* side;  // side panel stem: the level's digit 1..4 follows
     Illus illus;
     Effect effect;
-    int values[4];  // the effect's value at levels 0..3
-    Step steps[3];  // cost of 0->1, 1->2, 2->3
 };
-
-// The six restaurant upgrades cost and give what the game's own rules say (the same in both
-// restaurants): their bonus adds up, step by step, from 0.
-Upgrade restaurantRow(const char* icon, const char* side, Illus illus, Effect effect,
-                      const upgrades::UpgradeSteps& rules) {
-    Upgrade u{icon, side, illus, effect, {}, {}};
-    for (int k = 0; k < 3; ++k) {
-        const upgrades::UpgradeStep step = rules[static_cast<size_t>(k)].value_or(upgrades::UpgradeStep{});
-        u.steps[k] = {step.gold, step.diamonds};
-        u.values[k + 1] = u.values[k] + step.value;
-    }
-    return u;
-}
-
-// The grill's capacity upgrades show the cooking time each level gives, from the grill's own table.
-Upgrade grillRow(const char* icon, const char* side, Illus illus, const std::array<float, 4>& seconds,
-                 Step first, Step second, Step third) {
-    Upgrade u{icon, side, illus, Effect::GrillTime, {}, {first, second, third}};
-    for (int k = 0; k < 4; ++k) u.values[k] = static_cast<int>(std::lround(seconds[static_cast<size_t>(k)]));
-    return u;
-}
 
 const Upgrade kUpgrades[] = {
-    {"HummusSprites/GUIRegSandPrice", "HummusSprites/PitaBreadPrice", Illus::RegBread, Effect::Price, {5, 6, 8, 9}, {{500, 0}, {700, 0}, {800, 5}}},
-    {"HummusSprites/GUIFalafelPrice", "HummusSprites/FalafelPrice", Illus::Falafel, Effect::Price, {10, 11, 12, 13}, {{500, 0}, {700, 0}, {800, 5}}},
-    {"HummusSprites/GUIFalafelPlace", "HummusSprites/FalafelPortions", Illus::Fryer, Effect::FryTime, {10, 9, 7, 4}, {{400, 0}, {600, 0}, {800, 3}}},
-    {"HummusSprites/GUIStove", "HummusSprites/TeaStove", Illus::Stove, Effect::BrewTime, {15, 9, 8, 4}, {{700, 0}, {1500, 5}, {1800, 9}}},
-    {"HummusSprites/GUITeaPrice", "HummusSprites/TeaPrice", Illus::Tea, Effect::Price, {6, 7, 8, 10}, {{1300, 5}, {1800, 7}, {2500, 10}}},
-    {"HummusSprites/GUIHamamBreadPrice", "HummusSprites/HamamBreadPrice", Illus::Hamam, Effect::Price, {5, 6, 8, 9}, {{600, 0}, {800, 2}, {900, 5}}},
-    {"HummusSprites/GUIHummusPrice", "HummusSprites/HummusPrice", Illus::Hummus, Effect::Price, {10, 11, 12, 13}, {{500, 0}, {700, 0}, {900, 5}}},
-    {"HummusSprites/GUIFoolPrice", "HummusSprites/FoolPrice", Illus::Fool, Effect::Price, {10, 11, 12, 13}, {{500, 0}, {700, 0}, {900, 5}}},
-    {"HummusSprites/GUIRegSaladPrice", "HummusSprites/RegSaladPrice", Illus::Salad, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
-    {"HummusSprites/GUITahiniSaladPrice", "HummusSprites/TahSaladPrice", Illus::Tahini, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
-    {"HummusSprites/GUIHotSauce", "HummusSprites/HotSauce", Illus::Hot, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
-    {"HummusSprites/GUIContPrice", "HummusSprites/ContPrice", Illus::Container, Effect::Price, {6, 7, 8, 9}, {{800, 5}, {900, 5}, {1000, 10}}},
-    {"HummusSprites/GUIChickPeaPrice", "HummusSprites/ChickPeaPrice", Illus::ChickPea, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
-    {"HummusSprites/GUIMintPrice", "HummusSprites/MintPrice", Illus::Mint, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
-    {"HummusSprites/GUISourPrice", "HummusSprites/SourPrice", Illus::Sour, Effect::Price, {2, 3, 4, 5}, {{400, 0}, {500, 0}, {600, 3}}},
+    {"HummusSprites/GUIRegSandPrice", "HummusSprites/PitaBreadPrice", Illus::RegBread, Effect::Price},
+    {"HummusSprites/GUIFalafelPrice", "HummusSprites/FalafelPrice", Illus::Falafel, Effect::Price},
+    {"HummusSprites/GUIFalafelPlace", "HummusSprites/FalafelPortions", Illus::Fryer, Effect::FryTime},
+    {"HummusSprites/GUIStove", "HummusSprites/TeaStove", Illus::Stove, Effect::BrewTime},
+    {"HummusSprites/GUITeaPrice", "HummusSprites/TeaPrice", Illus::Tea, Effect::Price},
+    {"HummusSprites/GUIHamamBreadPrice", "HummusSprites/HamamBreadPrice", Illus::Hamam, Effect::Price},
+    {"HummusSprites/GUIHummusPrice", "HummusSprites/HummusPrice", Illus::Hummus, Effect::Price},
+    {"HummusSprites/GUIFoolPrice", "HummusSprites/FoolPrice", Illus::Fool, Effect::Price},
+    {"HummusSprites/GUIRegSaladPrice", "HummusSprites/RegSaladPrice", Illus::Salad, Effect::Price},
+    {"HummusSprites/GUITahiniSaladPrice", "HummusSprites/TahSaladPrice", Illus::Tahini, Effect::Price},
+    {"HummusSprites/GUIHotSauce", "HummusSprites/HotSauce", Illus::Hot, Effect::Price},
+    {"HummusSprites/GUIContPrice", "HummusSprites/ContPrice", Illus::Container, Effect::Price},
+    {"HummusSprites/GUIChickPeaPrice", "HummusSprites/ChickPeaPrice", Illus::ChickPea, Effect::Price},
+    {"HummusSprites/GUIMintPrice", "HummusSprites/MintPrice", Illus::Mint, Effect::Price},
+    {"HummusSprites/GUISourPrice", "HummusSprites/SourPrice", Illus::Sour, Effect::Price},
     // The grill: its capacity upgrades show the places lit at the level and the cooking time.
-    grillRow("MashawiSprites/MangalM", "MashawiSprites/MangalM", Illus::MeatGrill, grill::kMeatCookingTime, {300, 0}, {500, 0}, {700, 3}),
-    grillRow("MashawiSprites/MangalV", "MashawiSprites/MangalV", Illus::VegGrill, grill::kVegCookingTime, {300, 0}, {500, 0}, {600, 4}),
-    {"MashawiSprites/PlatePortions", "MashawiSprites/Plates", Illus::Plates, Effect::Places, {1, 2, 3, 4}, {{300, 0}, {500, 0}, {700, 5}}},
-    {"MashawiSprites/PlatePrice", "MashawiSprites/PlatePrice", Illus::Plate, Effect::Price, {8, 9, 10, 11}, {{500, 0}, {700, 0}, {800, 5}}},
-    {"MashawiSprites/ColaPrice", "MashawiSprites/Cola", Illus::Cola, Effect::Price, {8, 9, 10, 11}, {{500, 0}, {700, 0}, {800, 5}}},
-    {"MashawiSprites/KababPrice", "MashawiSprites/Kabab", Illus::Kabab, Effect::Price, {10, 11, 12, 13}, {{400, 0}, {600, 0}, {800, 5}}},
-    {"MashawiSprites/OnionPrice", "MashawiSprites/Onions", Illus::Onions, Effect::Price, {8, 9, 10, 11}, {{400, 0}, {500, 0}, {600, 4}}},
-    {"MashawiSprites/KoftahPrice", "MashawiSprites/Koftah", Illus::Koftah, Effect::Price, {10, 11, 12, 13}, {{400, 0}, {600, 0}, {800, 5}}},
-    {"MashawiSprites/SheeshPrice", "MashawiSprites/Sheesh", Illus::Sheesh, Effect::Price, {10, 11, 12, 13}, {{400, 0}, {600, 0}, {800, 5}}},
-    {"MashawiSprites/PepperPrice", "MashawiSprites/Peppers", Illus::Peppers, Effect::Price, {8, 9, 10, 11}, {{400, 0}, {500, 0}, {600, 4}}},
-    {"MashawiSprites/TomatoPrice", "MashawiSprites/Tomatoes", Illus::Tomatoes, Effect::Price, {8, 9, 10, 11}, {{400, 0}, {500, 0}, {600, 4}}},
-    restaurantRow("Shared/Lights", "Shared/Lights", Illus::Lights, Effect::Tips, upgrades::kLightsSteps),
-    restaurantRow("Shared/Plants", "Shared/Plants", Illus::Plants, Effect::Tips, upgrades::kPlantsSteps),
-    restaurantRow("Shared/Chairs", "Shared/Chair", Illus::Chairs, Effect::Patience, upgrades::kChairsSteps),
-    restaurantRow("Shared/Speakers", "Shared/Speakers", Illus::Speakers, Effect::Patience, upgrades::kSpeakersSteps),
-    restaurantRow("Shared/TV", "Shared/TV", Illus::TV, Effect::LevelTime, upgrades::kTVSteps),
-    restaurantRow("Shared/Tables", "Shared/Table", Illus::Tables, Effect::LevelTime, upgrades::kTablesSteps),
+    {"MashawiSprites/MangalM", "MashawiSprites/MangalM", Illus::MeatGrill, Effect::GrillTime},
+    {"MashawiSprites/MangalV", "MashawiSprites/MangalV", Illus::VegGrill, Effect::GrillTime},
+    {"MashawiSprites/PlatePortions", "MashawiSprites/Plates", Illus::Plates, Effect::Places},
+    {"MashawiSprites/PlatePrice", "MashawiSprites/PlatePrice", Illus::Plate, Effect::Price},
+    {"MashawiSprites/ColaPrice", "MashawiSprites/Cola", Illus::Cola, Effect::Price},
+    {"MashawiSprites/KababPrice", "MashawiSprites/Kabab", Illus::Kabab, Effect::Price},
+    {"MashawiSprites/OnionPrice", "MashawiSprites/Onions", Illus::Onions, Effect::Price},
+    {"MashawiSprites/KoftahPrice", "MashawiSprites/Koftah", Illus::Koftah, Effect::Price},
+    {"MashawiSprites/SheeshPrice", "MashawiSprites/Sheesh", Illus::Sheesh, Effect::Price},
+    {"MashawiSprites/PepperPrice", "MashawiSprites/Peppers", Illus::Peppers, Effect::Price},
+    {"MashawiSprites/TomatoPrice", "MashawiSprites/Tomatoes", Illus::Tomatoes, Effect::Price},
+    {"Shared/Lights", "Shared/Lights", Illus::Lights, Effect::Tips},
+    {"Shared/Plants", "Shared/Plants", Illus::Plants, Effect::Tips},
+    {"Shared/Chairs", "Shared/Chair", Illus::Chairs, Effect::Patience},
+    {"Shared/Speakers", "Shared/Speakers", Illus::Speakers, Effect::Patience},
+    {"Shared/TV", "Shared/TV", Illus::TV, Effect::LevelTime},
+    {"Shared/Tables", "Shared/Table", Illus::Tables, Effect::LevelTime},
 };
 
-// The three place upgrades show how many places there are now and after the next step.
+// The three place upgrades' pictures: one for each count of places before the last.
 struct PlacesPicture {
     const char* path;
     Illus illus;
-    int from, to;  // to == from: fully upgraded
-    Step cost;
+    bool full;  // fully upgraded
 };
 const PlacesPicture kPlaces[] = {
-    {"HummusSprites/PitaBread1to2", Illus::BreadPlaces, 1, 2, {300, 0}},
-    {"HummusSprites/PitaBread2to3", Illus::BreadPlaces, 2, 3, {500, 0}},
-    {"HummusSprites/PitaBread3", Illus::BreadPlaces, 3, 3, {}},
-    {"HummusSprites/HamamBread1to2", Illus::HamamPlaces, 1, 2, {300, 0}},
-    {"HummusSprites/HamamBread2to3", Illus::HamamPlaces, 2, 3, {500, 5}},
-    {"HummusSprites/HamamBread3", Illus::HamamPlaces, 3, 3, {}},
-    {"HummusSprites/ContPortion1", Illus::ContainerPlaces, 1, 2, {800, 0}},
-    {"HummusSprites/ContPortion2", Illus::ContainerPlaces, 2, 3, {900, 5}},
-    {"HummusSprites/ContPortion3", Illus::ContainerPlaces, 3, 3, {}},
+    {"HummusSprites/PitaBread1to2", Illus::BreadPlaces, false},
+    {"HummusSprites/PitaBread2to3", Illus::BreadPlaces, false},
+    {"HummusSprites/PitaBread3", Illus::BreadPlaces, true},
+    {"HummusSprites/HamamBread1to2", Illus::HamamPlaces, false},
+    {"HummusSprites/HamamBread2to3", Illus::HamamPlaces, false},
+    {"HummusSprites/HamamBread3", Illus::HamamPlaces, true},
+    {"HummusSprites/ContPortion1", Illus::ContainerPlaces, false},
+    {"HummusSprites/ContPortion2", Illus::ContainerPlaces, false},
+    {"HummusSprites/ContPortion3", Illus::ContainerPlaces, true},
 };
 const struct {
     const char* icon;
@@ -120,14 +90,6 @@ const struct {
     {"HummusSprites/GUIHamamBreadPortions", Illus::HamamPlaces},
     {"HummusSprites/GUIContPortions", Illus::ContainerPlaces},
 };
-
-TextStyle ink(double px) {
-    TextStyle st;
-    st.px = px;
-    st.fill = pal::ink;
-    st.strokeWidth = 0;
-    return st;
-}
 
 void breadStack(cairo_t* cr, Base base) {
     for (int k = 0; k < 3; ++k) drawProduct(cr, base, Toppings{}, 0, 44 - k * 34, 1.15);
@@ -362,17 +324,16 @@ void icon(cairo_t* cr, Illus il, Effect e) {
     kindMark(cr, e, 184, 36);
 }
 
-// A "from -> to" row: the arrow points the way the language reads.
-void change(cairo_t* cr, Lang l, double cy, const std::string& from, const std::string& to,
-            void (*unit)(cairo_t*, double, double)) {
+// A "from -> to" row, its numbers the page's live labels: the arrow points the way the language
+// reads; a box with a unit leaves its number the room right of the unit.
+void change(cairo_t* cr, Lang l, double cy, void (*unit)(cairo_t*, double, double)) {
     const bool rtl = l == Lang::Ar;
     const double xFrom = rtl ? 470 : 170, xTo = rtl ? 170 : 470;
     for (int k = 0; k < 2; ++k) {
         const double x = k == 0 ? xFrom : xTo;
         roundRect(cr, x - 110, cy - 46, 220, 92, 30);
         fillShaded(cr, k == 0 ? hex(0xe9cfa4) : hex(0xbfe3a6), cy - 46, cy + 46, 4);
-        if (unit) unit(cr, x - 62, cy);
-        text(cr, (k == 0 ? from : to).c_str(), x + (unit ? 22 : 0), cy, ink(50), 140, 70);
+        if (unit) unit(cr, x - 74, cy);
     }
     const double d = rtl ? -1 : 1;
     cairo_new_path(cr);
@@ -397,19 +358,17 @@ void clockUnit(cairo_t* cr, double x, double y) {
     strokeOnly(cr, pal::ink, 4);
 }
 
-void cost(cairo_t* cr, Step s, double cy) {
+// The step's cost: the gold and diamond icons, their amounts live labels right of them.
+void cost(cairo_t* cr, double cy) {
     coin(cr, 140, cy, 30);
-    text(cr, std::to_string(s.gold).c_str(), 230, cy, ink(48), 130, 64);
     gem(cr, 400, cy, 28);
-    text(cr, std::to_string(s.diamonds).c_str(), 480, cy, ink(48), 110, 64);
 }
 
 // Under the words of what the upgrade changes: the change, then what it costs.
 constexpr double kChangeY = 762, kCostY = 856;
 
-void maxBadge(cairo_t* cr, Lang l, double cy) {
-    ribbon(cr, 320, cy, 380, 90, pal::purple, pick({"الحد الأقصى", "Max level"}, l), 46);
-}
+// A fully bought upgrade's ribbon; its words are a live label.
+void maxBadge(cairo_t* cr, double cy) { ribbon(cr, 320, cy, 380, 90, pal::purple, "", 46); }
 
 // The card's words are the page's live labels: the upgrade's title on the ribbon (room for two
 // lines) and, under the stars the page draws at about y 475 to 565, what it changes.
@@ -423,30 +382,26 @@ void sideFrame(cairo_t* cr, Illus il, int level = 3) {
 void sidePicture(cairo_t* cr, const Upgrade& u, int level, Lang l) {
     sideFrame(cr, u.illus, level);
     if (level >= 3) {
-        maxBadge(cr, l, kChangeY);
+        maxBadge(cr, kChangeY);
         return;
     }
     // Cooking times, and the seconds of patience and of level time the restaurant gives, count
-    // in seconds; a tip bonus in gold.
+    // in seconds; a price and a tip bonus in gold.
     const bool seconds = u.effect == Effect::FryTime || u.effect == Effect::BrewTime ||
                          u.effect == Effect::GrillTime || u.effect == Effect::Patience ||
                          u.effect == Effect::LevelTime;
-    const bool bonus = u.effect == Effect::Tips || u.effect == Effect::Patience || u.effect == Effect::LevelTime;
-    const std::string suffix = seconds ? pick({" ث", " s"}, l) : "";
-    const auto shown = [&](int value) { return (bonus ? "+" : "") + std::to_string(value) + suffix; };
-    change(cr, l, kChangeY, shown(u.values[level]), shown(u.values[level + 1]),
-           seconds ? clockUnit : u.effect == Effect::Price || u.effect == Effect::Tips ? coinUnit : nullptr);
-    cost(cr, u.steps[level], kCostY);
+    change(cr, l, kChangeY, seconds ? clockUnit : u.effect == Effect::Price || u.effect == Effect::Tips ? coinUnit : nullptr);
+    cost(cr, kCostY);
 }
 
 void placesPicture(cairo_t* cr, const PlacesPicture& p, Lang l) {
     sideFrame(cr, p.illus);
-    if (p.to == p.from) {
-        maxBadge(cr, l, kChangeY);
+    if (p.full) {
+        maxBadge(cr, kChangeY);
         return;
     }
-    change(cr, l, kChangeY, std::to_string(p.from), std::to_string(p.to), nullptr);
-    cost(cr, p.cost, kCostY);
+    change(cr, l, kChangeY, nullptr);
+    cost(cr, kCostY);
 }
 
 }  // namespace

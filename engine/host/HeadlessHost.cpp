@@ -39,6 +39,8 @@ HeadlessHost::HeadlessHost(const HostOptions& options, const GameRegistrar& regi
     installCrashReports(dataDir, FK_VERSION);
     logLine("assets: " + assetsDir());
     services_ = std::make_unique<Services>(dataDir, *this);
+    // It draws only for screenshots: a picture is decoded again rather than held between them.
+    services_->renderer.setHoldsOnlyShownPictures(true);
     World& w = services_->world;
     w.seed(options.seed.value_or(kDefaultSeed));
     w.setDataFolder(options.dataDir);

@@ -17,11 +17,18 @@
 #include "grill/MashawiInsVeg.h"
 #include "grill/MashawiPlates.h"
 #include "grill/PepsiIns.h"
+#include "grill/ReadyMark.h"
+#include "grill/itemsProductID.h"
 #include "hummus/TeaStove.h"
 #include "map/LevelManagerNew.h"
 #include "map/UnlockRest.h"
+#include "monetization/ManageCoinsIAP.h"
+#include "results/MoneyText.h"
+#include "results/ResultsGoalBar.h"
 #include "results/CheckMoney.h"
 #include "results/StarsPopulater.h"
+#include "tutorials/HumTut1.h"
+#include "tutorials/WorldTut1.h"
 #include "upgrades/UpgradesSwitcher.h"
 #include "tests/support/TestWorld.h"
 
@@ -67,6 +74,20 @@ TEST_F(BuilderWiring, AComponentBuiltWithoutItsPartsSaysWhatIsMissing) {
              for (const char* star : {"Star1", "Star2", "Star3"}) w.createObject(star, &screen);
              screen.addComponent<StarsPopulater>();
          }},
+        {"wiring: MoneyText on Money: needs a text label to show its number on",
+         [](engine::World& w) { w.createObject("Money").addComponent<MoneyText>(); }},
+        {"wiring: ResultsGoalBar on GoalBar: needs its fill, its three star marks and its caption",
+         [](engine::World& w) { w.createObject("GoalBar").addComponent<ResultsGoalBar>(); }},
+        {"wiring: ReadyMark on ReadyMark: needs a grill item as its parent",
+         [](engine::World& w) { w.createObject("ReadyMark", &w.createObject("Kebab")).addComponent<ReadyMark>(); }},
+        {"wiring: itemsProductID on Bubble: needs its bubble pictures",
+         [](engine::World& w) { w.createObject("Bubble").addComponent<itemsProductID>()->RestName = "Mashawi"; }},
+        {"wiring: HumTut1 on HumTut1: needs its hint image",
+         [](engine::World& w) { w.createObject("HumTut1").addComponent<HumTut1>(); }},
+        {"wiring: WorldTut1 on WorldTut1: needs its hint image",
+         [](engine::World& w) { w.createObject("WorldTut1").addComponent<WorldTut1>(); }},
+        {"wiring: ManageCoinsIAP on CoinsShop: needs its shop panel as child 0",
+         [](engine::World& w) { w.createObject("CoinsShop").addComponent<ManageCoinsIAP>(); }},
         {"wiring: UpgradesSwitcher on Tabs: needs its two pages",
          [](engine::World& w) { w.createObject("Tabs").addComponent<UpgradesSwitcher>(); }},
         {"wiring: UnlockRest on MashawiWindow: needs its levels, videos and buy buttons",

@@ -395,6 +395,58 @@ TEST_F(RendererTest, PicturesOnlyTheOldSceneShowedAreLetGoAfterASceneChange) {
     EXPECT_EQ(s.at({0.2f, 0.2f}), (Rgba{255, 255, 255, 255}));
 }
 
+// A renderer told to hold only what it shows (a headless run's screenshots) lets a picture go
+// as soon as a frame of the same scene stops showing it, with the copies prepared from it; one
+// shown again comes back at the size it was held at, so it draws as it did. Without the setting
+// the scene keeps its pictures until the next scene.
+TEST_F(RendererTest, PicturesNoLongerShownAreLetGoWhenOnlyShownOnesAreHeld) {
+    {
+        Scene paint(text, 400, 400);
+        paint.rect({-Renderer::kViewWidth / 4, 0}, {Renderer::kViewWidth / 2, Renderer::kViewHeight}, {1, 0, 0, 1});
+        paint.rect({Renderer::kViewWidth / 4, 0}, {Renderer::kViewWidth / 2, Renderer::kViewHeight}, {0, 0, 1, 1});
+        paint.renderer.draw(paint.world);
+        ASSERT_TRUE(paint.canvas.savePng(spriteFile("test/halves")));
+    }
+    for (const bool onlyShown : {true, false}) {
+        SCOPED_TRACE(onlyShown);
+        Scene s(text);
+        s.renderer.setHoldsOnlyShownPictures(onlyShown);
+        SpriteRenderer& halves = s.sprite("test/halves", {-4, 0});
+        halves.size = {10, 10};
+        SpriteRenderer& red = s.sprite("test/red", {6, 0});
+        red.size = {1.5f, 1.5f};
+        red.flipX = true;  // mirrored: drawn from a prepared copy from its second frame
+        s.renderer.draw(s.world);
+        const int heldBig = s.renderer.sprites().get("test/halves").width;
+        ASSERT_GE(heldBig, 90);
+        s.renderer.draw(s.world);
+        EXPECT_EQ(s.at({6, 0}), kRed);
+
+        // A page left: the halves and the red square are not shown; a white square is, in the
+        // red one's place and size (its texture may take the red one's address).
+        halves.object().setActive(false);
+        red.object().setActive(false);
+        SpriteRenderer& white = s.sprite("test/white", {6, 0});
+        white.size = {1.5f, 1.5f};
+        white.flipX = true;
+        for (int frame = 0; frame < 2; ++frame) {
+            s.renderer.draw(s.world);
+            EXPECT_EQ(s.at({6, 0}), kWhite) << frame;
+            EXPECT_EQ(s.at({-4, 0}), kBlack) << frame;
+        }
+        EXPECT_EQ(s.renderer.sprites().size(), onlyShown ? 1u : 3u);
+
+        // Shown again, now drawn smaller: held as before it went, drawn the same.
+        halves.object().setActive(true);
+        halves.size = {2, 2};
+        s.renderer.draw(s.world);
+        EXPECT_EQ(s.renderer.sprites().get("test/halves").width, heldBig);
+        EXPECT_EQ(s.at({-4.5f, 0}), kRed);
+        EXPECT_EQ(s.at({-3.5f, 0}), kBlue);
+        EXPECT_EQ(s.at({6, 0}), kWhite);
+    }
+}
+
 TEST_F(RendererTest, SeeThroughTintedPicturesShowOnTheirFirstDraw) {
     // Full screen at full size: the software renderer once dropped a dim stretched this far.
     Scene s(text, 1920, 1080);

@@ -128,6 +128,12 @@ protected:
         }
     }
 
+    // The language panel asks in both languages and names each in its own script.
+    static bool onLanguagePanel(const engine::SceneObject& o) {
+        for (const engine::SceneObject* p = &o; p; p = p->parent())
+            if (p->name == "LanguagePanel") return true;
+        return false;
+    }
     // What is shown in the other language than `language`: one line an object.
     std::vector<std::string> mixed(const std::string& language) const {
         const bool english = language == "English";
@@ -140,7 +146,7 @@ protected:
             };
             if (auto* i = o.getComponent<engine::Image>(); i && i->color.a > 0.0f) picture(i->sprite);
             if (auto* s = o.getComponent<engine::SpriteRenderer>()) picture(s->sprite);
-            if (auto* t = o.getComponent<engine::Text>()) {
+            if (auto* t = o.getComponent<engine::Text>(); t && !onLanguagePanel(o)) {
                 const bool other = english ? hasArabic(t->text()) : hasLatinLetters(t->text());
                 if (other) out.push_back(o.name + " reads \"" + t->text() + "\"");
             }

@@ -1,7 +1,8 @@
 // Every word and number on every screen reads on a phone: at 960x540 (a phone's share of a
 // 1920x1080 screen) the drawn glyphs of each label shown stand at least 12 pixels tall. Each
 // label is measured on the pixels it changes: the screen drawn with it and without it. A button's
-// caption or words also stay inside its button, the upgrade side picture's words inside it.
+// caption or words, a settings row's words and a panel's title also stay inside their picture,
+// the upgrade side picture's words inside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,8 +63,8 @@ const Screen kScreens[] = {
     {"map, a pack asked", 0, {click("OpenCoinsShop"), click("Buy5KGold")}, {}, false, "PurchaseDialog"},
     {"map, a rewarded video", 0, {click("OpenCoinsShop"), click("FreeCoins"), wait(1.5f)}},
     {"map, settings", 0, {tap("openSettings")}},
-    {"map, language panel", 0, {tap("openSettings"), click("LanguageButton")}},
-    {"map, reset asked", 0, {tap("openSettings"), click("ResetProgress")}},
+    {"map, language panel", 0, {tap("openSettings"), click("LanguageButton")}, {}, false, "settingsPanel"},
+    {"map, reset asked", 0, {tap("openSettings"), click("ResetProgress")}, {}, false, "ResetConfirm"},
     {"hummus levels", 1},
     {"hummus kitchen upgrades", 1, {click("ShowUpgrades")}},
     {"hummus restaurant upgrades", 1, {click("ShowUpgrades"), click("RestTab")}},
@@ -73,7 +74,7 @@ const Screen kScreens[] = {
     {"hummus upgrades, tea stove selected", 1, {click("ShowUpgrades"), click("TeaCups")}, {{"TeaCups", 3}}},
     {"hummus upgrades, bread places selected", 1, {click("ShowUpgrades"), click("RegSlots")}},
     {"hummus upgrades, hummus price selected", 1, {click("ShowUpgrades"), click("HummusPrice")}},
-    {"hummus upgrades, speakers selected", 1, {click("ShowUpgrades"), click("RestTab"), click("HummusSpeakers")}},
+    {"hummus upgrades, speakers selected", 1, {click("ShowUpgrades"), click("RestTab"), click("HummusSpeakers")}, {{"HummusSpeakers", 2}}},
     {"hummus upgrades, TV selected", 1, {click("ShowUpgrades"), click("RestTab"), click("HummusTV")}},
     {"hummus upgrades, lights selected", 1, {click("ShowUpgrades"), click("RestTab"), click("HummusLights")}},
     {"grill levels", 42},
@@ -171,6 +172,12 @@ protected:
         }
         return d;
     }
+    // The labels that stand on a picture of their own (a button, a row, a card) and stay inside it.
+    static bool keptInside(std::string_view name) {
+        for (std::string_view n : {"Caption", "Words", "Note", "SettingsTitle", "ResetTitle", "LanguageTitle"})
+            if (name == n) return true;
+        return false;
+    }
     // An upgrade's caption stays inside its button: the picture's box on the screen, in pixels.
     static void expectInside(const Drawn& d, const engine::SceneObject& button) {
         const auto* image = button.getComponent<engine::Image>();
@@ -224,9 +231,12 @@ TEST_F(TextHeight, EveryLabelOnEveryScreenIsAtLeastTwelvePixelsTallAtPhoneSize) 
                 if (getenv("FK_SHOW_HEIGHTS")) printf("%s | %s: %d\n", s.name, t->object().name.c_str(), d.height);
                 EXPECT_GE(d.height, kLeast) << t->object().name << " \"" << t->text() << "\"";
                 const std::string& name = t->object().name;
-                if (name == "Caption" || name == "Words") expectInside(d, *t->object().parent());
+                if (keptInside(name)) expectInside(d, *t->object().parent());
                 // The side picture's words stay on its card (their group's parent).
-                if (name == "SideTitle" || name == "SideEffect") expectInside(d, *t->object().parent()->parent());
+                if (name == "SideTitle" || name == "SideEffect" || name == "SideFrom" || name == "SideTo" ||
+                    name == "SideGold" || name == "SideDiamonds")
+                    expectInside(d, *t->object().parent()->parent());
+                if (name == "SideMax") expectInside(d, *t->object().parent());
             }
             EXPECT_GT(measured, 0) << "labels seen on the screen";
         }

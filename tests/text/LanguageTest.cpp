@@ -149,3 +149,35 @@ TEST_F(LanguageTest, TheChosenLanguageIsMarkedAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings' words turn with a choice made while they are open, and a row without a switch
+// keeps its words off the icon, at the reading end's side in either language.
+TEST_F(LanguageTest, TheSettingsWordsFollowAChoiceMadeOverThem) {
+    prefs.setString("Language", "English");
+    prefs.setInt("WorldTut1", 1);
+    map();
+    world.findAny("SettingsMenu")->setActive(true);
+    frames(1);
+    auto words = [&](const char* row) { return world.findAny(row)->child(0); };
+    struct Case {
+        const char* language;
+        const char* title;
+        float languageRowX;  // its words' place on the row
+    } cases[] = {{"English", "Settings", 0.5f}, {"Arabic", nullptr, -0.5f}, {"English", "Settings", 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        click("LanguageButton");
+        click(std::string(c.language) == "English" ? "SetEnglishLanguage" : "SetArabicLanguage");
+        frames(1);
+        const std::string title = world.findAny("SettingsTitle")->getComponent<engine::Text>()->text();
+        if (c.title) EXPECT_EQ(title, c.title);
+        else EXPECT_NE(title.find("\xEF\xBA"), std::string::npos) << "joined Arabic letters: " << title;
+        EXPECT_FLOAT_EQ(words("LanguageButton")->localPosition().x, c.languageRowX);
+        EXPECT_FLOAT_EQ(words("SoundToggle")->localPosition().x, 0.0f) << "between the icon and the switch";
+        click("CloseLangWin");
+    }
+}
+
+}  // namespace

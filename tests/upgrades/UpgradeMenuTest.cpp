@@ -12,6 +12,8 @@
 #include "tests/support/RestaurantNames.h"
 #include "tests/upgrades/UpgradePageFixture.h"
 #include "upgrades/FalafelRestKitchenUpdates.h"
+#include "upgrades/GrillUpgradeRules.h"
+#include "upgrades/HummusUpgradeRules.h"
 #include "upgrades/UpgradePictures.h"
 
 namespace {
@@ -188,6 +190,38 @@ TEST(UpgradePictures, IconAndSidePanelPaths) {
     EXPECT_EQ(upgradeIcon("TomatoPriceLevel"), "MashawiSprites/TomatoPrice");
     for (const char* none : {"ChickPeaPrice", "MintPrice", "SourPrice", "Nothing"})
         EXPECT_EQ(upgradeIcon(none), std::nullopt) << none;
+}
+
+// The side picture's line of what an upgrade changes: a place or a cooking time that only the
+// kitchen reads says so, even where its level is kept as a price (the container places).
+TEST(UpgradePictures, TheSideLineSaysWhatTheUpgradeChanges) {
+    const upgrades::RestaurantUpgrades& hummus = upgrades::hummusUpgrades();
+    const upgrades::RestaurantUpgrades& grill = upgrades::grillUpgrades();
+    const struct {
+        const upgrades::RestaurantUpgrades* book;
+        const char* upgrade;
+        const char* english;  // "" for none
+    } cases[] = {
+        {&hummus, "RegPrice", "Price"},
+        {&hummus, "ContPrice", "Price"},
+        {&hummus, "ContPortions", "Preparation places"},
+        {&hummus, "RegSlots", "Preparation places"},
+        {&hummus, "FalafelPlace", "Frying time"},
+        {&hummus, "TeaCups", "Brewing time"},
+        {&hummus, "HummusLights", "More tips"},
+        {&hummus, "HummusChairs", "Customers wait longer"},
+        {&hummus, "HummusTables", "More time in every level"},
+        {&grill, "MangalVLevel", "More places, faster grilling"},
+        {&grill, "PlateLevel", "Places"},
+        {&grill, "KababPriceLevel", "Price"},
+        {&grill, "RegPrice", ""},
+        {&hummus, "MangalMLevel", ""},
+        {&hummus, "", ""},
+    };
+    for (const auto& c : cases) {
+        const upgrades::UpgradeWords* line = upgrades::upgradeEffectLine(*c.book, c.upgrade);
+        EXPECT_EQ(line ? std::string(line->english) : std::string(), c.english) << c.upgrade;
+    }
 }
 
 TEST_F(UpgradeMenuTest, APurchaseShowsAtOnceInTheStarsThePictureAndTheTotals) {

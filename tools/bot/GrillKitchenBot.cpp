@@ -289,7 +289,21 @@ bool GrillKitchenBot::act(const Snapshot& s) {
         const int places = grill::isMeat(kind) ? 4 : 3;
         bool room = false;
         for (int k = 1; k <= places; ++k) room = room || grillPlaceFree(w.find(prefix + std::to_string(k)));
-        if (!room) continue;
+        if (!room) {
+            // A cooked item no seated customer wants (a slip of the hand, or its customer left)
+            // would hold the place until it burns: it goes to the bin now.
+            const auto unwanted = std::find_if(s.items.begin(), s.items.end(), [&](const auto& i) {
+                return i.cooked && grill::isMeat(i.kind) == grill::isMeat(kind) &&
+                       std::none_of(s.orders.begin(), s.orders.end(), [&](const auto& o) {
+                           const auto want = grill::plateContents(o.product);
+                           return want && (*want & grill::itemBit(i.kind));
+                       });
+            });
+            if (unwanted == s.items.end() || !s.trash) continue;
+            trace("throw away", unwanted->object);
+            drag(unwanted->object->position(), s.trash->position());
+            return true;
+        }
         if (!grill::isMeat(kind) && slips(6)) {
             // A slip of the hand: the vegetable beside the right one.
             SceneObject* beside = w.find(dispenserOf(kind == grill::Onions ? grill::Peppers : grill::Onions));
