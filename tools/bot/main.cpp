@@ -18,6 +18,10 @@
 //       the hints; exit code 1 when a tutorial's level is not won with two stars at the first
 //       try, or a hint stood over what the player had to press. --shots: a screenshot of every
 //       hint card as it comes
+//   fk_bot determinism [--seed N]
+//       a busy late level of each restaurant (every upgrade owned) played to its results twice
+//       with the same seed and once with the next: exit code 1 when the two same-seed runs end
+//       with different saves or counters, or the other seed ends exactly the same
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +37,7 @@
 #include "scenes/LevelDesign.h"
 #include "tools/bot/BalanceReport.h"
 #include "tools/bot/Campaign.h"
+#include "tools/bot/Determinism.h"
 
 namespace {
 
@@ -56,7 +61,8 @@ int usage() {
     std::cerr << "usage: fk_bot campaign [--grill] [--casual | --slow] [--relaxed] [--from N] [--to N] [--no-upgrades] [--no-videos] [--past-walls] [--seed N] [-v]\n"
                  "       fk_bot report FILE\n"
                  "       fk_bot check [--grill]\n"
-                 "       fk_bot firsttime [--english] [--shots DIR]\n";
+                 "       fk_bot firsttime [--english] [--shots DIR]\n"
+                 "       fk_bot determinism [--seed N]\n";
     return 2;
 }
 
@@ -134,6 +140,12 @@ int main(int argc, char** argv) {
         const auto run = runInFreshSave(options, "firsttime");
         bot::printLevels(std::cout, run.hummus);
         return bot::tutorialLevelsWon(std::cout, run.hummus) ? 0 : 1;
+    }
+    if (mode == "determinism") {
+        const auto dir = std::filesystem::temp_directory_path() / ("fk_bot-determinism-" + std::to_string(::getpid()));
+        const bool same = bot::checkDeterminism(std::cout, dir.string(), options.seed);
+        std::filesystem::remove_all(dir);
+        return same ? 0 : 1;
     }
     if (mode == "report" && !reportFile.empty()) {
         options.grill = true;
