@@ -1,10 +1,12 @@
 #include "results/CashPickupEffect.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace {
@@ -33,6 +35,7 @@ CashPickupEffect* CashPickupEffect::of(engine::World& world) {
 }
 
 void CashPickupEffect::onCreate() {
+    FK_WIRED(goalBar && object().children().size() == static_cast<std::size_t>(kFlights), "its goal bar and its flights as children");
     for (engine::SceneObject* flight : object().children()) flight->setActive(false);
 }
 

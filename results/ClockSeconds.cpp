@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 int ClockSeconds::shownSeconds(float time) {
@@ -12,6 +13,10 @@ int ClockSeconds::shownSeconds(float time) {
     // 2^31, the first float past the int range: a clock longer than that shows the largest int.
     if (time >= 2147483648.0f) return INT_MAX;
     return static_cast<int>(std::ceil(time));
+}
+
+void ClockSeconds::onCreate() {
+    FK_WIRED(clock && object().getComponent<engine::Text>(), "its clock and a text label");
 }
 
 void ClockSeconds::update() {

@@ -18,6 +18,7 @@ public:
     // The whole seconds shown for `time` seconds left: never below 0, at most the int range.
     static int shownSeconds(float time);
 
+    void onCreate() override;
     void update() override;
     void describe(engine::FieldVisitor& v) override { v.field("lowTimeWarned", lowTimeWarned); }
 };

@@ -6,6 +6,7 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/ClassValues.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 // The experience bar, for the console's `state Class.field`.
@@ -37,6 +38,7 @@ void ExpCollected::onCreate() {
     LvlUpgraded = false;
     moneyGift = 0;
     diamondsGift = 0;
+    FK_WIRED(ExpBar, "its bar fill");
 }
 
 void ExpCollected::update() {

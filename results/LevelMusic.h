@@ -21,6 +21,7 @@ public:
 
     static bool livelyAt(float timeLeft, bool levelOver);
 
+    void onCreate() override;
     void lateUpdate() override;
     void describe(engine::FieldVisitor& v) override { v.field("lively", lively); }
 };

@@ -5,13 +5,15 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "results/ExpCollected.h"
 
 void LevelUpNotice::onCreate() {
     seen_ = false;
     age_ = kSeconds;
-    if (engine::SceneObject* notice = object().child(0)) notice->setActive(false);
+    engine::SceneObject* notice = object().child(0);
+    if (FK_WIRED(notice, "its notice as child 0")) notice->setActive(false);
 }
 
 void LevelUpNotice::update() {

@@ -6,6 +6,7 @@
 #include "engine/ClassValues.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 // The gold of the level and its goal, for the console's `state Class.field`.
@@ -19,6 +20,7 @@ void MoneyCollected::onCreate() {
     LevelGoal = LevelMoneyNeeded;
     score = 0;
     count = 0;
+    FK_WIRED(moneyBar && Star1Object && Star2Object && Star3Object, "its bar fill and its three star marks");
     if (LevelMoneyNeeded <= 0.0f)
         engine::logLine("MoneyCollected on " + object().name +
                         ": no money goal set; the goal bar counts as full");

@@ -1,7 +1,12 @@
 #include "upgrades/UpgradeHighlight.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
+
+void UpgradeHighlight::onCreate() {
+    FK_WIRED(Glow && SidePanel && !buttons.empty(), "its glow, the side picture and the upgrade buttons");
+}
 
 engine::SceneObject* UpgradeHighlight::selectedButton() const {
     const std::string selected = world().prefs().getString(SelectionKey);

@@ -22,6 +22,7 @@ public:
     std::vector<engine::ObjectRef> buttons;
 
     // Late, so a click in this frame's pointer step or a tab switch in its updates shows at once.
+    void onCreate() override;
     void lateUpdate() override;
     void describe(engine::FieldVisitor& v) override;
 

@@ -2,10 +2,12 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "text/TapReasons.h"
 
 void UpgradeLockBadge::onCreate() {
+    FK_WIRED(Badge, "its badge");
     // A tap on the button while it is locked says from which level it opens.
     if (auto* button = object().getComponent<engine::Button>()) {
         engine::ObjectRef self = object().ref();

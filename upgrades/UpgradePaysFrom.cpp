@@ -2,10 +2,16 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "text/Language.h"
 #include "text/LiveWords.h"
 #include "text/TapReasons.h"
+
+void UpgradePaysFrom::onCreate() {
+    FK_WIRED(Label, "its label");
+    update();
+}
 
 void UpgradePaysFrom::update() {
     const engine::PrefStore& prefs = world().prefs();

@@ -24,7 +24,7 @@ public:
 
     int shownLevel = 0;  // the level said; 0 while hidden
 
-    void onCreate() override { update(); }
+    void onCreate() override;
     void update() override;
     void describe(engine::FieldVisitor& v) override { v.field("shownLevel", shownLevel); }
 

@@ -26,7 +26,10 @@
 #include "results/MoneyText.h"
 #include "results/PauseScreen.h"
 #include "results/ResultsGoalBar.h"
+#include "results/CashPickupEffect.h"
 #include "results/CheckMoney.h"
+#include "results/ClockSeconds.h"
+#include "results/LevelUpNotice.h"
 #include "results/StarsPopulater.h"
 #include "tutorials/HumTut1.h"
 #include "tutorials/WorldTut1.h"
@@ -77,6 +80,16 @@ TEST_F(BuilderWiring, AComponentBuiltWithoutItsPartsSaysWhatIsMissing) {
          }},
         {"wiring: MoneyText on Money: needs a text label to show its number on",
          [](engine::World& w) { w.createObject("Money").addComponent<MoneyText>(); }},
+        {"wiring: ClockSeconds on ClockSeconds: needs its clock and a text label",
+         [](engine::World& w) { w.createObject("ClockSeconds").addComponent<ClockSeconds>(); }},
+        {"wiring: CashPickupEffect on CashPickupEffect: needs its goal bar and its flights as children",
+         [](engine::World& w) {
+             engine::SceneObject& root = w.createObject("CashPickupEffect");
+             root.addComponent<CashPickupEffect>()->goalBar = w.createObject("GoalBar").ref();
+             w.createObject("CashFlight", &root);
+         }},
+        {"wiring: LevelUpNotice on LevelUpNotice: needs its notice as child 0",
+         [](engine::World& w) { w.createObject("LevelUpNotice").addComponent<LevelUpNotice>(); }},
         {"wiring: PauseScreen on PauseScreen: needs its pause panel as child 1",
          [](engine::World& w) { w.createObject("PauseScreen").addComponent<PauseScreen>(); }},
         {"wiring: ResultsGoalBar on GoalBar: needs its fill, its three star marks and its caption",

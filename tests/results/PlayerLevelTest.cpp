@@ -22,7 +22,10 @@ protected:
     }
     // The watcher on its own, without the HUD label that repairs a level of 0 to 1.
     void watcher() {
-        scene([](engine::World& w) { w.createObject("ExpCollected").addComponent<ExpCollected>(); });
+        scene([](engine::World& w) {
+            engine::SceneObject& bar = w.createObject("ExpCollected");
+            bar.addComponent<ExpCollected>()->ExpBar = w.createObject("ExpBarFill", &bar).addComponent<engine::Image>();
+        });
     }
 };
 
