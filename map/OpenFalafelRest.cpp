@@ -2,6 +2,7 @@
 
 #include "core/SceneNumbers.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace {
@@ -15,6 +16,8 @@ engine::SceneObject* OpenFalafelRest::otherRestaurant() const {
     if (object().name == kGrillName) return rest1Panel.get();
     return nullptr;
 }
+
+void OpenFalafelRest::onCreate() { FK_WIRED(CloseWindow, "its window"); }
 
 void OpenFalafelRest::onPointerDown() {
     play(button1sound);

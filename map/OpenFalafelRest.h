@@ -19,6 +19,7 @@ public:
     engine::ObjectRef rest1Panel;
     engine::ObjectRef rest2Panel;
 
+    void onCreate() override;
     void onPointerDown() override;
     void CloseUIWindow();
     void GoToRest();

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 
 namespace {
@@ -15,6 +16,8 @@ void showTab(engine::SceneObject* tab, bool selected) {
 }
 
 }  // namespace
+
+void PageTabs::onCreate() { FK_WIRED(levelsPage && levelsTab, "its levels page and its levels tab"); }
 
 void PageTabs::lateUpdate() {
     const engine::SceneObject* levels = levelsPage.get();

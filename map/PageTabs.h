@@ -15,5 +15,6 @@ public:
     engine::ObjectRef levelsPage;             // showing: the levels tab is the selected one
     engine::ObjectRef levelsTab, upgradesTab; // the upgrades tab may be absent (the grill)
 
+    void onCreate() override;
     void lateUpdate() override;
 };

@@ -21,6 +21,7 @@
 #include "grill/itemsProductID.h"
 #include "hummus/TeaStove.h"
 #include "map/LevelManagerNew.h"
+#include "map/PageTabs.h"
 #include "map/UnlockRest.h"
 #include "monetization/ManageCoinsIAP.h"
 #include "results/MoneyText.h"
@@ -106,6 +107,8 @@ TEST_F(BuilderWiring, AComponentBuiltWithoutItsPartsSaysWhatIsMissing) {
          [](engine::World& w) { w.createObject("CoinsShop").addComponent<ManageCoinsIAP>(); }},
         {"wiring: UpgradesSwitcher on Tabs: needs its two pages",
          [](engine::World& w) { w.createObject("Tabs").addComponent<UpgradesSwitcher>(); }},
+        {"wiring: PageTabs on Menu: needs its levels page and its levels tab",
+         [](engine::World& w) { w.createObject("Menu").addComponent<PageTabs>()->levelsPage = w.createObject("Levels").ref(); }},
         {"wiring: UnlockRest on MashawiWindow: needs its levels, videos and buy buttons",
          [](engine::World& w) { w.createObject("MashawiWindow").addComponent<UnlockRest>(); }},
         {"wiring: LevelManagerNew on Levels: needs its level button template and its Spacer",
