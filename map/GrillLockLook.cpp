@@ -2,8 +2,11 @@
 
 #include "core/ProgressKeys.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "map/UnlockRest.h"
+
+void GrillLockLook::onCreate() { FK_WIRED(!whileLocked.empty(), "what shows while the grill is locked"); }
 
 void GrillLockLook::update() {
     // No key yet: a new player, whose grill the window will lock with its five videos.

@@ -14,6 +14,7 @@ public:
 
     std::vector<engine::ObjectRef> whileLocked, whenOpen;
 
+    void onCreate() override;
     void update() override;
     void describe(engine::FieldVisitor& v) override {
         v.field("whileLocked", whileLocked);

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "map/GameSettings.h"
 #include "text/Language.h"
@@ -86,6 +87,8 @@ std::string safetyCopyPath(const engine::World& world) {
 }
 
 }  // namespace
+
+void ProgressTransfer::onCreate() { FK_WIRED(Question && Words, "its question card and its words"); }
 
 void ProgressTransfer::update() {
     if (pending_) return;  // the question is open: further files wait for its answer

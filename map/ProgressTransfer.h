@@ -45,6 +45,7 @@ public:
     std::function<void()> whileAsking;
 
     // Takes a file handed in since the last frame (none while the question is open).
+    void onCreate() override;
     void update() override;
     // The question's answers.
     void ConfirmImport();
